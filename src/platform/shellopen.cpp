@@ -1,0 +1,27 @@
+#include "platform/shellopen.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QUrl>
+
+namespace platform {
+
+bool hasApplicationFor(const QString& filePath) {
+    const QString mimeType = QMimeDatabase().mimeTypeForFile(filePath).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForStarted(2000) || !query.waitForFinished(5000))
+        return false;
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool shellOpen(const QString& fileOrUrl) {
+    const QUrl url = QFileInfo::exists(fileOrUrl) ? QUrl::fromLocalFile(QFileInfo(fileOrUrl).absoluteFilePath())
+                                                  : QUrl(fileOrUrl);
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace platform

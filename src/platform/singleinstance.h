@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// A named lock that only one process holds at a time. It is an advisory lock on a file in the
+// user's runtime folder: the kernel drops it when the holder dies, so a stale lock file left
+// by a crashed run never blocks the next start.
+class SingleInstanceLock {
+public:
+    explicit SingleInstanceLock(const QString& name);
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
+
+    enum class Result { Acquired, HeldElsewhere, Failed };
+    Result tryAcquire();
+    void release();
+
+    QString lockFilePath() const { return path_; }
+    // errno of the last failure (for Failed).
+    int lastError() const { return lastError_; }
+
+private:
+    QString path_;
+    int fd_ = -1;
+    int lastError_ = 0;
+};
+
+// Folder for per-user runtime files (XDG_RUNTIME_DIR, or a private folder under the temp dir).
+QString runtimeFolder();
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// An INI file in the platform's format, read from disk on every call so that a read never
+// returns a value older than the file. Section and key names compare case-insensitively;
+// values are taken verbatim apart from the blanks around them (no unquoting, no inline
+// comments, a comma is an ordinary character).
+class IniFile {
+public:
+    explicit IniFile(QString fileName) : fileName_(std::move(fileName)) {}
+
+    const QString& fileName() const { return fileName_; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+    bool SectionExists(const QString& section) const;
+
+    // Writes keep every other line of the file as it was. They return false when the file
+    // could not be written.
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+    bool WriteInteger(const QString& section, const QString& key, int value);
+    bool WriteBool(const QString& section, const QString& key, bool value);
+    bool EraseSection(const QString& section);
+
+private:
+    QString fileName_;
+};
+
+// "0x" hexadecimal or decimal with an optional sign, fitting 32 bits; otherwise nothing.
+std::optional<int> ParseIniInteger(const QString& text);

@@ -1,0 +1,86 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <fmt/printf.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+// The process-wide diagnostic log. It is on only when a file named like the executable with
+// ".Log" exists beside it at start; lines are appended, one write each, under a lock. When
+// that file is held by another running program (an exclusive advisory lock), a fresh numbered
+// file (Setup_000.Log, ...) is used instead.
+class DebugLog {
+public:
+    // Opens the log for the executable at `executablePath`.
+    explicit DebugLog(const QString& executablePath);
+    ~DebugLog();
+    DebugLog(const DebugLog&) = delete;
+    DebugLog& operator=(const DebugLog&) = delete;
+
+    bool IsOn() const { return handle_ >= 0; }
+    const QString& FilePath() const { return filePath_; }
+
+    void WriteRaw(const char* bytes, size_t length);
+    // Writes "(hh:mm:ss:zzz 0xTID) text\r\n".
+    void WriteLine(std::string_view text);
+
+    // The instance LogPrint and LogError write to; null before start-up opens one.
+    static DebugLog* Instance();
+    static void SetInstance(DebugLog* log);
+
+    // Every line is also handed to this observer (the protocol console, `ucp -v`), log on or off.
+    using LineObserver = std::function<void(std::string_view)>;
+    static void SetObserver(LineObserver observer);
+
+private:
+    void open(const QString& executablePath);
+    bool takeFile(const QString& path, bool create);
+
+    QString filePath_;
+    int handle_ = -1;
+    std::mutex writeLock_;
+};
+
+// Formats one line of the log for a given time and thread (exposed for tests).
+std::string FormatLogLine(int hour, int minute, int second, int millisecond, unsigned long threadId,
+                          std::string_view text);
+
+namespace logdetail {
+void writeLine(std::string_view text);
+std::string systemErrorText(int code);
+
+// Qt strings become UTF-8 so printf-style %s works on them.
+template <typename T> decltype(auto) arg(const T& value) {
+    if constexpr (std::is_same_v<T, QString>)
+        return value.toStdString();
+    else if constexpr (std::is_same_v<T, QByteArray>)
+        return value.toStdString();
+    else
+        return (value);
+}
+
+template <typename... Args> std::string format(const char* format, const Args&... args) {
+    try {
+        return fmt::sprintf(format, arg(args)...);
+    } catch (const std::exception&) {
+        return {}; // a bad format writes an empty line rather than failing the caller
+    }
+}
+} // namespace logdetail
+
+// printf-style, type-safe: a mismatched argument never reads past what was passed.
+template <typename... Args> void LogPrint(const char* format, const Args&... args) {
+    logdetail::writeLine(logdetail::format(format, args...));
+}
+
+// A line with the system's text for `code`: "Error %d: %s", or the formatted text followed by
+// " (Error %d: %s)".
+void LogError(int code);
+template <typename... Args> void LogError(int code, const char* format, const Args&... args) {
+    logdetail::writeLine(logdetail::format(format, args...) +
+                         fmt::format(" (Error {}: {})", code, logdetail::systemErrorText(code)));
+}
