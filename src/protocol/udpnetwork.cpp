@@ -1,0 +1,78 @@
+#include "protocol/udpnetwork.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QVariant>
+
+#include <vector>
+
+namespace {
+
+class UdpEndpoint final : public DatagramEndpoint {
+public:
+    using DatagramEndpoint::DatagramEndpoint;
+    ~UdpEndpoint() override { close(); }
+
+    bool open(const QList<QHostAddress>& addresses, quint16 port) override {
+        close();
+        const QList<QHostAddress> targets =
+            addresses.isEmpty() ? QList<QHostAddress>{QHostAddress::AnyIPv4} : addresses;
+        for (const QHostAddress& address : targets) {
+            auto* socket = new QUdpSocket(this);
+            if (!socket->bind(address, port,
+                              QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+                delete socket;
+                continue;
+            }
+            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, UdpNetwork::kMaxDatagram);
+            connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readAll(socket); });
+            sockets_.push_back(socket);
+        }
+        return !sockets_.empty();
+    }
+
+    void close() override {
+        for (QUdpSocket* socket : sockets_)
+            delete socket;
+        sockets_.clear();
+    }
+
+    bool isOpen() const override { return !sockets_.empty(); }
+
+    bool broadcast(const QByteArray& datagram, quint16 port) override {
+        return sendTo(datagram, QHostAddress(QHostAddress::Broadcast), port);
+    }
+
+    bool sendTo(const QByteArray& datagram, const QHostAddress& address, quint16 port) override {
+        if (sockets_.empty())
+            return false;
+        return sockets_.front()->writeDatagram(datagram, address, port) == datagram.size();
+    }
+
+private:
+    void readAll(QUdpSocket* socket) {
+        while (socket->hasPendingDatagrams()) {
+            QByteArray buffer(UdpNetwork::kMaxDatagram, Qt::Uninitialized);
+            QHostAddress sender;
+            quint16 senderPort = 0;
+            const qint64 read = socket->readDatagram(buffer.data(), buffer.size(), &sender, &senderPort);
+            // A failed read counts as an empty datagram, which the receive checks then drop.
+            buffer.resize(read < 0 ? 0 : read);
+            if (sender.protocol() == QAbstractSocket::IPv6Protocol) {
+                bool mapped = false;
+                const quint32 ipv4 = sender.toIPv4Address(&mapped);
+                if (mapped)
+                    sender = QHostAddress(ipv4);
+            }
+            emit datagramReceived(buffer, sender, senderPort);
+        }
+    }
+
+    std::vector<QUdpSocket*> sockets_;
+};
+
+} // namespace
+
+DatagramEndpoint* UdpNetwork::createEndpoint(QObject* parent) {
+    return new UdpEndpoint(parent);
+}
