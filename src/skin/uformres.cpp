@@ -95,7 +95,7 @@ TFormRes::~TFormRes() {
         FormRes = nullptr;
 }
 
-int TFormRes::IndexOf(QStringView name) {
+int TFormRes::IndexOf(QAnyStringView name) {
     for (int i = 0; i < Count; ++i)
         if (name == QLatin1StringView(kSkinHolders[i].name.data(), qsizetype(kSkinHolders[i].name.size())))
             return i;

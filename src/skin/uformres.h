@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <QAnyStringView>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -45,12 +46,12 @@ public:
     explicit TFormRes(Options options, QObject* parent = nullptr);
     ~TFormRes() override;
 
-    static int IndexOf(QStringView name); // -1 for an unknown name
+    static int IndexOf(QAnyStringView name); // -1 for an unknown name
     static QString Name(int index);
 
     // A null image for an index out of range or a built-in picture that cannot be decoded.
     const QImage& Picture(int index) const;
-    const QImage& Picture(QStringView name) const { return Picture(IndexOf(name)); }
+    const QImage& Picture(QAnyStringView name) const { return Picture(IndexOf(name)); }
 
     bool IsReplaced(int index) const;
     bool IsDecoded(int index) const;
