@@ -1,0 +1,67 @@
+#include "joinrules.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+
+namespace sim {
+namespace {
+
+bool bandAllowed(int configuredBand, int networkBand) {
+    return configuredBand == 2 || configuredBand == networkBand;
+}
+
+bool isHexDigits(const QByteArray& text) {
+    for (char c : text)
+        if (!std::isxdigit(uint8_t(c)))
+            return false;
+    return true;
+}
+
+bool wepKeyRight(const AdapterConfiguration& config, const NetworkInRange& network) {
+    const int expectedLength = config.security == 1 ? 5 : 13;
+    if (network.wepKey.size() != expectedLength || config.wepKeyIndex != network.wepKeyIndex)
+        return false;
+    if (config.wepKeyIndex < 0 || config.wepKeyIndex > 3)
+        return false;
+    return config.wepKeys[size_t(config.wepKeyIndex)] == network.wepKey;
+}
+
+bool wpaKeyRight(const AdapterConfiguration& config, const NetworkInRange& network) {
+    if (config.psk.size() == 64 && isHexDigits(config.psk))
+        return config.psk.toLower() == wpaPskHex(network.passphrase, network.ssid.toUtf8());
+    return config.psk == network.passphrase.toUtf8();
+}
+
+} // namespace
+
+QByteArray wpaPskHex(const QString& passphrase, const QByteArray& ssid) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1, passphrase.toUtf8(), ssid, 4096, 32)
+        .toHex();
+}
+
+bool joins(const AdapterConfiguration& config, const NetworkInRange& network) {
+    if (config.ssid.isEmpty() || config.ssid != network.ssid.toUtf8())
+        return false;
+    if (!bandAllowed(config.band, network.band) || config.wirelessType != network.wirelessType)
+        return false;
+    switch (network.security) {
+    case 0:
+        return config.security == 0;
+    case 1:
+        return (config.security == 1 || config.security == 2) && wepKeyRight(config, network);
+    case 2:
+        return config.security >= 4 && config.security <= 6 && wpaKeyRight(config, network);
+    }
+    return false;
+}
+
+std::optional<NetworkInRange> joinableNetwork(const AdapterConfiguration& config,
+                                              const QList<NetworkInRange>& networks) {
+    std::optional<NetworkInRange> best;
+    for (const NetworkInRange& network : networks)
+        if (joins(config, network) && (!best || network.signal > best->signal))
+            best = network;
+    return best;
+}
+
+} // namespace sim

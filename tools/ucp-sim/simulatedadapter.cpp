@@ -1,0 +1,455 @@
+#include "simulatedadapter.h"
+
+#include "adapterwire.h"
+#include "joinrules.h"
+
+#include "settings/uglobalvar.h"
+
+#include <cmath>
+#include <QSet>
+
+namespace sim {
+namespace {
+
+constexpr Mac kAnyAdapter{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+QByteArray orDefault(const QByteArray& value, const QString& setting, const char* builtIn) {
+    if (!value.isEmpty())
+        return value;
+    return setting.isEmpty() ? QByteArray(builtIn) : setting.toUtf8();
+}
+
+QString decodeErrorText(DecodeError error) {
+    switch (error) {
+    case DecodeError::TooShort:
+        return QStringLiteral("shorter than a header");
+    case DecodeError::BadMagic:
+        return QStringLiteral("wrong magic word");
+    case DecodeError::BadVersion:
+        return QStringLiteral("wrong protocol version");
+    case DecodeError::Truncated:
+        return QStringLiteral("shorter than its payload length");
+    case DecodeError::None:
+        break;
+    }
+    return {};
+}
+
+AdapterConfiguration configurationFor(const NetworkInRange& network) {
+    AdapterConfiguration config;
+    config.band = network.band;
+    config.wirelessType = network.wirelessType;
+    config.ssid = network.ssid.toUtf8();
+    config.channel = network.channel;
+    if (network.security == 1) {
+        config.security = network.wepKey.size() == 5 ? 1 : 2;
+        config.wepKeyIndex = network.wepKeyIndex;
+        config.wepKeys[size_t(network.wepKeyIndex)] = network.wepKey;
+    } else if (network.security == 2) {
+        config.security = 6;
+        config.psk = network.passphrase.toUtf8();
+    }
+    return config;
+}
+
+} // namespace
+
+SimulatedAdapter::SimulatedAdapter(AdapterScenario scenario, DatagramNetwork& network, ProtocolClock& clock,
+                                   AdapterOptions options, QObject* parent)
+    : QObject(parent), scenario_(std::move(scenario)), network_(network), clock_(clock),
+      options_(std::move(options)), random_(scenario_.faults.seed) {
+    options_.factoryPassword =
+        orDefault(options_.factoryPassword, AppSettings.FactoryPassword, kFactoryPasswordDefault);
+    options_.defaultCipherKey =
+        orDefault(options_.defaultCipherKey, AppSettings.DefaultCipherKey, kDefaultCipherKeyDefault);
+    password_ = scenario_.password ? scenario_.password->toUtf8() : options_.factoryPassword;
+    active_ = staged_ = scenario_.configuration;
+    ignoresLeft_ = scenario_.faults.ignore;
+    failuresLeft_ = scenario_.faults.fail;
+}
+
+bool SimulatedAdapter::start() {
+    stop();
+    QList<quint16> ports{kUcpPort};
+    if (scenario_.answerPort != kUcpPort)
+        ports << scenario_.answerPort;
+    for (quint16 port : ports) {
+        DatagramEndpoint* endpoint = network_.createEndpoint(this);
+        endpoints_ << endpoint;
+        connect(endpoint, &DatagramEndpoint::datagramReceived, this,
+                [this, endpoint](const QByteArray& datagram, const QHostAddress& address,
+                                 quint16 senderPort) { receive(endpoint, datagram, address, senderPort); });
+        if (!endpoint->open(options_.bindAddresses, port)) {
+            log(QStringLiteral("cannot listen on UDP port %1").arg(port));
+            stop();
+            return false;
+        }
+    }
+    phase_ = Phase::Running;
+    ++phaseEpoch_;
+    joinConfigured(clock_.nowMs());
+    log(QStringLiteral("listening: MAC %1, answer port %2")
+            .arg(formatMac(scenario_.mac))
+            .arg(scenario_.answerPort));
+    return true;
+}
+
+void SimulatedAdapter::stop() {
+    for (DatagramEndpoint* endpoint : std::as_const(endpoints_)) {
+        endpoint->close();
+        endpoint->deleteLater();
+    }
+    endpoints_.clear();
+    phase_ = Phase::Stopped;
+    ++phaseEpoch_;
+}
+
+// ---- Receiving ------------------------------------------------------------------------------
+
+void SimulatedAdapter::receive(DatagramEndpoint* endpoint, const QByteArray& datagram,
+                               const QHostAddress& address, quint16 port) {
+    const Decoded decoded = decode(datagram);
+    const QString from = QStringLiteral("%1:%2").arg(address.toString()).arg(port);
+    if (decoded.error != DecodeError::None) {
+        log(QStringLiteral("dropped %1 bytes from %2: %3")
+                .arg(datagram.size())
+                .arg(from, decodeErrorText(decoded.error)));
+        return;
+    }
+    if (decoded.packet.sender == scenario_.mac)
+        return; // its own broadcast answer
+    Request request{endpoint, address, port, decoded.packet, {}};
+    const QString name = commandName(request.packet.command);
+    const QString what =
+        QStringLiteral("%1 seq %2 from %3 (%4)")
+            .arg(name.isEmpty() ? QStringLiteral("command %1").arg(request.packet.command) : name)
+            .arg(request.packet.sequence)
+            .arg(from, formatMac(request.packet.sender));
+    if (phase_ == Phase::Rebooting || phase_ == Phase::WpsRestarting) {
+        log(what + QStringLiteral(": restarting, no answer"));
+        return;
+    }
+    if (phase_ == Phase::Stopped)
+        return;
+    if (name.isEmpty()) {
+        log(what + QStringLiteral(": unknown command, no answer"));
+        return;
+    }
+    log(QStringLiteral("rx ") + what);
+    request.clearPayload = request.packet.command == uint8_t(Command::ScanAP)
+                               ? request.packet.payload
+                               : cipher(request.packet.payload, password_, options_.defaultCipherKey);
+    dispatch(request);
+}
+
+void SimulatedAdapter::dispatch(const Request& request) {
+    const auto command = Command(request.packet.command);
+    if (command == Command::Login)
+        return onLogin(request);
+    if (command == Command::ScanAP)
+        return onScanAP(request);
+    if (!hasSession(request))
+        return;
+    switch (command) {
+    case Command::Logout:
+        return onLogout(request);
+    case Command::Reboot:
+        return onReboot(request);
+    case Command::ChangePassword:
+        return onChangePassword(request);
+    case Command::SetConfiguration:
+        return onSetConfiguration(request);
+    case Command::GetLinkStatus:
+        return onGetLinkStatus(request);
+    case Command::GetSiteList:
+        return onGetSiteList(request);
+    case Command::EnableWPS:
+        return onEnableWPS(request);
+    case Command::Login:
+    case Command::ScanAP:
+        break;
+    }
+}
+
+// Requests with an empty payload carry nothing to decipher, so the session from the last
+// accepted Login is what keeps a client with the wrong password unanswered.
+bool SimulatedAdapter::hasSession(const Request& request) {
+    if (session_ && *session_ == request.packet.sender)
+        return true;
+    log(QStringLiteral("   not logged in from that client, no answer"));
+    return false;
+}
+
+bool SimulatedAdapter::consumeIgnore(Command command) {
+    auto it = ignoresLeft_.find(command);
+    if (it == ignoresLeft_.end() || *it == 0)
+        return false;
+    if (*it > 0)
+        --*it;
+    log(QStringLiteral("   ignored (fault)"));
+    return true;
+}
+
+bool SimulatedAdapter::consumeFailure(Command command) {
+    auto it = failuresLeft_.find(command);
+    if (it == failuresLeft_.end() || *it == 0)
+        return false;
+    if (*it > 0)
+        --*it;
+    log(QStringLiteral("   answered as failed (fault)"));
+    return true;
+}
+
+// ---- Requests -------------------------------------------------------------------------------
+
+void SimulatedAdapter::onLogin(const Request& request) {
+    const auto target = readLoginRequest(request.clearPayload);
+    if (!target) {
+        log(QStringLiteral("   not deciphered with this adapter's password, no answer"));
+        return;
+    }
+    if (*target != kAnyAdapter && *target != scenario_.mac) {
+        log(QStringLiteral("   meant for %1, no answer").arg(formatMac(*target)));
+        return;
+    }
+    if (consumeIgnore(Command::Login))
+        return;
+    const quint16 sequence = quint16(request.packet.sequence + 1);
+    if (scenario_.faults.refuseLogin || consumeFailure(Command::Login)) {
+        log(QStringLiteral("   refused"));
+        answer(request, sequence, {});
+        return;
+    }
+    session_ = request.packet.sender;
+    log(QStringLiteral("   accepted, target %1").arg(formatMac(*target)));
+    answer(request, sequence,
+           loginAnswer(scenario_.answerPort, scenario_.wpsPin, scenario_.channels24, scenario_.channels5));
+}
+
+void SimulatedAdapter::onLogout(const Request& request) {
+    if (consumeIgnore(Command::Logout))
+        return;
+    if (consumeFailure(Command::Logout))
+        return answer(request, request.packet.sequence, QByteArray(1, '\1'));
+    session_.reset();
+    answer(request, request.packet.sequence, QByteArray(1, '\0'));
+}
+
+void SimulatedAdapter::onReboot(const Request& request) {
+    if (consumeIgnore(Command::Reboot))
+        return;
+    if (consumeFailure(Command::Reboot))
+        return answer(request, request.packet.sequence, QByteArray(1, '\1'));
+    answer(request, request.packet.sequence, QByteArray(1, '\0'));
+    beginReboot();
+}
+
+void SimulatedAdapter::onChangePassword(const Request& request) {
+    const auto password = readPasswordBlock(request.clearPayload);
+    if (!password) {
+        log(QStringLiteral("   not deciphered with this adapter's password, no answer"));
+        return;
+    }
+    if (consumeIgnore(Command::ChangePassword))
+        return;
+    if (consumeFailure(Command::ChangePassword))
+        return answer(request, request.packet.sequence, QByteArray(1, '\1'));
+    stagedPassword_ = *password;
+    log(QStringLiteral("   new password (hidden) staged for the next reboot"));
+    answer(request, request.packet.sequence, QByteArray(1, '\0'));
+}
+
+void SimulatedAdapter::onSetConfiguration(const Request& request) {
+    const auto update = readConfigurationBlock(request.clearPayload, staged_);
+    if (!update) {
+        log(QStringLiteral("   not a configuration block under this adapter's password, no answer"));
+        return;
+    }
+    log(QStringLiteral("   ") + update->description);
+    if (consumeIgnore(Command::SetConfiguration))
+        return;
+    if (consumeFailure(Command::SetConfiguration))
+        return answer(request, request.packet.sequence, QByteArray(1, '\1'));
+    staged_ = update->configuration;
+    log(QStringLiteral("   staged for the next reboot"));
+    answer(request, request.packet.sequence, QByteArray(1, '\0'));
+}
+
+void SimulatedAdapter::onGetLinkStatus(const Request& request) {
+    if (consumeIgnore(Command::GetLinkStatus))
+        return;
+    const Link link = consumeFailure(Command::GetLinkStatus) ? Link{0, 0, active_.ssid} : currentLink();
+    log(QStringLiteral("   link state %1, signal %2, \"%3\"")
+            .arg(link.state)
+            .arg(link.signal)
+            .arg(QString::fromUtf8(link.ssid)));
+    answer(request, request.packet.sequence, linkStatusAnswer(link.state, link.signal, link.ssid));
+}
+
+void SimulatedAdapter::onGetSiteList(const Request& request) {
+    if (consumeIgnore(Command::GetSiteList))
+        return;
+    const QList<QByteArray> answers = surveyAnswers(consumeFailure(Command::GetSiteList));
+    log(QStringLiteral("   survey in %1 answer(s)").arg(answers.size()));
+    for (int i = 0; i < answers.size(); ++i)
+        answerLater(scenario_.survey.delayMs + i * scenario_.survey.gapMs, request, answers[i]);
+}
+
+void SimulatedAdapter::onScanAP(const Request& request) {
+    if (!request.packet.payload.isEmpty()) {
+        log(QStringLiteral("   carries a payload: an answer, not a request; ignored"));
+        return;
+    }
+    if (consumeIgnore(Command::ScanAP))
+        return;
+    const int channel = joined_ ? joined_->channel : active_.channel;
+    answer(request, request.packet.sequence, deviceRecord(scenario_, active_.ssid, channel, active_.security),
+           true);
+}
+
+void SimulatedAdapter::onEnableWPS(const Request& request) {
+    if (consumeIgnore(Command::EnableWPS))
+        return;
+    if (consumeFailure(Command::EnableWPS) || !scenario_.wps.starts) {
+        answer(request, request.packet.sequence, QByteArray(1, '\0'));
+        return;
+    }
+    answer(request, request.packet.sequence, QByteArray(1, '\1'));
+    if (phase_ != Phase::WpsReporting)
+        beginWps();
+}
+
+// ---- Answers --------------------------------------------------------------------------------
+
+void SimulatedAdapter::answer(const Request& request, quint16 sequence, const QByteArray& payload,
+                              bool clear) {
+    Packet packet;
+    packet.sender = scenario_.mac;
+    packet.sequence = sequence;
+    packet.command = request.packet.command;
+    packet.payload = clear ? payload : cipher(payload, password_, options_.defaultCipherKey);
+    sendDatagram(request, encode(packet));
+}
+
+void SimulatedAdapter::answerLater(int delayMs, const Request& request, const QByteArray& payload) {
+    if (delayMs <= 0)
+        return answer(request, request.packet.sequence, payload);
+    afterDelay(delayMs, [this, request, payload] { answer(request, request.packet.sequence, payload); });
+}
+
+void SimulatedAdapter::sendDatagram(const Request& request, const QByteArray& datagram) {
+    if (!request.endpoint)
+        return;
+    for (int copy = 0; copy <= scenario_.faults.duplicates; ++copy) {
+        if (scenario_.faults.dropRate > 0 && random_.generateDouble() < scenario_.faults.dropRate) {
+            log(QStringLiteral("   answer lost (fault)"));
+            continue;
+        }
+        if (scenario_.answerTo == AnswerAddressing::Broadcast)
+            request.endpoint->broadcast(datagram, request.port);
+        else
+            request.endpoint->sendTo(datagram, request.address, request.port);
+    }
+}
+
+QList<QByteArray> SimulatedAdapter::surveyAnswers(bool empty) const {
+    QList<QByteArray> records;
+    if (!empty)
+        for (int round = scenario_.survey.repeats - 1; round >= 0; --round)
+            for (const NetworkInRange& network : scenario_.networks)
+                records << siteRecord(network, std::max(0, network.signal - 10 * round));
+    const int perAnswer = scenario_.survey.recordsPerDatagram > 0 ? scenario_.survey.recordsPerDatagram
+                                                                  : std::max<int>(1, int(records.size()));
+    QList<QByteArray> answers;
+    for (int at = 0; at < records.size(); at += perAnswer) {
+        QByteArray payload;
+        for (int i = at; i < std::min<int>(int(records.size()), at + perAnswer); ++i)
+            payload += records[i];
+        answers << payload;
+    }
+    if (answers.isEmpty())
+        answers << QByteArray();
+    return answers;
+}
+
+// ---- Phases ---------------------------------------------------------------------------------
+
+void SimulatedAdapter::beginReboot() {
+    phase_ = Phase::Rebooting;
+    ++phaseEpoch_;
+    session_.reset();
+    log(QStringLiteral("rebooting, silent for %1 ms").arg(scaled(scenario_.rebootSilenceMs)));
+    afterDelay(scenario_.rebootSilenceMs, [this] { finishReboot(); });
+}
+
+void SimulatedAdapter::finishReboot() {
+    if (stagedPassword_) {
+        password_ = *stagedPassword_;
+        stagedPassword_.reset();
+        log(QStringLiteral("new password in effect"));
+    }
+    active_ = staged_;
+    phase_ = Phase::Running;
+    ++phaseEpoch_;
+    joinConfigured(clock_.nowMs() + scaled(scenario_.joinDelayMs));
+}
+
+void SimulatedAdapter::beginWps() {
+    phase_ = Phase::WpsReporting;
+    ++phaseEpoch_;
+    log(QStringLiteral("WPS started"));
+    afterDelay(scenario_.wps.reportMs, [this] {
+        phase_ = Phase::WpsRestarting;
+        ++phaseEpoch_;
+        log(QStringLiteral("WPS over, restarting"));
+        afterDelay(scenario_.wps.restartMs, [this] { finishWps(); });
+    });
+}
+
+void SimulatedAdapter::finishWps() {
+    phase_ = Phase::Running;
+    ++phaseEpoch_;
+    for (const NetworkInRange& network : std::as_const(scenario_.networks)) {
+        if (!scenario_.wps.joins.isEmpty() && network.ssid == scenario_.wps.joins) {
+            active_ = staged_ = configurationFor(network);
+            break;
+        }
+    }
+    joinConfigured(clock_.nowMs());
+}
+
+void SimulatedAdapter::joinConfigured(qint64 linkUpAtMs) {
+    joined_ = joinableNetwork(active_, scenario_.networks);
+    linkUpAtMs_ = linkUpAtMs;
+    if (joined_)
+        log(QStringLiteral("joins \"%1\" at %2 ms").arg(joined_->ssid).arg(linkUpAtMs));
+    else if (!active_.ssid.isEmpty())
+        log(QStringLiteral("cannot join \"%1\" with this configuration")
+                .arg(QString::fromUtf8(active_.ssid)));
+}
+
+SimulatedAdapter::Link SimulatedAdapter::currentLink() const {
+    if (phase_ == Phase::WpsReporting)
+        return {2, 0, {}};
+    if (joined_ && clock_.nowMs() >= linkUpAtMs_)
+        return {1, joined_->signal, joined_->ssid.toUtf8()};
+    return {0, 0, active_.ssid};
+}
+
+int SimulatedAdapter::scaled(int milliseconds) const {
+    return std::max(0, int(std::lround(milliseconds * options_.timeScale)));
+}
+
+void SimulatedAdapter::afterDelay(int milliseconds, std::function<void()> action) {
+    const quint64 epoch = phaseEpoch_;
+    clock_.singleShot(scaled(milliseconds), this, [this, epoch, action = std::move(action)] {
+        if (epoch == phaseEpoch_)
+            action();
+    });
+}
+
+void SimulatedAdapter::log(const QString& text) {
+    emit logLine(QStringLiteral("[%1] %2").arg(scenario_.name, text));
+}
+
+} // namespace sim
