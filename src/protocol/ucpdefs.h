@@ -1,0 +1,25 @@
+#pragma once
+// Numbers shared by the engine, the task dispatcher, the progress dialog and the main window.
+
+// Posted outcomes: UM_TASK_DONE (operation, result) and UM_LINK_STATUS (link state, signal).
+inline constexpr int UM_TASK_DONE = 0x8066;
+inline constexpr int UM_LINK_STATUS = 0x8067;
+
+// Operation and progress-task numbers.
+inline constexpr int TASK_PROG_LOGIN = 1;
+inline constexpr int TASK_PROG_LOGOUT = 2;
+inline constexpr int TASK_PROG_REBOOT = 3;
+inline constexpr int TASK_PROG_SITE_LIST = 4;
+inline constexpr int TASK_PROG_WL_SET = 5;
+inline constexpr int TASK_PROG_REBOOT_WAIT = 6;
+inline constexpr int TASK_PROG_DISCAPDEV = 7;
+inline constexpr int TASK_PROG_GETSTATUS = 8;
+inline constexpr int TASK_PROG_WPS_WAIT = 9;
+inline constexpr int TASK_PROG_ENABLE_WPS = 10;
+inline constexpr int TASK_PROG_RELOGIN = 11;
+
+// Results carried in lParam of UM_TASK_DONE.
+inline constexpr int TASK_RESULT_SUCCESS = 0;
+inline constexpr int TASK_RESULT_FAILED = 1;    // the adapter answered with a failure
+inline constexpr int TASK_RESULT_NO_ANSWER = 5; // no answer in time
+inline constexpr int TASK_RESULT_REFUSED = 6;   // login refused

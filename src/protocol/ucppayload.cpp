@@ -1,0 +1,169 @@
+#include "protocol/ucppayload.h"
+
+#include "settings/uutility.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace ucp {
+
+namespace {
+
+// Text of a zero-terminated field of at most `capacity` bytes.
+QString fieldText(const char* field, int capacity) {
+    const void* end = std::memchr(field, 0, size_t(capacity));
+    const int length = end ? int(static_cast<const char*>(end) - field) : capacity;
+    return QString::fromLatin1(field, length);
+}
+
+class BlockWriter {
+public:
+    explicit BlockWriter(SecretRanges* secrets) : secrets_(secrets) { bytes_.append(2, '\0'); }
+
+    void byteField(uint8_t tag, int value) { field(tag, QByteArray(1, char(uint8_t(value))), false); }
+    void addressField(uint8_t tag, const QString& address) {
+        uint8_t octets[4] = {0, 0, 0, 0};
+        if (!ParseIPv4(address, octets))
+            std::fill(std::begin(octets), std::end(octets), 0);
+        field(tag, QByteArray(reinterpret_cast<const char*>(octets), 4), false);
+    }
+    void field(uint8_t tag, const QByteArray& value, bool secret) {
+        const QByteArray written = value.left(kMaxFieldLength);
+        bytes_.append(char(tag));
+        bytes_.append(char(uint8_t(written.size())));
+        if (secret && secrets_)
+            secrets_->append({int(bytes_.size()), int(written.size())});
+        bytes_.append(written);
+    }
+    QByteArray finish() {
+        qToBigEndian<quint16>(quint16(bytes_.size() - 2), reinterpret_cast<uchar*>(bytes_.data()));
+        return bytes_;
+    }
+
+private:
+    QByteArray bytes_;
+    SecretRanges* secrets_;
+};
+
+bool isWEP(int security) {
+    return security == 1 || security == 2;
+}
+bool isWPA(int security) {
+    return security == 4 || security == 5 || security == 6;
+}
+
+void writeLanFields(BlockWriter& block, const TWirelessProfile& profile) {
+    if (!profile.LanSettingsChanged)
+        return;
+    block.byteField(TagLanType, profile.LanType);
+    if (profile.LanType != 0)
+        return;
+    block.addressField(TagLanIP, profile.LanIP);
+    block.addressField(TagLanSubnet, profile.LanSubnet);
+    block.addressField(TagLanGateway, profile.LanGateway);
+}
+
+void writeSecurityFields(BlockWriter& block, const TWirelessProfile& profile) {
+    block.byteField(TagSecurity, profile.Security);
+    if (isWEP(profile.Security)) {
+        block.byteField(TagWEPKeyIndex, profile.WEPKeyIndex);
+        const QString* keys[4] = {&profile.WEPKey1, &profile.WEPKey2, &profile.WEPKey3, &profile.WEPKey4};
+        for (int i = 0; i < 4; ++i)
+            if (!keys[i]->isEmpty())
+                block.field(uint8_t(TagWEPKey1 + i), HexToBytes(*keys[i]).left(keys[i]->size() / 2), true);
+        block.byteField(TagWEPAuthen, profile.WEPAuthen);
+    } else if (isWPA(profile.Security)) {
+        block.byteField(TagWPAEncry, profile.WPAEncry);
+        block.field(TagPSKKey, profile.PSKKey.toLatin1(), true);
+    }
+}
+
+} // namespace
+
+QByteArray LoginPayload(const MacAddress& target) {
+    QByteArray payload(reinterpret_cast<const char*>(target.data()), int(target.size()));
+    payload.append(kClientPhrase, kClientPhraseSize);
+    return payload;
+}
+
+QByteArray PasswordBlock(const QString& newPassword, SecretRanges* secrets) {
+    const QByteArray password = newPassword.toLatin1().left(kMaxFieldLength);
+    QByteArray block(1, char(uint8_t(password.size())));
+    block.append(password);
+    if (secrets)
+        secrets->append({1, int(password.size())});
+    return block;
+}
+
+QByteArray ConfigurationBlock(const TWirelessProfile& profile, SecretRanges* secrets) {
+    BlockWriter block(secrets);
+    writeLanFields(block, profile);
+    if (profile.WPSMethod == 0) {
+        block.byteField(TagWlBand, profile.WlBand);
+        block.byteField(TagWlType, profile.WlType);
+        block.field(TagSSID, profile.SSID.toLatin1(), false);
+        if (profile.WlType == 1)
+            block.byteField(TagChannel, profile.Channel);
+        writeSecurityFields(block, profile);
+    }
+    return block.finish();
+}
+
+SiteRecord ReadSiteRecord(const char* record) {
+    SiteRecord site;
+    site.SSID = fieldText(record, 32);
+    site.Band = uint8_t(record[33]);
+    site.Channel = uint8_t(record[34]);
+    site.Signal = uint8_t(record[35]);
+    site.Security = uint8_t(record[36]);
+    site.WirelessType = uint8_t(record[37]);
+    return site;
+}
+
+APDeviceRecord ReadAPDeviceRecord(const char* record) {
+    APDeviceRecord device;
+    device.DeviceName = fieldText(record, 32);
+    device.Domain = fieldText(record + 33, 8);
+    device.FirmwareVersion = fieldText(record + 41, 16);
+    std::memcpy(device.MAC.data(), record + 57, device.MAC.size());
+    device.SSID = fieldText(record + 63, 32);
+    device.Channel = uint8_t(record[96]);
+    device.Security = uint8_t(record[97]);
+    return device;
+}
+
+LinkStatusRecord ReadLinkStatus(const QByteArray& payload) {
+    LinkStatusRecord status;
+    status.State = payload.size() > 0 ? uint8_t(payload[0]) : 0;
+    status.Signal = payload.size() > 1 ? uint8_t(payload[1]) : 0;
+    if (payload.size() > 2)
+        status.SSID = fieldText(payload.constData() + 2, int(payload.size()) - 2);
+    return status;
+}
+
+LoginData ReadLoginData(const QByteArray& payload) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(payload.constData());
+    const int size = int(payload.size());
+    LoginData data;
+    data.Channels24.fill(0xFF);
+    data.Channels5.fill(0xFF);
+    if (size >= 2)
+        data.Port = quint16(bytes[0] * 256 + bytes[1]);
+    if (size >= 6)
+        data.WPSPin = qFromBigEndian<qint32>(bytes + 2);
+    int position = 6;
+    // Each list: a count byte, then that many channels; at most 128 are kept.
+    for (auto* channels : {&data.Channels24, &data.Channels5}) {
+        if (position >= size)
+            break;
+        const int count = bytes[position++];
+        for (int i = 0; i < count && position < size; ++i, ++position)
+            if (i < int(channels->size()))
+                (*channels)[size_t(i)] = bytes[position];
+    }
+    return data;
+}
+
+} // namespace ucp

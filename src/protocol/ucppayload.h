@@ -1,0 +1,65 @@
+#pragma once
+#include "protocol/ucppacket.h"
+#include "settings/uglobalvar.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cstdint>
+
+// Request payloads the wizard builds and answer payloads it reads. Readers never look beyond
+// the bytes they are given.
+namespace ucp {
+
+inline constexpr int kSiteRecordSize = 38;
+inline constexpr int kAPDeviceRecordSize = 98;
+// A length byte caps every variable field; longer values are cut so that the stated length
+// and the bytes written always agree.
+inline constexpr int kMaxFieldLength = 255;
+
+// Tags of the configuration block.
+enum ConfigTag : uint8_t {
+    TagLanType = 0x20,
+    TagLanIP = 0x21,
+    TagLanSubnet = 0x22,
+    TagLanGateway = 0x23,
+    TagSSID = 0x40,
+    TagChannel = 0x42,
+    TagWlBand = 0x43,
+    TagWlType = 0x44,
+    TagSecurity = 0x30,
+    TagWEPKey1 = 0x31,
+    TagWEPKey2 = 0x32,
+    TagWEPKey3 = 0x33,
+    TagWEPKey4 = 0x34,
+    TagPSKKey = 0x36,
+    TagWEPKeyIndex = 0x37,
+    TagWEPAuthen = 0x38,
+    TagWPAEncry = 0x39,
+};
+
+// Login: the 6-byte target MAC and the client phrase (94 bytes).
+QByteArray LoginPayload(const MacAddress& target);
+// ChangePassword: length byte and the new password's bytes; `secrets` gets the password's range.
+QByteArray PasswordBlock(const QString& newPassword, SecretRanges* secrets = nullptr);
+// SetConfiguration: 2-byte big-endian count and the tagged fields of `profile`; `secrets` gets
+// the value ranges of the WEP keys and the pre-shared key.
+QByteArray ConfigurationBlock(const TWirelessProfile& profile, SecretRanges* secrets = nullptr);
+
+// Answer readers.
+SiteRecord ReadSiteRecord(const char* record);         // kSiteRecordSize bytes
+APDeviceRecord ReadAPDeviceRecord(const char* record); // kAPDeviceRecordSize bytes
+// State, signal and the zero-terminated SSID; bytes the payload lacks read as 0 / empty.
+LinkStatusRecord ReadLinkStatus(const QByteArray& payload);
+
+// What a successful login answer carries.
+struct LoginData {
+    quint16 Port = 0;
+    int32_t WPSPin = 0;
+    std::array<uint8_t, 128> Channels24{};
+    std::array<uint8_t, 128> Channels5{};
+};
+// Needs at least 2 payload bytes (fewer is a refusal, for the caller to decide).
+LoginData ReadLoginData(const QByteArray& payload);
+
+} // namespace ucp

@@ -1,0 +1,527 @@
+#include "protocol/uucp.h"
+
+#include "protocol/ucppayload.h"
+#include "protocol/uutladdress.h"
+#include "settings/udebug.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kReloginTimeout = 1500;
+constexpr int kResendAfterReloginMs = 1000;
+
+bool isZero(const MacAddress& mac) {
+    return std::all_of(mac.begin(), mac.end(), [](uint8_t byte) { return byte == 0; });
+}
+
+// Outcome byte rule: a first payload byte of 0 means done; anything else, or nothing, failed.
+int outcomeOf(const QByteArray& payload) {
+    return !payload.isEmpty() && payload[0] == 0 ? TASK_RESULT_SUCCESS : TASK_RESULT_FAILED;
+}
+
+// Commands whose time-out may try one silent re-login.
+bool mayRelogin(int command) {
+    return command == ucp::CmdChangePassword || command == ucp::CmdSetConfiguration ||
+           command == ucp::CmdGetLinkStatus || command == ucp::CmdGetSiteList || command == ucp::CmdEnableWPS;
+}
+
+} // namespace
+
+TUCP::TUCP(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
+           QObject* parent)
+    : QObject(parent), clock_(clock), network_(network), networkInfo_(networkInfo),
+      console_([](const QString& line) { LogPrint("%s", line); }) {
+    replyTimer_ = clock_.createTimer(this);
+    replyTimer_->setSingleShot(true);
+    connect(replyTimer_, &ProtocolTimer::timeout, this, &TUCP::TimerProcTimeOutOnTimer1);
+    OpenEndpoint();
+}
+
+TUCP::~TUCP() = default;
+
+void TUCP::SetConsole(ConsoleSink console) {
+    console_ = std::move(console);
+}
+
+bool TUCP::ReplyTimerActive() const {
+    return replyTimer_->isActive();
+}
+
+// ---- Endpoint and sending -------------------------------------------------------------------
+
+void TUCP::OpenEndpoint() {
+    if (endpoint_) {
+        // Closed now, deleted later: this may run inside the endpoint's own signal.
+        endpoint_->close();
+        endpoint_->disconnect(this);
+        endpoint_->deleteLater();
+        endpoint_ = nullptr;
+    }
+    addressTable_.clear();
+    bindPerAddress_ = false;
+    TUtlAddress lookup(&networkInfo_);
+    if (lookup.InterfaceCount() > 1) {
+        if (const auto adapters = lookup.AdapterTable())
+            for (const platform::AdapterInfo& adapter : *adapters)
+                for (const platform::Ipv4Entry& entry : adapter.addresses) {
+                    const QHostAddress address(entry.address);
+                    if (address.protocol() == QAbstractSocket::IPv4Protocol && address.toIPv4Address() != 0)
+                        addressTable_.append(address);
+                }
+        bindPerAddress_ = !addressTable_.isEmpty();
+    }
+    endpoint_ = network_.createEndpoint(this);
+    connect(endpoint_, &DatagramEndpoint::datagramReceived, this, &TUCP::ProcessDatagram);
+    endpoint_->open(addressTable_, ucp::kPort);
+    peerPort_ = ucp::kPort;
+}
+
+void TUCP::Console(const QString& line) const {
+    if (console_)
+        console_(line);
+}
+
+void TUCP::DumpPacket(const char* tag, const QByteArray& bytes, const ucp::SecretRanges& masked) const {
+    if (!AppSettings.Debug)
+        return;
+    for (const QString& line : ucp::DumpLines(tag, bytes, masked))
+        Console(line);
+}
+
+void TUCP::SendPacket(uint16_t sequence, uint8_t command, const QByteArray& payload,
+                      const ucp::SecretRanges& secrets) {
+    QByteArray packet = ucp::BuildPacket(sequence, command, payload);
+    if (AppSettings.Debug) {
+        ucp::SecretRanges masked;
+        for (const ucp::SecretRange& range : secrets)
+            masked.append({range.offset + ucp::kHeaderSize, range.length});
+        DumpPacket("[Tx]", packet, masked);
+    }
+    ucp::CipherPayload(packet, ucp::CipherKey());
+    if (endpoint_)
+        endpoint_->broadcast(packet, peerPort_); // a failed send shows as a time-out
+}
+
+void TUCP::StartReplyTimer(int timeout) {
+    replyTimer_->setInterval(timeout);
+    replyTimer_->start();
+}
+
+void TUCP::BeginOperation(bool reset, int operation, int command, bool allowRelogin) {
+    if (!reset)
+        return;
+    ++operationEpoch_;
+    pending_.clear();
+    currentOperation_ = operation;
+    pending_.push_back(command);
+    if (allowRelogin)
+        reloginAllowed_ = true;
+}
+
+void TUCP::SendNumbered(uint8_t command, const QByteArray& payload, int timeout,
+                        const ucp::SecretRanges& secrets) {
+    ++sequence_;
+    SendPacket(sequence_, command, payload, secrets);
+    StartReplyTimer(timeout);
+}
+
+void TUCP::Post(int message, int wParam, int lParam) {
+    clock_.singleShot(0, this, [this, message, wParam, lParam] { emit posted(message, wParam, lParam); });
+}
+
+// ---- Requests -------------------------------------------------------------------------------
+
+void TUCP::Login(bool reset, int timeout, bool forgetPeer) {
+    OpenEndpoint();
+    BeginOperation(reset, TASK_PROG_LOGIN, ucp::CmdLogin, false);
+    if (forgetPeer)
+        peerMAC_ = {};
+    sequence_ = 0;
+    peerPort_ = ucp::kPort;
+    SendPacket(0, ucp::CmdLogin, ucp::LoginPayload(TargetMAC));
+    StartReplyTimer(timeout);
+}
+
+void TUCP::Logout(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_LOGOUT, ucp::CmdLogout, false);
+    SendNumbered(ucp::CmdLogout, {}, timeout);
+}
+
+void TUCP::Reboot(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_REBOOT, ucp::CmdReboot, false);
+    SendNumbered(ucp::CmdReboot, {}, timeout);
+}
+
+void TUCP::ChangePassword(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdChangePassword, true);
+    ucp::SecretRanges secrets;
+    const QByteArray block = ucp::PasswordBlock(NewPassword, &secrets);
+    SendNumbered(ucp::CmdChangePassword, block, timeout, secrets);
+}
+
+void TUCP::SetConfiguration(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdSetConfiguration, true);
+    ucp::SecretRanges secrets;
+    const QByteArray block = ucp::ConfigurationBlock(WirelessProfile, &secrets);
+    SendNumbered(ucp::CmdSetConfiguration, block, timeout, secrets);
+}
+
+void TUCP::WirelessSet(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdSetConfiguration, false);
+    if (NewPassword != LoginPassword) {
+        pending_.push_back(ucp::CmdChangePassword);
+    } else if (PasswordChangeRequired) {
+        if (RememberPassword)
+            WriteRememberedPassword(LoginPassword);
+        else
+            ForgetRememberedPassword();
+    }
+    reloginAllowed_ = true;
+    if (TopCommand() == ucp::CmdChangePassword)
+        ChangePassword(false, timeout);
+    else if (TopCommand() == ucp::CmdSetConfiguration)
+        SetConfiguration(false, timeout);
+}
+
+void TUCP::GetSiteList(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_SITE_LIST, ucp::CmdGetSiteList, true);
+    m_pSiteList.clear();
+    SendNumbered(ucp::CmdGetSiteList, {}, timeout);
+}
+
+void TUCP::ScanAP(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_DISCAPDEV, ucp::CmdScanAP, false);
+    m_pAPDevList.clear();
+    sequence_ = 0;
+    peerPort_ = ucp::kPort;
+    SendPacket(0, ucp::CmdScanAP, {});
+    StartReplyTimer(timeout);
+}
+
+void TUCP::GetLinkStatus(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_GETSTATUS, ucp::CmdGetLinkStatus, true);
+    SendNumbered(ucp::CmdGetLinkStatus, {}, timeout);
+}
+
+void TUCP::EnableWPS(bool reset, int timeout) {
+    BeginOperation(reset, TASK_PROG_ENABLE_WPS, ucp::CmdEnableWPS, true);
+    SendNumbered(ucp::CmdEnableWPS, {}, timeout);
+}
+
+int TUCP::CopySiteList(QList<SiteRecord>* target) const {
+    if (target)
+        target->append(m_pSiteList);
+    LogPrint("m_pSiteList->Count %d", int(m_pSiteList.size()));
+    return int(m_pSiteList.size());
+}
+
+int TUCP::CopyAPDevList(QList<APDeviceRecord>* target) const {
+    if (target)
+        target->append(m_pAPDevList);
+    return int(m_pAPDevList.size());
+}
+
+// ---- Time-out and sending again -------------------------------------------------------------
+
+void TUCP::TimerProcTimeOutOnTimer1() {
+    Console(QStringLiteral("TimerProcTimeOut OnTimer"));
+    replyTimer_->stop();
+    if (pending_.empty())
+        return;
+    const int top = TopCommand();
+    if (mayRelogin(top) && reloginAllowed_) {
+        reloginAllowed_ = false;
+        ++sequence_;
+        SendPacket(sequence_, ucp::CmdLogout, {});
+        pending_.push_back(ucp::CmdLogin);
+        Login(false, kReloginTimeout, false);
+        return;
+    }
+    int result = TASK_RESULT_SUCCESS; // a discovery window ends by its time-out
+    if (top != ucp::CmdScanAP) {
+        LogPrint("TUCP::TimerProcTimeOutOnTimer1 %d", currentOperation_);
+        result = TASK_RESULT_NO_ANSWER;
+    }
+    Post(UM_TASK_DONE, currentOperation_, result);
+    currentOperation_ = 0;
+    pending_.clear();
+    ++operationEpoch_;
+}
+
+void TUCP::SendAgain() {
+    switch (TopCommand()) {
+    case ucp::CmdChangePassword:
+        ChangePassword(false, 1500);
+        break;
+    case ucp::CmdSetConfiguration:
+        SetConfiguration(false, 1500);
+        break;
+    case ucp::CmdGetLinkStatus:
+        GetLinkStatus(false, 800);
+        break;
+    case ucp::CmdGetSiteList:
+        GetSiteList(false, 1500);
+        break;
+    case ucp::CmdEnableWPS:
+        EnableWPS(false, 800);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Receiving ------------------------------------------------------------------------------
+
+void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sender, quint16 senderPort) {
+    Console(QString());
+    Console(
+        QStringLiteral("PeerIP: %1:%2 Len:%3").arg(sender.toString()).arg(senderPort).arg(datagram.size()));
+    const ucp::Check check = ucp::CheckDatagram(datagram, LocalMAC);
+    if (check != ucp::Check::Passed) {
+        DumpPacket("[Rx]", datagram);
+        Console(QString::fromLatin1(ucp::CheckText(check)));
+        return;
+    }
+    QByteArray clear = datagram;
+    ucp::Packet packet;
+    packet.header = ucp::ReadHeader(clear);
+    if (packet.header.Command != ucp::CmdScanAP) // discovery answers travel in clear
+        ucp::CipherPayload(clear, ucp::CipherKey());
+    packet.payload = clear.mid(ucp::kHeaderSize, packet.header.PayloadLength);
+    DumpPacket("[Rx]", clear);
+    Dispatch(packet, int(datagram.size()));
+}
+
+void TUCP::Dispatch(const ucp::Packet& packet, int datagramSize) {
+    switch (packet.header.Command) {
+    case ucp::CmdLogin:
+        ProcCmdLogin(packet);
+        break;
+    case ucp::CmdLogout:
+        ProcCmdLogout(packet);
+        break;
+    case ucp::CmdReboot:
+        ProcCmdReboot(packet);
+        break;
+    case ucp::CmdChangePassword:
+        ProcCmdChangePassword(packet);
+        break;
+    case ucp::CmdSetConfiguration:
+        ProcCmdSetConfiguration(packet);
+        break;
+    case ucp::CmdGetLinkStatus:
+        ProcCmdGetLinkStatus(packet);
+        break;
+    case ucp::CmdGetSiteList:
+        ProcCmdGetSiteList(packet, datagramSize);
+        break;
+    case ucp::CmdScanAP:
+        ProcCmdScanAP(packet);
+        break;
+    case ucp::CmdEnableWPS:
+        ProcCmdEnableWPS(packet);
+        break;
+    default:
+        break; // unassigned codes are dropped silently
+    }
+}
+
+// Steps 1 to 3 of every handler but Login and ScanAP.
+bool TUCP::AcceptFromPeer(const ucp::Packet& packet, const char* mismatchLine) {
+    if (packet.header.SenderMAC != peerMAC_) {
+        Console(QString::fromLatin1(mismatchLine));
+        return false;
+    }
+    sequence_ = packet.header.Sequence;
+    if (TopCommand() == packet.header.Command)
+        replyTimer_->stop();
+    return true;
+}
+
+// Steps 5 and 6: retire the awaited command; then send the next step or report.
+void TUCP::Finish(uint8_t command, int message, int wParam, int lParam) {
+    if (TopCommand() != command)
+        return;
+    pending_.pop_back();
+    if (!pending_.empty())
+        SendAgain();
+    else
+        Post(message, wParam, lParam);
+}
+
+void TUCP::ProcCmdLogin(const ucp::Packet& packet) {
+    if (!isZero(peerMAC_) && packet.header.SenderMAC != peerMAC_) {
+        Console(QStringLiteral("ProcCmdLogin: MAC doesn't match"));
+        return;
+    }
+    if (packet.header.Sequence != uint16_t(sequence_ + 1)) {
+        Console(QStringLiteral("ProcCmdLogin: sequence num doesn't match"));
+        return;
+    }
+    sequence_ = packet.header.Sequence;
+    if (TopCommand() != ucp::CmdLogin) {
+        Console(QStringLiteral("ProcCmdLogin: ignore package"));
+        return;
+    }
+    replyTimer_->stop();
+    pending_.pop_back();
+    if (sequence_ != 1)
+        return;
+
+    int result = TASK_RESULT_REFUSED;
+    if (packet.payload.size() < 2) {
+        Console(QStringLiteral("ProcCmdLogin: Login fail"));
+    } else {
+        Console(QStringLiteral("ProcCmdLogin: Login success"));
+        const ucp::LoginData data = ucp::ReadLoginData(packet.payload);
+        peerMAC_ = packet.header.SenderMAC;
+        sequence_ = 3;
+        peerPort_ = data.Port;
+        PasswordChangeAccepted = false;
+        WPSPin = data.WPSPin;
+        Channels24 = data.Channels24;
+        Channels5 = data.Channels5;
+        result = TASK_RESULT_SUCCESS;
+    }
+    if (!pending_.empty()) {
+        // The command interrupted by a time-out goes out again once the adapter settled.
+        const quint64 epoch = operationEpoch_;
+        clock_.singleShot(kResendAfterReloginMs, this, [this, epoch] {
+            if (epoch == operationEpoch_)
+                SendAgain();
+        });
+        return;
+    }
+    Post(UM_TASK_DONE, TASK_PROG_LOGIN, result);
+}
+
+void TUCP::ProcCmdLogout(const ucp::Packet& packet) {
+    if (!AcceptFromPeer(packet, "ProcCmdLogout: MAC doesn't match"))
+        return;
+    const int result = outcomeOf(packet.payload);
+    Console(result == TASK_RESULT_SUCCESS ? QStringLiteral("ProcCmdLogout: Logout success")
+                                          : QStringLiteral("ProcCmdLogout: Logout fail"));
+    Post(UM_TASK_DONE, TASK_PROG_LOGOUT, result);
+    if (TopCommand() != ucp::CmdLogout)
+        return;
+    pending_.pop_back();
+    SendAgain();
+}
+
+void TUCP::ProcCmdReboot(const ucp::Packet& packet) {
+    if (!AcceptFromPeer(packet, "ProcCmdReboot: MAC doesn't match"))
+        return;
+    const int result = outcomeOf(packet.payload);
+    if (result == TASK_RESULT_SUCCESS) {
+        Console(QStringLiteral("ProcCmdReboot: Reboot success"));
+        if (PasswordChangeAccepted) {
+            LoginPassword = NewPassword;
+            if (PasswordChangeRequired) {
+                if (RememberPassword)
+                    WriteRememberedPassword(LoginPassword);
+                else
+                    ForgetRememberedPassword();
+            }
+            PasswordChangeAccepted = false;
+        }
+    } else {
+        Console(QStringLiteral("ProcCmdReboot: Reboot fail"));
+    }
+    Finish(ucp::CmdReboot, UM_TASK_DONE, TASK_PROG_REBOOT, result);
+}
+
+void TUCP::ProcCmdChangePassword(const ucp::Packet& packet) {
+    if (!AcceptFromPeer(packet, "ProcCmdChangePassword: MAC doesn't match"))
+        return;
+    const int result = outcomeOf(packet.payload);
+    if (result == TASK_RESULT_SUCCESS) {
+        Console(QStringLiteral("ProcCmdChangePassword: ChangePassword success"));
+        PasswordChangeAccepted = true;
+    } else {
+        Console(QStringLiteral("ProcCmdChangePassword: ChangePassword fail"));
+    }
+    Finish(ucp::CmdChangePassword, UM_TASK_DONE, TASK_PROG_WL_SET, result);
+}
+
+void TUCP::ProcCmdSetConfiguration(const ucp::Packet& packet) {
+    if (!AcceptFromPeer(packet, "ProcCmdSetConfiguration: MAC doesn't match"))
+        return;
+    const int result = outcomeOf(packet.payload);
+    Console(result == TASK_RESULT_SUCCESS
+                ? QStringLiteral("ProcCmdSetConfiguration: SetConfiguration success")
+                : QStringLiteral("ProcCmdSetConfiguration: SetConfiguration fail"));
+    Finish(ucp::CmdSetConfiguration, UM_TASK_DONE, TASK_PROG_WL_SET, result);
+}
+
+void TUCP::ProcCmdGetLinkStatus(const ucp::Packet& packet) {
+    if (!AcceptFromPeer(packet, "ProcCmdGetLinkStatus: MAC doesn't match"))
+        return;
+    Console(QStringLiteral("ProcCmdGetLinkStatus: GetLinkStatus"));
+    LinkStatus = ucp::ReadLinkStatus(packet.payload);
+    Finish(ucp::CmdGetLinkStatus, UM_LINK_STATUS, LinkStatus.State, LinkStatus.Signal);
+}
+
+void TUCP::ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize) {
+    if (!AcceptFromPeer(packet, "ProcCmdGetSiteList: MAC doesn't match"))
+        return;
+    Console(QStringLiteral("ProcCmdGetSiteList: GetSiteList"));
+    MergeSiteRecords(packet, datagramSize);
+    Finish(ucp::CmdGetSiteList, UM_TASK_DONE, TASK_PROG_SITE_LIST, TASK_RESULT_SUCCESS);
+}
+
+void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
+    const int length = int(packet.payload.size());
+    const int count = length / ucp::kSiteRecordSize;
+    LogPrint("rev site count %d(%d)", count, length);
+    for (int i = 0; i < count; ++i) {
+        if (ucp::kHeaderSize + ucp::kSiteRecordSize * (i + 1) > datagramSize)
+            break;
+        const SiteRecord site = ucp::ReadSiteRecord(packet.payload.constData() + ucp::kSiteRecordSize * i);
+        if (site.SSID.isEmpty()) {
+            LogPrint("   *%d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
+                     site.Channel, site.Signal, site.Security, site.WirelessType);
+            continue;
+        }
+        LogPrint("    %d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
+                 site.Channel, site.Signal, site.Security, site.WirelessType);
+        auto known = std::find_if(m_pSiteList.begin(), m_pSiteList.end(), [&](const SiteRecord& stored) {
+            return stored.SSID == site.SSID && stored.Band == site.Band;
+        });
+        if (known == m_pSiteList.end()) {
+            m_pSiteList.append(site);
+            continue;
+        }
+        LogPrint("      Skip");
+        if (known->Signal < site.Signal)
+            *known = site;
+    }
+}
+
+void TUCP::ProcCmdScanAP(const ucp::Packet& packet) {
+    if (packet.payload.size() != ucp::kAPDeviceRecordSize) {
+        Console(QStringLiteral("ProcCmdScanAP: wrong data length"));
+        return;
+    }
+    Console(QStringLiteral("ProcCmdScanAP: GetAPDevice"));
+    const APDeviceRecord device = ucp::ReadAPDeviceRecord(packet.payload.constData());
+    bool known = false;
+    for (APDeviceRecord& stored : m_pAPDevList)
+        if (stored.MAC == device.MAC) {
+            stored = device;
+            known = true;
+        }
+    if (!known)
+        m_pAPDevList.append(device);
+    // The pending ScanAP entry stays: the window ends with its time-out report.
+}
+
+void TUCP::ProcCmdEnableWPS(const ucp::Packet& packet) {
+    if (!AcceptFromPeer(packet, "ProcCmdEnableWPS: MAC doesn't match"))
+        return;
+    const bool enabled = !packet.payload.isEmpty() && packet.payload[0] == 1;
+    Console(enabled ? QStringLiteral("ProcCmdEnableWPS: WPS enabled")
+                    : QStringLiteral("ProcCmdEnableWPS: WPS disabled"));
+    Finish(ucp::CmdEnableWPS, UM_TASK_DONE, TASK_PROG_ENABLE_WPS,
+           enabled ? TASK_RESULT_SUCCESS : TASK_RESULT_FAILED);
+}

@@ -1,0 +1,123 @@
+#pragma once
+#include "platform/networkinfo.h"
+#include "protocol/clock.h"
+#include "protocol/datagram.h"
+#include "protocol/ucpdefs.h"
+#include "protocol/ucppacket.h"
+#include "settings/uglobalvar.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+
+#include <deque>
+#include <functional>
+
+// The wizard's side of UCP: the endpoint, the connection to one adapter (peer MAC, peer port,
+// sequence), the stack of commands awaiting an answer, the reply timer with one silent re-login,
+// and the answer handlers. Outcomes leave through posted(), always queued on the clock, never
+// from inside the call that caused them. Window-free: Qt Core and Network only.
+class TUCP : public QObject {
+    Q_OBJECT
+public:
+    using ConsoleSink = std::function<void(const QString&)>;
+
+    // Opens the endpoint at once (per local address when the computer has several interfaces).
+    TUCP(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
+         QObject* parent = nullptr);
+    ~TUCP() override;
+
+    // Where console lines go (the dispatcher's debug console); the default writes LogPrint.
+    void SetConsole(ConsoleSink console);
+
+    // ---- Requests: each sends one packet and (re)starts the reply timer with `timeout` ms.
+    // reset true starts an operation afresh (stack emptied, current operation set); the engine
+    // itself sends again with reset false.
+    void Login(bool reset, int timeout, bool forgetPeer);
+    void Logout(bool reset, int timeout);
+    void Reboot(bool reset, int timeout);
+    void ChangePassword(bool reset, int timeout);
+    void SetConfiguration(bool reset, int timeout);
+    // ChangePassword first when NewPassword differs from LoginPassword, then SetConfiguration.
+    void WirelessSet(bool reset, int timeout);
+    void GetSiteList(bool reset, int timeout);
+    void ScanAP(bool reset, int timeout);
+    void GetLinkStatus(bool reset, int timeout);
+    void EnableWPS(bool reset, int timeout);
+
+    // Appends copies of the surveyed sites / discovered adapters; returns how many there are
+    // (also when `target` is null).
+    int CopySiteList(QList<SiteRecord>* target) const;
+    int CopyAPDevList(QList<APDeviceRecord>* target) const;
+
+    // Receive checks, decipher and dispatch of one datagram (the endpoint feeds this).
+    void ProcessDatagram(const QByteArray& datagram, const QHostAddress& sender, quint16 senderPort);
+
+    // ---- State, for the dispatcher and for inspection.
+    int CurrentOperation() const { return currentOperation_; }
+    // Bottom first; the last entry is the command being waited for.
+    QList<int> PendingCommands() const { return QList<int>(pending_.begin(), pending_.end()); }
+    uint16_t Sequence() const { return sequence_; }
+    const MacAddress& PeerMAC() const { return peerMAC_; }
+    quint16 PeerPort() const { return peerPort_; }
+    bool ReloginAllowed() const { return reloginAllowed_; }
+    bool ReplyTimerActive() const;
+    bool BindPerAddress() const { return bindPerAddress_; }
+    const QList<QHostAddress>& BoundAddresses() const { return addressTable_; }
+
+signals:
+    // message UM_TASK_DONE (operation, result) or UM_LINK_STATUS (state, signal).
+    void posted(int message, int wParam, int lParam);
+
+private:
+    // Endpoint and sending.
+    void OpenEndpoint();
+    void Console(const QString& line) const;
+    void DumpPacket(const char* tag, const QByteArray& bytes, const ucp::SecretRanges& masked = {}) const;
+    void SendPacket(uint16_t sequence, uint8_t command, const QByteArray& payload,
+                    const ucp::SecretRanges& secrets = {});
+    void StartReplyTimer(int timeout);
+    void BeginOperation(bool reset, int operation, int command, bool allowRelogin);
+    void SendNumbered(uint8_t command, const QByteArray& payload, int timeout,
+                      const ucp::SecretRanges& secrets = {});
+    void Post(int message, int wParam, int lParam);
+    int TopCommand() const { return pending_.empty() ? 0 : pending_.back(); }
+    void TimerProcTimeOutOnTimer1();
+    void SendAgain();
+
+    // Answer handlers.
+    void Dispatch(const ucp::Packet& packet, int datagramSize);
+    bool AcceptFromPeer(const ucp::Packet& packet, const char* mismatchLine);
+    void Finish(uint8_t command, int message, int wParam, int lParam);
+    void ProcCmdLogin(const ucp::Packet& packet);
+    void ProcCmdLogout(const ucp::Packet& packet);
+    void ProcCmdReboot(const ucp::Packet& packet);
+    void ProcCmdChangePassword(const ucp::Packet& packet);
+    void ProcCmdSetConfiguration(const ucp::Packet& packet);
+    void ProcCmdGetLinkStatus(const ucp::Packet& packet);
+    void ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize);
+    void ProcCmdScanAP(const ucp::Packet& packet);
+    void ProcCmdEnableWPS(const ucp::Packet& packet);
+    void MergeSiteRecords(const ucp::Packet& packet, int datagramSize);
+
+    ProtocolClock& clock_;
+    DatagramNetwork& network_;
+    const platform::NetworkInfoSource& networkInfo_;
+    ConsoleSink console_;
+
+    QList<QHostAddress> addressTable_;
+    DatagramEndpoint* endpoint_ = nullptr;
+    MacAddress peerMAC_{};
+    quint16 peerPort_ = ucp::kPort;
+    bool bindPerAddress_ = false;
+    int currentOperation_ = 0;
+    std::deque<int> pending_;
+    uint16_t sequence_ = 0;
+    ProtocolTimer* replyTimer_ = nullptr;
+    bool reloginAllowed_ = false;
+    // Changes whenever an operation starts afresh, so that a delayed send-again of an
+    // abandoned operation is dropped.
+    quint64 operationEpoch_ = 0;
+    QList<SiteRecord> m_pSiteList;
+    QList<APDeviceRecord> m_pAPDevList;
+};
