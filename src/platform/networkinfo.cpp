@@ -9,7 +9,8 @@
 namespace platform {
 
 QList<QPair<QString, QString>> parseRouteTable(const QByteArray& table) {
-    // Columns: Iface Destination Gateway Flags ...; addresses are little-endian hex.
+    // Columns: Iface Destination Gateway Flags ...; an address is its network-order bytes
+    // printed as one host-order hexadecimal word.
     QList<QPair<QString, QString>> gateways;
     const QList<QByteArray> lines = table.split('\n');
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -21,7 +22,8 @@ QList<QPair<QString, QString>> parseRouteTable(const QByteArray& table) {
         const uint32_t gateway = fields[2].toUInt(&gatewayOk, 16);
         if (!destinationOk || !gatewayOk || destination != 0 || gateway == 0)
             continue;
-        gateways.append({QString::fromLatin1(fields[0]), QHostAddress(qFromLittleEndian(gateway)).toString()});
+        const quint32 address = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(&gateway));
+        gateways.append({QString::fromLatin1(fields[0]), QHostAddress(address).toString()});
     }
     return gateways;
 }

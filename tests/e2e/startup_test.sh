@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Start-up of the real Setup program: the debug log's cases and the single-instance rule.
+set -uo pipefail
+SETUP_BINARY="$1"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$work/run"
+passes=0
+failures=0
+check() { # description, then a command that must succeed
+  local what="$1"; shift
+  if "$@"; then echo "ok   $what"; passes=$((passes + 1)); else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+wait_for() { # up to 10 s for a command to succeed
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+install_setup() { mkdir -p "$1" && cp "$SETUP_BINARY" "$1/Setup"; }
+# Starts Setup in the background; env execs it, so $last is the program's own pid.
+start_setup() { env LC_ALL="${LOCALE:-en_US.UTF-8}" "$1" & last=$!; pids+=("$last"); }
+line_re='^\([0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3} 0x[0-9A-F]+\) '
+
+# 1. No log file: the program runs and creates nothing beside itself.
+install_setup "$work/nolog"
+start_setup "$work/nolog/Setup"
+check "runs without a log file" wait_for test -e "$work/run/KVB310T_Mutex.lock"
+kill -TERM "$last"; wait "$last"; status=$?
+check "ends cleanly on SIGTERM" test "$status" -eq 0
+check "creates no file" test "$(ls "$work/nolog")" = "Setup"
+
+# 2. An empty Setup.Log: a blank line, the start line and the language line, in the line format.
+install_setup "$work/log"
+: > "$work/log/Setup.Log"
+start_setup "$work/log/Setup"; first=$last
+check "logs the language" wait_for grep -q 'LangID: 0409' "$work/log/Setup.Log"
+check "log opens with CR LF" test "$(head -c 2 "$work/log/Setup.Log" | od -An -c | tr -d ' ')" = '\r\n'
+check "start line in line format" grep -Eq "${line_re}== START LOG ==$(printf '\r')\$" "$work/log/Setup.Log"
+check "LangID line in line format" grep -Eq "${line_re}LangID: 0409$(printf '\r')\$" "$work/log/Setup.Log"
+
+# 3. A second start while the first runs: exit 0 and the reason in the log (a numbered file,
+#    since the first instance holds Setup.Log).
+timeout 10 env LC_ALL=en_US.UTF-8 "$work/log/Setup"; status=$?
+check "second instance exits 0" test "$status" -eq 0
+check "second instance logs why" grep -Eq "${line_re}another instance is running" "$work/log/Setup_000.Log"
+check "first instance still runs" kill -0 "$first"
+kill -TERM "$first"; wait "$first"
+
+# 4. The language comes from the user's locale.
+install_setup "$work/de"
+: > "$work/de/Setup.Log"
+LOCALE=de_DE.UTF-8 start_setup "$work/de/Setup"
+check "German locale logs 0407" wait_for grep -q 'LangID: 0407' "$work/de/Setup.Log"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,98 @@
+#include "settings_fixture.h"
+
+namespace {
+
+TEST_F(SettingsFixture, DefaultsWithoutIniFile) {
+    load();
+    EXPECT_EQ(AppSettings.AppPath, folder());
+    EXPECT_EQ(AppSettings.AppTitle, QStringLiteral("Setup"));
+    EXPECT_EQ(AppSettings.MsgTitle, QStringLiteral("Setup Message"));
+    EXPECT_EQ(AppSettings.CompanyName, QStringLiteral("Marlo-Corvane ,LLC."));
+    EXPECT_EQ(AppSettings.MutexName, QStringLiteral("KVB310T_Mutex"));
+    EXPECT_EQ(AppSettings.AcrobatReaderPath, QString());
+    EXPECT_EQ(AppSettings.AcrobatReaderTitle, QStringLiteral("Adobe Reader 7.0.5 - Setup"));
+    EXPECT_EQ(AppSettings.EULAPath, folder());
+    EXPECT_FALSE(AppSettings.Debug);
+    EXPECT_FALSE(AppSettings.SupportAdHocA);
+    EXPECT_EQ(AppSettings.FactoryPassword, QStringLiteral("pelto"));
+    EXPECT_EQ(AppSettings.DefaultCipherKey, QStringLiteral("tobrimenax8167quvrep"));
+    EXPECT_EQ(AppSettings.LangID, 0x0409);
+    for (int i = 0; i < kDisplayStringCount; ++i)
+        EXPECT_EQ(AppSettings.DisplayStrings[i], QString::fromUtf8(kDisplayStringDefaults[i].text));
+    EXPECT_EQ(ReadMessage(QStringLiteral("MsgExit"), QStringLiteral("Do you want to exit the Setup Wizard?")),
+              QStringLiteral("Do you want to exit the Setup Wizard?"));
+}
+
+TEST_F(SettingsFixture, IniOverridesProductSettingAndStrings) {
+    load("[Product]\nShortName=ABC\nAppTitle=Adapter Setup\nAcrobatReader=reader.bin\nEULA=eula.txt\n"
+         "[Setting]\nDebug=1\nSupportAdHocA=0x1\nFactoryPassword=admin\nDefaultCipherKey=k\n"
+         "[String]\nBand5GHz=5 GHz band\nSecurity_WPA-PSK=WPA\n[Message]\nMsgExit=Leave?\n");
+    EXPECT_EQ(AppSettings.MutexName, QStringLiteral("ABC_Mutex"));
+    EXPECT_EQ(AppSettings.AppTitle, QStringLiteral("Adapter Setup"));
+    EXPECT_EQ(AppSettings.MsgTitle, QStringLiteral("Setup Message")); // from the file name, not AppTitle
+    EXPECT_EQ(AppSettings.AcrobatReaderPath, folder() + QStringLiteral("reader.bin"));
+    EXPECT_EQ(AppSettings.EULAPath, folder() + QStringLiteral("eula.txt"));
+    EXPECT_TRUE(AppSettings.Debug);
+    EXPECT_TRUE(AppSettings.SupportAdHocA);
+    EXPECT_EQ(AppSettings.FactoryPassword, QStringLiteral("admin"));
+    EXPECT_EQ(AppSettings.DefaultCipherKey, QStringLiteral("k"));
+    EXPECT_EQ(BandText(1), QStringLiteral("5 GHz band"));
+    EXPECT_EQ(SecurityText(4), QStringLiteral("WPA"));
+    EXPECT_EQ(ReadMessage(QStringLiteral("MsgExit"), QStringLiteral("default")), QStringLiteral("Leave?"));
+}
+
+TEST_F(SettingsFixture, DebugZeroInHexIsFalse) {
+    load("[Setting]\nDebug=0x0\n");
+    EXPECT_FALSE(AppSettings.Debug);
+}
+
+TEST_F(SettingsFixture, CodeTexts) {
+    load();
+    const struct {
+        QString (*text)(int);
+        int code;
+        const char* expected;
+    } cases[] = {
+        {BandText, 0, "2.4 GHz"},       {BandText, 2, "2.4 GHz or 5 GHz"}, {BandText, 3, ""},
+        {SecurityText, 0, "Disabled"},  {SecurityText, 6, "WPA/WPA2 Personal"}, {SecurityText, 9, "WPA/WPA2 Enterprise"},
+        {SecurityText, 10, ""},         {SecurityText, -1, ""},
+        {SiteSecurityText, 0, "Disabled"}, {SiteSecurityText, 1, "WEP"}, {SiteSecurityText, 2, "WPA-Personal"},
+        {SiteBandText, 0, "2.4"},       {SiteBandText, 1, "5"},            {SiteBandText, 7, "5 + 2.4"},
+        {WEPAuthenText, 2, "Auto"},     {WPAEncryText, 0, ""},             {WPAEncryText, 3, "TKIP or AES"},
+        {WlTypeText, 1, "Ad-Hoc"},      {LanTypeText, 0, "Static IP"},     {ChannelText, 0, "Auto"},
+        {ChannelText, 11, "11"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text(c.code), QString::fromUtf8(c.expected)) << c.code << " " << c.expected;
+}
+
+TEST_F(SettingsFixture, LicenceFileByLanguage) {
+    const struct {
+        const char* ini;
+        uint16_t lang;
+        const char* file;
+    } cases[] = {
+        {"[Product]\nEULA=en.txt\nEULA_0404=tw.txt\nEULA_0004=zh.txt\n", 0x0404, "tw.txt"},
+        {"[Product]\nEULA=en.txt\nEULA_0004=zh.txt\n", 0x0404, "zh.txt"},
+        {"[Product]\nEULA=en.txt\n", 0x0404, "en.txt"},
+        {"[Product]\nEULA=en.txt\nEULA_0407=de.txt\n", 0x0C07, "en.txt"},
+    };
+    for (const auto& c : cases) {
+        load(c.ini, c.lang);
+        EXPECT_EQ(LicenceFilePath(), folder() + QString::fromLatin1(c.file)) << c.ini;
+    }
+}
+
+TEST_F(SettingsFixture, OpenUserGuideFailures) {
+    load("[Product]\nUserGuide=guide.xyz-unknown\n");
+    EXPECT_EQ(OpenUserGuide(), 2); // the document is missing
+    QFile guide(dir.filePath(QStringLiteral("guide.xyz-unknown")));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.write("\x01\x02\x03 binary");
+    guide.close();
+    EXPECT_EQ(OpenUserGuide(), 3); // nothing on this desktop opens such a file
+    load("[Product]\n");
+    EXPECT_EQ(OpenUserGuide(), 2); // no guide named
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "settings/udebug.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void touch(const QString& path, const QByteArray& content = {}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+const QRegularExpression kLine(QStringLiteral("^\\(\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d 0x[0-9A-F]+\\) (.*)$"));
+
+class DebugLogFixture : public ::testing::Test {
+protected:
+    QString exe() const { return dir.filePath(QStringLiteral("Setup")); }
+    QString log(const char* name = "Setup.Log") const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+TEST(DebugLogFormat, LineFormat) {
+    EXPECT_EQ(FormatLogLine(9, 5, 3, 7, 0x1A4, "abc"), "(09:05:03:007 0x1A4) abc\r\n");
+    EXPECT_EQ(FormatLogLine(23, 59, 59, 999, 0xABCDEF, "two\nlines"), "(23:59:59:999 0xABCDEF) two\nlines\r\n");
+}
+
+TEST_F(DebugLogFixture, NoFileMeansNothingIsWritten) {
+    {
+        DebugLog debugLog(exe());
+        EXPECT_FALSE(debugLog.IsOn());
+        debugLog.WriteLine("ignored");
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DebugLogFixture, EmptyFileGetsBlankLineThenStartLine) {
+    touch(log());
+    {
+        DebugLog debugLog(exe());
+        ASSERT_TRUE(debugLog.IsOn());
+        debugLog.WriteLine("hello");
+    }
+    const QList<QByteArray> lines = readAll(log()).split('\n');
+    ASSERT_EQ(lines.size(), 4); // "\r", start, hello, "" after the last "\r\n"
+    EXPECT_EQ(lines[0], "\r");
+    EXPECT_EQ(kLine.match(QString::fromLatin1(lines[1].chopped(1))).captured(1), QStringLiteral("== START LOG =="));
+    EXPECT_EQ(kLine.match(QString::fromLatin1(lines[2].chopped(1))).captured(1), QStringLiteral("hello"));
+    EXPECT_TRUE(lines[1].endsWith('\r'));
+}
+
+TEST_F(DebugLogFixture, AppendsAcrossRuns) {
+    touch(log(), "earlier run\r\n");
+    { DebugLog debugLog(exe()); }
+    EXPECT_TRUE(readAll(log()).startsWith("earlier run\r\n\r\n("));
+}
+
+TEST_F(DebugLogFixture, LogHeldByAnotherWriterFallsBackToNumberedFiles) {
+    touch(log());
+    touch(log("Setup_000.Log"), "taken");
+    // Another program holds the log exclusively.
+    const int holder = ::open(QFile::encodeName(log()).constData(), O_RDWR);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    {
+        DebugLog second(exe());
+        ASSERT_TRUE(second.IsOn());
+        EXPECT_EQ(second.FilePath(), log("Setup_001.Log"));
+        DebugLog third(exe());
+        EXPECT_EQ(third.FilePath(), log("Setup_002.Log"));
+    }
+    ::close(holder);
+    EXPECT_TRUE(readAll(log()).isEmpty());
+    EXPECT_EQ(readAll(log("Setup_000.Log")), QByteArray("taken"));
+    EXPECT_TRUE(readAll(log("Setup_001.Log")).contains("== START LOG =="));
+}
+
+TEST_F(DebugLogFixture, PrintAndErrorLines) {
+    touch(log());
+    DebugLog debugLog(exe());
+    DebugLog::SetInstance(&debugLog);
+    LogPrint("LangID: %04X", 0x409u);
+    LogPrint("%s has %d", QStringLiteral("list"), 3);
+    LogPrint("%d", "not a number"); // a bad conversion writes an empty line, never crashes
+    LogError(2);
+    LogError(13, "can't open %s", "x");
+    DebugLog::SetInstance(nullptr);
+
+    QStringList texts;
+    for (const QByteArray& line : readAll(log()).split('\n')) {
+        const auto match = kLine.match(QString::fromLatin1(line.chopped(line.endsWith('\r') ? 1 : 0)));
+        if (match.hasMatch())
+            texts << match.captured(1);
+    }
+    const QStringList expected{QStringLiteral("== START LOG =="),
+                               QStringLiteral("LangID: 0409"),
+                               QStringLiteral("list has 3"),
+                               QString(),
+                               QStringLiteral("Error 2: No such file or directory"),
+                               QStringLiteral("can't open x (Error 13: Permission denied)")};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST_F(DebugLogFixture, ObserverSeesLinesEvenWhenLogIsOff) {
+    QStringList seen;
+    DebugLog::SetObserver([&](std::string_view text) { seen << QString::fromUtf8(text.data(), qsizetype(text.size())); });
+    LogPrint("seen %d", 1);
+    DebugLog::SetObserver(nullptr);
+    LogPrint("not seen");
+    EXPECT_EQ(seen, QStringList{QStringLiteral("seen 1")});
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include "settings/uglobalvar.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A program folder with an optional Setup.ini; LoadAppSettings runs as if Setup lived there.
+class SettingsFixture : public ::testing::Test {
+protected:
+    void load(const QByteArray& ini = {}, uint16_t langId = 0x0409) {
+        if (!ini.isNull()) {
+            QFile file(dir.filePath(QStringLiteral("Setup.ini")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(ini);
+        }
+        AppSettings = TAppSettings{};
+        ASSERT_TRUE(LoadAppSettings(dir.filePath(QStringLiteral("Setup")), langId));
+    }
+    QString folder() const { return dir.path() + QLatin1Char('/'); }
+    QTemporaryDir dir;
+};

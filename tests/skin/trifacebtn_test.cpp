@@ -1,0 +1,370 @@
+#include "skin/utrifacebtn.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kGrey = 0x808080;
+
+// A face from rows of characters: 'M' magenta, 'p' near-magenta (240, 0, 240), 'w' white,
+// anything else red.
+QImage faceFromRows(const std::vector<std::string>& rows) {
+    QImage face(int(rows.front().size()), int(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const char c = rows[size_t(y)][size_t(x)];
+            face.setPixel(x, y, c == 'M' ? kMagenta : c == 'p' ? qRgb(240, 0, 240) : c == 'w' ? 0xFFFFFF : kRed);
+        }
+    return face;
+}
+
+QImage solidFace(QSize size, QRgb color) {
+    QImage face(size, QImage::Format_RGB32);
+    face.fill(color);
+    return face;
+}
+
+// Left half magenta, right half red.
+QImage halfFace() {
+    QImage face = solidFace({40, 20}, kRed);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            face.setPixel(x, y, kMagenta);
+    return face;
+}
+
+QImage render(QWidget& widget) {
+    QImage shot(widget.size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    widget.render(&shot);
+    return shot;
+}
+
+struct RegionCase {
+    const char* label;
+    std::vector<std::string> rows;
+    QRgb transColor;
+    int tolerance;
+    std::vector<QRect> runs;
+};
+
+class RegionFromBitmapTest : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(RegionFromBitmapTest, CutsTransparentPixelsIntoRowRuns) {
+    const RegionCase& c = GetParam();
+    const QImage face = faceFromRows(c.rows);
+    const std::vector<QRect> runs = OpaqueRuns(face, c.transColor, c.tolerance);
+    EXPECT_EQ(runs, c.runs);
+    QRegion expected;
+    for (const QRect& run : c.runs)
+        expected += run;
+    EXPECT_TRUE(RegionFromBitmap(face.convertToFormat(QImage::Format_BGR888), c.transColor, c.tolerance)
+                    .xored(expected)
+                    .isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, RegionFromBitmapTest,
+    ::testing::Values(
+        RegionCase{"all_magenta", {"MMMM", "MMMM"}, kMagenta, 0, {}},
+        RegionCase{"no_magenta", {"....", "....", "...."}, kMagenta, 0,
+                   {QRect(0, 0, 4, 1), QRect(0, 1, 4, 1), QRect(0, 2, 4, 1)}},
+        RegionCase{"runs_per_row", {".MM..M.", "M.M.MMM"}, kMagenta, 0,
+                   {QRect(0, 0, 1, 1), QRect(3, 0, 2, 1), QRect(6, 0, 1, 1), QRect(1, 1, 1, 1), QRect(3, 1, 1, 1)}},
+        RegionCase{"near_magenta_tolerance_0", {"Mp."}, kMagenta, 0, {QRect(1, 0, 2, 1)}},
+        RegionCase{"near_magenta_tolerance_20", {"Mp."}, kMagenta, 20, {QRect(1, 0, 2, 1)}},
+        RegionCase{"near_magenta_tolerance_30", {"Mp."}, kMagenta, 30, {QRect(2, 0, 1, 1)}},
+        RegionCase{"negative_tolerance_keeps_all", {"Mp."}, kMagenta, -1, {QRect(0, 0, 3, 1)}},
+        RegionCase{"other_transparent_colour", {"w.Mw"}, 0xFFFFFF, 0, {QRect(1, 0, 2, 1)}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(RegionFromBitmap, UnitesMoreRunsThanOneBatch) {
+    QImage face = solidFace({101, 30}, kRed);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = (y % 2); x < face.width(); x += 2)
+            face.setPixel(x, y, kMagenta);
+    ASSERT_GT(OpaqueRuns(face, kMagenta, 0).size(), 1000u);
+    const QRegion region = RegionFromBitmap(face, kMagenta, 0);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            ASSERT_EQ(region.contains(QPoint(x, y)), face.pixel(x, y) != (kMagenta | 0xFF000000u)) << x << "," << y;
+}
+
+// Counts the redraws a button asks for.
+class CountingBtn : public TTrifaceBtn {
+public:
+    using TTrifaceBtn::TTrifaceBtn;
+    int redraws = 0;
+
+protected:
+    void DoRedrawButton() override {
+        ++redraws;
+        TTrifaceBtn::DoRedrawButton();
+    }
+};
+
+TEST(TrifaceBtnSetters, FocusRectAndAutoShapeExcludeEachOther) {
+    TTrifaceBtn button;
+    button.SetAutoShape(true);
+    EXPECT_FALSE(button.AutoShape()) << "no face, no shape";
+    EXPECT_TRUE(button.FocusRect());
+
+    button.SetFace(halfFace());
+    button.SetAutoShape(true);
+    EXPECT_TRUE(button.AutoShape());
+    EXPECT_FALSE(button.FocusRect());
+    EXPECT_EQ(button.size(), QSize(40, 20));
+    EXPECT_FALSE(button.mask().isEmpty());
+
+    button.SetFocusRect(true);
+    EXPECT_TRUE(button.FocusRect());
+    EXPECT_FALSE(button.AutoShape());
+    EXPECT_TRUE(button.mask().isEmpty());
+    EXPECT_TRUE(button.Shape().isEmpty());
+
+    button.SetAutoShape(true);
+    button.SetFace(QImage());
+    EXPECT_FALSE(button.AutoShape());
+    EXPECT_TRUE(button.mask().isEmpty());
+}
+
+TEST(TrifaceBtnSetters, ShapeFollowsFaceColourAndTolerance) {
+    TTrifaceBtn button;
+    button.SetFace(faceFromRows({"Mp..", "Mp.."}));
+    button.SetAutoShape(true);
+    EXPECT_TRUE(button.Shape().xored(QRegion(1, 0, 3, 2)).isEmpty());
+    button.SetTransTolerance(30);
+    EXPECT_TRUE(button.Shape().xored(QRegion(2, 0, 2, 2)).isEmpty());
+    button.SetTransColor(kRed);
+    EXPECT_TRUE(button.Shape().xored(QRegion(0, 0, 2, 2)).isEmpty());
+    button.SetFace(faceFromRows({"....", "...."}));
+    EXPECT_TRUE(button.Shape().isEmpty());
+    EXPECT_TRUE(button.AutoShape());
+}
+
+TEST(TrifaceBtnSetters, SetBoundsTakesTheFaceSizeWhenShaped) {
+    TTrifaceBtn button;
+    button.SetFace(halfFace());
+    button.SetBounds(5, 6, 100, 50);
+    EXPECT_EQ(button.geometry(), QRect(5, 6, 100, 50));
+    button.SetAutoShape(true);
+    button.SetBounds(7, 8, 100, 50);
+    EXPECT_EQ(button.geometry(), QRect(7, 8, 40, 20));
+}
+
+TEST(TrifaceBtnSetters, UnchangedValuesDoNotRedraw) {
+    CountingBtn button;
+    button.SetFace(halfFace());
+    button.SetFaceOver(solidFace({40, 20}, kGreen));
+    button.SetTransTolerance(3);
+    button.redraws = 0;
+    button.SetFace(halfFace());
+    button.SetFaceOver(solidFace({40, 20}, kGreen));
+    button.SetTransTolerance(3);
+    button.SetTransColor(kMagenta);
+    button.SetShiftOnOver(false);
+    EXPECT_EQ(button.redraws, 0);
+    button.SetFaceDown(solidFace({40, 20}, kBlue));
+    EXPECT_EQ(button.redraws, 1);
+}
+
+// ---- Drawing ---------------------------------------------------------------------------
+
+struct FaceCase {
+    const char* label;
+    bool withOver, withDown, withDisable;
+    bool inside, pressed, disabled;
+    QRgb expected;
+};
+
+class TrifaceBtnFaceChoice : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(TrifaceBtnFaceChoice, DrawsTheFaceOfItsState) {
+    const FaceCase& c = GetParam();
+    TTrifaceBtn button;
+    button.resize(30, 12);
+    button.SetFace(solidFace({30, 12}, kRed));
+    if (c.withOver)
+        button.SetFaceOver(solidFace({30, 12}, kGreen));
+    if (c.withDown)
+        button.SetFaceDown(solidFace({30, 12}, kBlue));
+    if (c.withDisable)
+        button.SetFaceDisable(solidFace({30, 12}, kGrey));
+    if (c.inside) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&button, &move);
+        ASSERT_TRUE(button.PointerInside());
+    }
+    button.setDown(c.pressed);
+    button.setEnabled(!c.disabled);
+    EXPECT_EQ(render(button).pixel(15, 6) & RGB_MASK, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TrifaceBtnFaceChoice,
+    ::testing::Values(FaceCase{"normal", true, true, true, false, false, false, kRed},
+                      FaceCase{"over", true, true, true, true, false, false, kGreen},
+                      FaceCase{"over_without_over_face", false, true, true, true, false, false, kRed},
+                      FaceCase{"pressed", true, true, true, true, true, false, kBlue},
+                      FaceCase{"pressed_without_down_face", true, false, true, false, true, false, kRed},
+                      FaceCase{"disabled", true, true, true, false, false, true, kGrey},
+                      FaceCase{"disabled_and_pressed", true, true, true, true, true, true, kGrey},
+                      FaceCase{"disabled_without_disable_face", true, true, false, false, false, true, kRed}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TrifaceBtnDrawing, WithoutFaceDrawsPlainColours) {
+    TTrifaceBtn button;
+    button.resize(30, 12);
+    button.SetColor(QColor(kGreen));
+    EXPECT_EQ(render(button).pixel(15, 6) & RGB_MASK, kGreen);
+}
+
+TEST(TrifaceBtnDrawing, ShiftOnOverMovesTheFaceUpAndLeftInsideTheShape) {
+    // A gradient face with a magenta block in its bottom-right corner.
+    QImage face(12, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x)
+            face.setPixel(x, y, x >= 9 && y >= 5 ? kMagenta : qRgb(x * 20, y * 30, 0));
+    TTrifaceBtn button;
+    button.SetFace(face);
+    button.SetShiftOnOver(true);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+
+    button.resize(12, 8);
+    QCoreApplication::sendEvent(&button, &move);
+    QImage shot = render(button);
+    EXPECT_EQ(shot.pixel(0, 0), face.pixel(1, 1));
+    EXPECT_EQ(shot.pixel(4, 3), face.pixel(5, 4));
+
+    button.SetAutoShape(true);
+    shot = render(button);
+    EXPECT_EQ(shot.pixel(0, 0), face.pixel(1, 1));
+    EXPECT_EQ(shot.pixel(8, 4), face.pixel(8, 4)) << "its shifted source is cut out, so it keeps its own pixel";
+}
+
+// ---- In a window: pointer, mask and keyboard ----------------------------------------------
+
+class TrifaceBtnWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(120, 60);
+        edit = new QLineEdit(&window);
+        edit->setGeometry(0, 40, 60, 20);
+        button = new CountingBtn(&window);
+        button->setObjectName("BtnNext");
+        button->SetFace(halfFace());
+        button->SetAutoShape(true);
+        button->SetBounds(10, 10, 0, 0);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        clicks = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+    }
+
+    void clickAt(QPoint inButton) {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->mapTo(&window, inButton));
+    }
+    void moveTo(QPoint inWindow) { QTest::mouseMove(window.windowHandle(), inWindow); }
+
+    QWidget window;
+    QLineEdit* edit = nullptr;
+    CountingBtn* button = nullptr;
+    std::unique_ptr<QSignalSpy> clicks;
+};
+
+TEST_F(TrifaceBtnWindow, ClicksReachOnlyTheShape) {
+    clickAt({5, 10});
+    EXPECT_EQ(clicks->count(), 0) << "left half is magenta";
+    clickAt({30, 10});
+    EXPECT_EQ(clicks->count(), 1);
+
+    button->SetFace(solidFace({40, 20}, kMagenta));
+    EXPECT_TRUE(button->Shape().isEmpty());
+    clickAt({30, 10});
+    clickAt({5, 10});
+    EXPECT_EQ(clicks->count(), 1) << "an all-magenta button cannot be clicked";
+
+    button->SetFocusRect(true);
+    clickAt({5, 10});
+    EXPECT_EQ(clicks->count(), 2) << "unshaped again";
+}
+
+TEST_F(TrifaceBtnWindow, DoubleClickCountsAsTwoClicks) {
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, button->mapTo(&window, QPoint(30, 10)));
+    EXPECT_EQ(clicks->count(), 2);
+}
+
+TEST_F(TrifaceBtnWindow, RedrawsOnlyWhenThePointerEntersOrLeaves) {
+    moveTo({100, 5});
+    button->redraws = 0;
+    moveTo({40, 15});
+    EXPECT_TRUE(button->PointerInside());
+    moveTo({42, 16});
+    moveTo({45, 20});
+    EXPECT_EQ(button->redraws, 1);
+    moveTo({100, 5});
+    EXPECT_FALSE(button->PointerInside());
+    EXPECT_EQ(button->redraws, 2);
+}
+
+TEST_F(TrifaceBtnWindow, TabAndSpaceActivate) {
+    edit->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(clicks->count(), 1);
+}
+
+TEST_F(TrifaceBtnWindow, FocusCornersOnAFocusedRectangularButton) {
+    button->SetFocusRect(true);
+    button->SetFace(solidFace({40, 20}, kRed));
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    const QImage shot = render(*button);
+    const QRgb frame = button->palette().color(QPalette::WindowText).rgb() & RGB_MASK;
+    ASSERT_NE(frame, kRed);
+    for (QPoint corner : {QPoint(0, 0), QPoint(0, 6), QPoint(5, 0), QPoint(33, 0), QPoint(39, 5), QPoint(0, 13),
+                          QPoint(5, 19), QPoint(39, 19), QPoint(39, 14)})
+        EXPECT_EQ(shot.pixel(corner) & RGB_MASK, frame) << corner.x() << "," << corner.y();
+    for (QPoint face : {QPoint(6, 0), QPoint(0, 7), QPoint(39, 6), QPoint(39, 13), QPoint(20, 10)})
+        EXPECT_EQ(shot.pixel(face) & RGB_MASK, kRed) << face.x() << "," << face.y();
+}
+
+struct NameCase {
+    const char* objectName;
+    const char* caption;
+    const char* accessibleName;
+    const char* expected;
+};
+
+TEST(TrifaceBtnAccessibility, EveryButtonHasAName) {
+    for (const NameCase& c : {NameCase{"BtnNext", "", "", "Next"}, NameCase{"BtnExit1", "", "", "Exit"},
+                              NameCase{"BtnAdvSetup", "", "", "Adv Setup"}, NameCase{"BtnNext", "&Weiter", "", "Weiter"},
+                              NameCase{"BtnNext", "", "Go on", "Go on"}}) {
+        TTrifaceBtn button;
+        button.setObjectName(c.objectName);
+        button.setText(c.caption);
+        button.setAccessibleName(c.accessibleName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.expected) << c.objectName;
+    }
+}
+
+TEST(TrifaceBtnAccessibility, PressActionClicks) {
+    TTrifaceBtn button;
+    QSignalSpy clicks(&button, &QAbstractButton::clicked);
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&button)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace
