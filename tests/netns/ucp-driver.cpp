@@ -47,9 +47,10 @@ QJsonObject siteJson(const SiteRecord& site) {
 }
 
 QJsonObject deviceJson(const APDeviceRecord& device) {
-    return {{"deviceName", device.DeviceName}, {"domain", device.Domain}, {"firmware", device.FirmwareVersion},
-            {"mac", macText(device.MAC)},      {"ssid", device.SSID},     {"channel", device.Channel},
-            {"security", device.Security}};
+    return {
+        {"deviceName", device.DeviceName}, {"domain", device.Domain}, {"firmware", device.FirmwareVersion},
+        {"mac", macText(device.MAC)},      {"ssid", device.SSID},     {"channel", device.Channel},
+        {"security", device.Security}};
 }
 
 // Prints the one result document and leaves the event loop with `code`; later calls do nothing.
@@ -76,7 +77,8 @@ std::optional<QString> readPassword(const QString& path) {
 
 class Driver : public QObject {
 public:
-    Driver(TUCP& engine, QString command, int collectMs) : engine_(engine), command_(std::move(command)), collectMs_(collectMs) {
+    Driver(TUCP& engine, QString command, int collectMs)
+        : engine_(engine), command_(std::move(command)), collectMs_(collectMs) {
         connect(&engine_, &TUCP::posted, this, &Driver::onPosted);
     }
 
@@ -151,11 +153,12 @@ int main(int argc, char** argv) {
                                             QStringLiteral("File whose first line is the device password."),
                                             QStringLiteral("FILE"));
     const QCommandLineOption collectOption(QStringLiteral("collect-ms"),
-                                           QStringLiteral("How long to gather survey answers."), QStringLiteral("N"),
-                                           QStringLiteral("1500"));
+                                           QStringLiteral("How long to gather survey answers."),
+                                           QStringLiteral("N"), QStringLiteral("1500"));
     const QCommandLineOption limitOption(QStringLiteral("limit-ms"), QStringLiteral("Give up after N ms."),
                                          QStringLiteral("N"), QStringLiteral("20000"));
-    const QCommandLineOption verboseOption(QStringLiteral("v"), QStringLiteral("Protocol console on stderr."));
+    const QCommandLineOption verboseOption(QStringLiteral("v"),
+                                           QStringLiteral("Protocol console on stderr."));
     parser.addOptions({passwordOption, collectOption, limitOption, verboseOption});
     parser.addHelpOption();
     parser.process(app);
@@ -166,7 +169,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ucp-driver: expected one of login, survey, discover\n");
         return kExitUsage;
     }
-    const auto password = parser.isSet(passwordOption) ? readPassword(parser.value(passwordOption)) : QString();
+    const auto password =
+        parser.isSet(passwordOption) ? readPassword(parser.value(passwordOption)) : QString();
     if (!password) {
         std::fprintf(stderr, "ucp-driver: cannot read the password file\n");
         return kExitUsage;

@@ -104,7 +104,7 @@ QString applyField(const Field& field, AdapterConfiguration& config) {
         return QStringLiteral("type=%1").arg(byte);
     case 0x40:
         config.ssid = field.value;
-        return QStringLiteral("ssid=\"%1\"").arg(QString::fromUtf8(field.value));
+        return QStringLiteral("ssid=\"%1\"").arg(QString::fromLatin1(field.value));
     case 0x42:
         config.channel = byte;
         return QStringLiteral("channel=%1").arg(byte);
@@ -151,7 +151,7 @@ QByteArray loginAnswer(quint16 answerPort, quint32 wpsPin, const QByteArray& cha
 
 QByteArray siteRecord(const NetworkInRange& network, int signal) {
     QByteArray out;
-    appendField(out, network.ssid.toUtf8(), 32);
+    appendField(out, network.ssid.toLatin1(), 32);
     out.append('\0'); // the 33rd byte always ends the name
     out.append(char(network.band));
     out.append(char(network.channel));
@@ -163,10 +163,10 @@ QByteArray siteRecord(const NetworkInRange& network, int signal) {
 
 QByteArray deviceRecord(const AdapterScenario& adapter, const QByteArray& ssid, int channel, int security) {
     QByteArray out;
-    appendField(out, adapter.deviceName.toUtf8(), 32);
+    appendField(out, adapter.deviceName.toLatin1(), 32);
     out.append('\0');
-    appendField(out, adapter.domain.toUtf8(), 8);
-    appendField(out, adapter.firmware.toUtf8(), 16);
+    appendField(out, adapter.domain.toLatin1(), 8);
+    appendField(out, adapter.firmware.toLatin1(), 16);
     out.append(reinterpret_cast<const char*>(adapter.mac.data()), 6);
     appendField(out, ssid, 32);
     out.append('\0');

@@ -28,19 +28,19 @@ bool wepKeyRight(const AdapterConfiguration& config, const NetworkInRange& netwo
 
 bool wpaKeyRight(const AdapterConfiguration& config, const NetworkInRange& network) {
     if (config.psk.size() == 64 && isHexDigits(config.psk))
-        return config.psk.toLower() == wpaPskHex(network.passphrase, network.ssid.toUtf8());
-    return config.psk == network.passphrase.toUtf8();
+        return config.psk.toLower() == wpaPskHex(network.passphrase, network.ssid.toLatin1());
+    return config.psk == network.passphrase.toLatin1();
 }
 
 } // namespace
 
 QByteArray wpaPskHex(const QString& passphrase, const QByteArray& ssid) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1, passphrase.toUtf8(), ssid, 4096, 32)
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1, passphrase.toLatin1(), ssid, 4096, 32)
         .toHex();
 }
 
 bool joins(const AdapterConfiguration& config, const NetworkInRange& network) {
-    if (config.ssid.isEmpty() || config.ssid != network.ssid.toUtf8())
+    if (config.ssid.isEmpty() || config.ssid != network.ssid.toLatin1())
         return false;
     if (!bandAllowed(config.band, network.band) || config.wirelessType != network.wirelessType)
         return false;

@@ -145,8 +145,8 @@ void readNetwork(ObjectReader& reader, NetworkInRange& network) {
     QString wepKey;
     reader.readString(QStringLiteral("wepKey"), wepKey);
     reader.readInt(QStringLiteral("wepKeyIndex"), network.wepKeyIndex, 0, 3);
-    if (network.ssid.toUtf8().size() > 32)
-        reader.fail(QStringLiteral("ssid"), QStringLiteral("at most 32 bytes"));
+    if (network.ssid.toLatin1().size() > 32)
+        reader.fail(QStringLiteral("ssid"), QStringLiteral("at most 32 characters"));
     if (network.security == 1) {
         bool ok = false;
         network.wepKey = wepKeyBytes(wepKey, ok);
@@ -179,8 +179,8 @@ void readConfiguration(ObjectReader& reader, AdapterConfiguration& config) {
         }
         config.wepKeys[size_t(index)] = key;
     });
-    config.ssid = ssid.toUtf8();
-    config.psk = psk.toUtf8();
+    config.ssid = ssid.toLatin1();
+    config.psk = psk.toLatin1();
 }
 
 void readSurvey(ObjectReader& reader, SurveyBehaviour& survey) {

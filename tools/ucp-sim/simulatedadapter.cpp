@@ -16,7 +16,7 @@ constexpr Mac kAnyAdapter{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 QByteArray orDefault(const QByteArray& value, const QString& setting, const char* builtIn) {
     if (!value.isEmpty())
         return value;
-    return setting.isEmpty() ? QByteArray(builtIn) : setting.toUtf8();
+    return setting.isEmpty() ? QByteArray(builtIn) : setting.toLatin1();
 }
 
 QString decodeErrorText(DecodeError error) {
@@ -39,7 +39,7 @@ AdapterConfiguration configurationFor(const NetworkInRange& network) {
     AdapterConfiguration config;
     config.band = network.band;
     config.wirelessType = network.wirelessType;
-    config.ssid = network.ssid.toUtf8();
+    config.ssid = network.ssid.toLatin1();
     config.channel = network.channel;
     if (network.security == 1) {
         config.security = network.wepKey.size() == 5 ? 1 : 2;
@@ -47,7 +47,7 @@ AdapterConfiguration configurationFor(const NetworkInRange& network) {
         config.wepKeys[size_t(network.wepKeyIndex)] = network.wepKey;
     } else if (network.security == 2) {
         config.security = 6;
-        config.psk = network.passphrase.toUtf8();
+        config.psk = network.passphrase.toLatin1();
     }
     return config;
 }
@@ -62,7 +62,7 @@ SimulatedAdapter::SimulatedAdapter(AdapterScenario scenario, DatagramNetwork& ne
         orDefault(options_.factoryPassword, AppSettings.FactoryPassword, kFactoryPasswordDefault);
     options_.defaultCipherKey =
         orDefault(options_.defaultCipherKey, AppSettings.DefaultCipherKey, kDefaultCipherKeyDefault);
-    password_ = scenario_.password ? scenario_.password->toUtf8() : options_.factoryPassword;
+    password_ = scenario_.password ? scenario_.password->toLatin1() : options_.factoryPassword;
     active_ = staged_ = scenario_.configuration;
     ignoresLeft_ = scenario_.faults.ignore;
     failuresLeft_ = scenario_.faults.fail;
@@ -282,7 +282,7 @@ void SimulatedAdapter::onGetLinkStatus(const Request& request) {
     log(QStringLiteral("   link state %1, signal %2, \"%3\"")
             .arg(link.state)
             .arg(link.signal)
-            .arg(QString::fromUtf8(link.ssid)));
+            .arg(QString::fromLatin1(link.ssid)));
     answer(request, request.packet.sequence, linkStatusAnswer(link.state, link.signal, link.ssid));
 }
 
@@ -425,14 +425,14 @@ void SimulatedAdapter::joinConfigured(qint64 linkUpAtMs) {
         log(QStringLiteral("joins \"%1\" at %2 ms").arg(joined_->ssid).arg(linkUpAtMs));
     else if (!active_.ssid.isEmpty())
         log(QStringLiteral("cannot join \"%1\" with this configuration")
-                .arg(QString::fromUtf8(active_.ssid)));
+                .arg(QString::fromLatin1(active_.ssid)));
 }
 
 SimulatedAdapter::Link SimulatedAdapter::currentLink() const {
     if (phase_ == Phase::WpsReporting)
         return {2, 0, {}};
     if (joined_ && clock_.nowMs() >= linkUpAtMs_)
-        return {1, joined_->signal, joined_->ssid.toUtf8()};
+        return {1, joined_->signal, joined_->ssid.toLatin1()};
     return {0, 0, active_.ssid};
 }
 
