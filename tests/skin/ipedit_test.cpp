@@ -1,10 +1,10 @@
 #include "skin/centeredit.h"
 #include "skin/uframeipedit.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -56,11 +56,12 @@ TEST(FrameIPEdit, SetAndGetAddress) {
         const char* got;
     };
     TFrameIPEdit edit;
-    for (const Case& c : {Case{"10.0.1", {"10", "0", "1", ""}, "10.0.1.0"}, Case{"", {"", "", "", ""}, ""},
-                          Case{"...", {"", "", "", ""}, ""}, Case{"192.168.001.7", {"192", "168", "001", "7"}, "192.168.1.7"},
-                          Case{"1.2.3.4.5", {"1", "2", "3", "4"}, "1.2.3.4"},
-                          Case{"300.1.x.4", {"255", "1", "", "4"}, "255.1.0.4"},
-                          Case{"0012.5.5.5", {"012", "5", "5", "5"}, "12.5.5.5"}}) {
+    for (const Case& c :
+         {Case{"10.0.1", {"10", "0", "1", ""}, "10.0.1.0"}, Case{"", {"", "", "", ""}, ""},
+          Case{"...", {"", "", "", ""}, ""}, Case{"192.168.001.7", {"192", "168", "001", "7"}, "192.168.1.7"},
+          Case{"1.2.3.4.5", {"1", "2", "3", "4"}, "1.2.3.4"},
+          Case{"300.1.x.4", {"255", "1", "", "4"}, "255.1.0.4"},
+          Case{"0012.5.5.5", {"012", "5", "5", "5"}, "12.5.5.5"}}) {
         edit.SetAddress(c.address);
         EXPECT_EQ(show(fieldsOf(edit)), show(c.fields)) << c.address;
         EXPECT_EQ(edit.GetAddress(), c.got) << c.address;
@@ -186,21 +187,57 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"full_stop_with_selection", {"12", "", "", ""}, 0, -2, ".", {"12", "", "", ""}, 0, -1},
         KeyCase{"full_stop_in_last_field", {"1", "2", "3", "4"}, 3, -1, ".", {"1", "2", "3", "4"}, 3, 1},
         KeyCase{"third_digit_in_last_field", kEmpty, 3, -1, "255", {"", "", "", "255"}, 3, 3},
-        KeyCase{"digit_in_full_field_moves_without_typing", {"123", "", "", ""}, 0, -1, "4", {"123", "", "", ""}, 1, -1},
+        KeyCase{"digit_in_full_field_moves_without_typing",
+                {"123", "", "", ""},
+                0,
+                -1,
+                "4",
+                {"123", "", "", ""},
+                1,
+                -1},
         KeyCase{"digit_inside_the_text_stays", {"12", "", "", ""}, 0, 1, "3", {"132", "", "", ""}, 0, 2},
         KeyCase{"digit_over_selection_stays", {"123", "", "", ""}, 0, -2, "4", {"4", "", "", ""}, 0, 1},
         KeyCase{"letters_are_not_typed", {"1", "", "", ""}, 0, -1, "a-x ", {"1", "", "", ""}, 0, 1},
-        KeyCase{"backspace_in_empty_field_goes_back", {"12", "", "", ""}, 1, -1, "<BS>", {"12", "", "", ""}, 0, 2},
+        KeyCase{"backspace_in_empty_field_goes_back",
+                {"12", "", "", ""},
+                1,
+                -1,
+                "<BS>",
+                {"12", "", "", ""},
+                0,
+                2},
         KeyCase{"backspace_then_edits_there", {"12", "", "", ""}, 1, -1, "<BS><BS>", {"1", "", "", ""}, 0, 1},
         KeyCase{"backspace_in_first_field", kEmpty, 0, -1, "<BS>", kEmpty, 0, 0},
         KeyCase{"left_at_start_goes_back", {"12", "34", "", ""}, 1, 0, "<LEFT>", {"12", "34", "", ""}, 0, 2},
-        KeyCase{"left_inside_moves_the_caret", {"12", "34", "", ""}, 1, 1, "<LEFT>", {"12", "34", "", ""}, 1, 0},
+        KeyCase{
+            "left_inside_moves_the_caret", {"12", "34", "", ""}, 1, 1, "<LEFT>", {"12", "34", "", ""}, 1, 0},
         KeyCase{"left_in_first_field", {"12", "", "", ""}, 0, 0, "<LEFT>", {"12", "", "", ""}, 0, 0},
-        KeyCase{"shift_left_at_start_stays", {"12", "34", "", ""}, 1, 0, "<SHIFT+LEFT>", {"12", "34", "", ""}, 1, -1},
+        KeyCase{"shift_left_at_start_stays",
+                {"12", "34", "", ""},
+                1,
+                0,
+                "<SHIFT+LEFT>",
+                {"12", "34", "", ""},
+                1,
+                -1},
         KeyCase{"right_at_end_goes_on", {"12", "34", "", ""}, 0, -1, "<RIGHT>", {"12", "34", "", ""}, 1, 0},
-        KeyCase{"right_inside_moves_the_caret", {"12", "34", "", ""}, 0, 0, "<RIGHT>", {"12", "34", "", ""}, 0, 1},
+        KeyCase{"right_inside_moves_the_caret",
+                {"12", "34", "", ""},
+                0,
+                0,
+                "<RIGHT>",
+                {"12", "34", "", ""},
+                0,
+                1},
         KeyCase{"right_in_last_field", {"1", "2", "3", "4"}, 3, -1, "<RIGHT>", {"1", "2", "3", "4"}, 3, 1},
-        KeyCase{"shift_right_at_end_stays", {"12", "34", "", ""}, 0, -1, "<SHIFT+RIGHT>", {"12", "34", "", ""}, 0, -1}),
+        KeyCase{"shift_right_at_end_stays",
+                {"12", "34", "", ""},
+                0,
+                -1,
+                "<SHIFT+RIGHT>",
+                {"12", "34", "", ""},
+                0,
+                -1}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(IPEditWindow, PastedTextKeepsItsDigits) {

@@ -1,12 +1,12 @@
 #include "skin/utrifacebtn.h"
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,7 +19,11 @@ QImage faceFromRows(const std::vector<std::string>& rows) {
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x) {
             const char c = rows[size_t(y)][size_t(x)];
-            face.setPixel(x, y, c == 'M' ? kMagenta : c == 'p' ? qRgb(240, 0, 240) : c == 'w' ? 0xFFFFFF : kRed);
+            face.setPixel(x, y,
+                          c == 'M'   ? kMagenta
+                          : c == 'p' ? qRgb(240, 0, 240)
+                          : c == 'w' ? 0xFFFFFF
+                                     : kRed);
         }
     return face;
 }
@@ -71,17 +75,23 @@ TEST_P(RegionFromBitmapTest, CutsTransparentPixelsIntoRowRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, RegionFromBitmapTest,
-    ::testing::Values(
-        RegionCase{"all_magenta", {"MMMM", "MMMM"}, kMagenta, 0, {}},
-        RegionCase{"no_magenta", {"....", "....", "...."}, kMagenta, 0,
-                   {QRect(0, 0, 4, 1), QRect(0, 1, 4, 1), QRect(0, 2, 4, 1)}},
-        RegionCase{"runs_per_row", {".MM..M.", "M.M.MMM"}, kMagenta, 0,
-                   {QRect(0, 0, 1, 1), QRect(3, 0, 2, 1), QRect(6, 0, 1, 1), QRect(1, 1, 1, 1), QRect(3, 1, 1, 1)}},
-        RegionCase{"near_magenta_tolerance_0", {"Mp."}, kMagenta, 0, {QRect(1, 0, 2, 1)}},
-        RegionCase{"near_magenta_tolerance_20", {"Mp."}, kMagenta, 20, {QRect(1, 0, 2, 1)}},
-        RegionCase{"near_magenta_tolerance_30", {"Mp."}, kMagenta, 30, {QRect(2, 0, 1, 1)}},
-        RegionCase{"negative_tolerance_keeps_all", {"Mp."}, kMagenta, -1, {QRect(0, 0, 3, 1)}},
-        RegionCase{"other_transparent_colour", {"w.Mw"}, 0xFFFFFF, 0, {QRect(1, 0, 2, 1)}}),
+    ::testing::Values(RegionCase{"all_magenta", {"MMMM", "MMMM"}, kMagenta, 0, {}},
+                      RegionCase{"no_magenta",
+                                 {"....", "....", "...."},
+                                 kMagenta,
+                                 0,
+                                 {QRect(0, 0, 4, 1), QRect(0, 1, 4, 1), QRect(0, 2, 4, 1)}},
+                      RegionCase{"runs_per_row",
+                                 {".MM..M.", "M.M.MMM"},
+                                 kMagenta,
+                                 0,
+                                 {QRect(0, 0, 1, 1), QRect(3, 0, 2, 1), QRect(6, 0, 1, 1), QRect(1, 1, 1, 1),
+                                  QRect(3, 1, 1, 1)}},
+                      RegionCase{"near_magenta_tolerance_0", {"Mp."}, kMagenta, 0, {QRect(1, 0, 2, 1)}},
+                      RegionCase{"near_magenta_tolerance_20", {"Mp."}, kMagenta, 20, {QRect(1, 0, 2, 1)}},
+                      RegionCase{"near_magenta_tolerance_30", {"Mp."}, kMagenta, 30, {QRect(2, 0, 1, 1)}},
+                      RegionCase{"negative_tolerance_keeps_all", {"Mp."}, kMagenta, -1, {QRect(0, 0, 3, 1)}},
+                      RegionCase{"other_transparent_colour", {"w.Mw"}, 0xFFFFFF, 0, {QRect(1, 0, 2, 1)}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RegionFromBitmap, UnitesMoreRunsThanOneBatch) {
@@ -93,7 +103,8 @@ TEST(RegionFromBitmap, UnitesMoreRunsThanOneBatch) {
     const QRegion region = RegionFromBitmap(face, kMagenta, 0);
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x)
-            ASSERT_EQ(region.contains(QPoint(x, y)), face.pixel(x, y) != (kMagenta | 0xFF000000u)) << x << "," << y;
+            ASSERT_EQ(region.contains(QPoint(x, y)), face.pixel(x, y) != (kMagenta | 0xFF000000u))
+                << x << "," << y;
 }
 
 // Counts the redraws a button asks for.
@@ -197,7 +208,8 @@ TEST_P(TrifaceBtnFaceChoice, DrawsTheFaceOfItsState) {
     if (c.withDisable)
         button.SetFaceDisable(solidFace({30, 12}, kGrey));
     if (c.inside) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(&button, &move);
         ASSERT_TRUE(button.PointerInside());
     }
@@ -234,7 +246,8 @@ TEST(TrifaceBtnDrawing, ShiftOnOverMovesTheFaceUpAndLeftInsideTheShape) {
     TTrifaceBtn button;
     button.SetFace(face);
     button.SetShiftOnOver(true);
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
 
     button.resize(12, 8);
     QCoreApplication::sendEvent(&button, &move);
@@ -245,7 +258,8 @@ TEST(TrifaceBtnDrawing, ShiftOnOverMovesTheFaceUpAndLeftInsideTheShape) {
     button.SetAutoShape(true);
     shot = render(button);
     EXPECT_EQ(shot.pixel(0, 0), face.pixel(1, 1));
-    EXPECT_EQ(shot.pixel(8, 4), face.pixel(8, 4)) << "its shifted source is cut out, so it keeps its own pixel";
+    EXPECT_EQ(shot.pixel(8, 4), face.pixel(8, 4))
+        << "its shifted source is cut out, so it keeps its own pixel";
 }
 
 // ---- In a window: pointer, mask and keyboard ----------------------------------------------
@@ -329,8 +343,8 @@ TEST_F(TrifaceBtnWindow, FocusCornersOnAFocusedRectangularButton) {
     const QImage shot = render(*button);
     const QRgb frame = button->palette().color(QPalette::WindowText).rgb() & RGB_MASK;
     ASSERT_NE(frame, kRed);
-    for (QPoint corner : {QPoint(0, 0), QPoint(0, 6), QPoint(5, 0), QPoint(33, 0), QPoint(39, 5), QPoint(0, 13),
-                          QPoint(5, 19), QPoint(39, 19), QPoint(39, 14)})
+    for (QPoint corner : {QPoint(0, 0), QPoint(0, 6), QPoint(5, 0), QPoint(33, 0), QPoint(39, 5),
+                          QPoint(0, 13), QPoint(5, 19), QPoint(39, 19), QPoint(39, 14)})
         EXPECT_EQ(shot.pixel(corner) & RGB_MASK, frame) << corner.x() << "," << corner.y();
     for (QPoint face : {QPoint(6, 0), QPoint(0, 7), QPoint(39, 6), QPoint(39, 13), QPoint(20, 10)})
         EXPECT_EQ(shot.pixel(face) & RGB_MASK, kRed) << face.x() << "," << face.y();
@@ -344,9 +358,10 @@ struct NameCase {
 };
 
 TEST(TrifaceBtnAccessibility, EveryButtonHasAName) {
-    for (const NameCase& c : {NameCase{"BtnNext", "", "", "Next"}, NameCase{"BtnExit1", "", "", "Exit"},
-                              NameCase{"BtnAdvSetup", "", "", "Adv Setup"}, NameCase{"BtnNext", "&Weiter", "", "Weiter"},
-                              NameCase{"BtnNext", "", "Go on", "Go on"}}) {
+    for (const NameCase& c :
+         {NameCase{"BtnNext", "", "", "Next"}, NameCase{"BtnExit1", "", "", "Exit"},
+          NameCase{"BtnAdvSetup", "", "", "Adv Setup"}, NameCase{"BtnNext", "&Weiter", "", "Weiter"},
+          NameCase{"BtnNext", "", "Go on", "Go on"}}) {
         TTrifaceBtn button;
         button.setObjectName(c.objectName);
         button.setText(c.caption);
