@@ -1,0 +1,247 @@
+// The client's engine against the simulated adapter, both on the in-memory medium in virtual
+// time: two independent ends of the wire that must agree byte for byte.
+#include "protocol/manualclock.h"
+#include "protocol/memorynetwork.h"
+#include "protocol/ucpdefs.h"
+#include "protocol/uucp.h"
+#include "simulatedadapter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+class OneInterface : public platform::NetworkInfoSource {
+public:
+    int interfaceCount() const override { return 1; }
+    QList<platform::AdapterInfo> adapters() const override { return {}; }
+};
+
+class MemoryVault : public PasswordVault {
+public:
+    std::optional<QString> Read() override { return std::nullopt; }
+    QString Write(const QString&) override { return {}; }
+    QString Forget() override { return {}; }
+};
+
+struct Outcome {
+    int message;
+    int wParam;
+    int lParam;
+    bool operator==(const Outcome&) const = default;
+};
+void PrintTo(const Outcome& o, std::ostream* out) {
+    *out << "{0x" << std::hex << o.message << std::dec << ", " << o.wParam << ", " << o.lParam << "}";
+}
+
+sim::AdapterScenario homeScenario() {
+    sim::AdapterScenario s;
+    s.mac = {0x00, 0x0C, 0x43, 0x26, 0x60, 0x01};
+    s.answerPort = 6000;
+    s.wpsPin = 12345678;
+    s.channels24 = QByteArray("\x01\x06\x0b", 3);
+    s.channels5 = QByteArray("\x24", 1);
+    sim::NetworkInRange home;
+    home.ssid = QStringLiteral("HomeNet");
+    home.channel = 6;
+    home.signal = 82;
+    home.security = 2;
+    home.passphrase = QStringLiteral("correct horse");
+    sim::NetworkInRange home5 = home;
+    home5.band = 1;
+    home5.channel = 36;
+    home5.signal = 64;
+    sim::NetworkInRange cafe;
+    cafe.ssid = QStringLiteral("Cafe Guest");
+    cafe.signal = 30;
+    s.networks = {home, home5, cafe};
+    s.rebootSilenceMs = 15000;
+    s.joinDelayMs = 3000;
+    return s;
+}
+
+class EngineVersusSimulator : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRunWideValues();
+        AppSettings.Debug = false;
+        AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
+        SetPasswordVault(std::make_unique<MemoryVault>());
+        LocalMAC = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
+        LoginPassword = NewPassword = QStringLiteral("pelto");
+        WirelessProfile = TWirelessProfile{};
+    }
+    void TearDown() override {
+        engine.reset();
+        adapter.reset();
+        SetPasswordVault(nullptr);
+        ResetRunWideValues();
+        WirelessProfile = TWirelessProfile{};
+    }
+
+    void start(sim::AdapterScenario scenario) {
+        sim::AdapterOptions options;
+        options.bindAddresses = {QHostAddress(QStringLiteral("10.0.0.2"))};
+        adapter = std::make_unique<sim::SimulatedAdapter>(std::move(scenario), network, clock, options);
+        ASSERT_TRUE(adapter->start());
+        engine = std::make_unique<TUCP>(clock, network, info);
+        engine->SetConsole([](const QString&) {});
+        QObject::connect(engine.get(), &TUCP::posted, engine.get(), [this](int message, int w, int l) {
+            outcomes.push_back({message, w, l});
+        });
+    }
+
+    // Runs virtual time until the engine posts something, at most `limitMs`.
+    std::optional<Outcome> next(int limitMs = 20000) {
+        const qint64 until = clock.nowMs() + limitMs;
+        while (outcomes.empty() && clock.nowMs() < until && clock.nextDeadline() >= 0 &&
+               clock.nextDeadline() <= until)
+            clock.advanceToNext();
+        if (outcomes.empty())
+            return std::nullopt;
+        const Outcome first = outcomes.front();
+        outcomes.erase(outcomes.begin());
+        return first;
+    }
+
+    std::optional<Outcome> login() {
+        engine->Login(true, 1500, true);
+        return next();
+    }
+
+    ManualClock clock;
+    MemoryNetwork network{clock};
+    OneInterface info;
+    std::unique_ptr<sim::SimulatedAdapter> adapter;
+    std::unique_ptr<TUCP> engine;
+    std::vector<Outcome> outcomes;
+};
+
+TEST_F(EngineVersusSimulator, LoginRecordsWhatTheAdapterAnnounces) {
+    start(homeScenario());
+    EXPECT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_SUCCESS}));
+    EXPECT_EQ(engine->PeerMAC(), (MacAddress{0x00, 0x0C, 0x43, 0x26, 0x60, 0x01}));
+    EXPECT_EQ(engine->PeerPort(), 6000);
+    EXPECT_EQ(WPSPin, 12345678);
+    EXPECT_EQ(Channels24[0], 1);
+    EXPECT_EQ(Channels24[2], 11);
+    EXPECT_EQ(Channels24[3], 0xFF);
+    EXPECT_EQ(Channels5[0], 36);
+    EXPECT_EQ(Channels5[1], 0xFF);
+}
+
+TEST_F(EngineVersusSimulator, WrongPasswordIsNoAnswerAndRefusalIsRefusal) {
+    start(homeScenario());
+    LoginPassword = QStringLiteral("guess");
+    EXPECT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_NO_ANSWER}));
+
+    auto refusing = homeScenario();
+    refusing.faults.refuseLogin = true;
+    start(refusing);
+    LoginPassword = QStringLiteral("pelto");
+    EXPECT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_REFUSED}));
+}
+
+TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
+    auto s = homeScenario();
+    s.survey.recordsPerDatagram = 1;
+    s.survey.repeats = 2;
+    s.survey.gapMs = 200;
+    start(s);
+    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    engine->GetSiteList(true, 1500);
+    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}));
+    clock.advance(2000); // the later answers of the same survey
+    QList<SiteRecord> sites;
+    ASSERT_EQ(engine->CopySiteList(&sites), 3);
+    EXPECT_EQ(sites[0], (SiteRecord{QStringLiteral("HomeNet"), 0, 6, 82, 2, 0})) << "the stronger copy kept";
+    EXPECT_EQ(sites[1], (SiteRecord{QStringLiteral("HomeNet"), 1, 36, 64, 2, 0}));
+    EXPECT_EQ(sites[2].SSID, QStringLiteral("Cafe Guest"));
+}
+
+TEST_F(EngineVersusSimulator, ConfigureWithPasswordChangeRebootAndLinkUp) {
+    start(homeScenario());
+    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    WirelessProfile.SSID = QStringLiteral("HomeNet");
+    WirelessProfile.WlBand = 2;
+    WirelessProfile.Security = 5;
+    WirelessProfile.WPAEncry = 2;
+    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+    NewPassword = QStringLiteral("n3w-pass");
+    engine->WirelessSet(true, 1500);
+    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
+    engine->Reboot(true, 1500);
+    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
+    EXPECT_EQ(LoginPassword, QStringLiteral("n3w-pass"));
+
+    clock.advance(15000);
+    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0})) << "under the new password";
+    engine->GetLinkStatus(true, 1000);
+    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 0, 0})) << "still joining";
+    clock.advance(3000);
+    engine->GetLinkStatus(true, 1000);
+    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 1, 82}));
+    EXPECT_EQ(LinkStatus.SSID, QStringLiteral("HomeNet"));
+}
+
+TEST_F(EngineVersusSimulator, WepKeyAtItsIndexJoins) {
+    auto s = homeScenario();
+    sim::NetworkInRange wep;
+    wep.ssid = QStringLiteral("OldRouter");
+    wep.signal = 45;
+    wep.security = 1;
+    wep.wepKey = QByteArray::fromHex("0102030405060708090a0b0c0d");
+    wep.wepKeyIndex = 2;
+    s.networks = {wep};
+    s.joinDelayMs = 0;
+    start(s);
+    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    WirelessProfile.SSID = QStringLiteral("OldRouter");
+    WirelessProfile.Security = 2;
+    WirelessProfile.WEPKeyIndex = 2;
+    WirelessProfile.WEPKey3 = QStringLiteral("0102030405060708090A0B0C0D");
+    engine->WirelessSet(true, 1500);
+    ASSERT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
+    engine->Reboot(true, 1500);
+    ASSERT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
+    clock.advance(15000);
+    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    engine->GetLinkStatus(true, 1000);
+    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 1, 45}));
+}
+
+TEST_F(EngineVersusSimulator, AnIgnoredRequestIsRecoveredByTheSilentRelogin) {
+    auto s = homeScenario();
+    s.faults.ignore[sim::Command::GetLinkStatus] = 1;
+    s.faults.ignore[sim::Command::Logout] = 1;
+    start(s);
+    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    engine->GetLinkStatus(true, 1000);
+    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 0, 0}));
+    EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(EngineVersusSimulator, DiscoveryWindowListsEveryAdapterOnce) {
+    auto first = homeScenario();
+    first.deviceName = QStringLiteral("Den");
+    first.faults.duplicates = 1;
+    auto second = homeScenario();
+    second.mac[5] = 0x02;
+    second.deviceName = QStringLiteral("Attic");
+    start(first);
+    sim::AdapterOptions options;
+    options.bindAddresses = {QHostAddress(QStringLiteral("10.0.0.3"))};
+    sim::SimulatedAdapter other(second, network, clock, options);
+    ASSERT_TRUE(other.start());
+    engine->ScanAP(true, 3000);
+    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_DISCAPDEV, 0}));
+    QList<APDeviceRecord> devices;
+    ASSERT_EQ(engine->CopyAPDevList(&devices), 2);
+    EXPECT_EQ(devices[0].DeviceName, QStringLiteral("Den"));
+    EXPECT_EQ(devices[1].DeviceName, QStringLiteral("Attic"));
+    EXPECT_EQ(devices[1].MAC[5], 0x02);
+}
+
+} // namespace
