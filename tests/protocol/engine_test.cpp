@@ -1,0 +1,634 @@
+#include "engine_fixture.h"
+
+namespace {
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
+QByteArray port(quint16 value) {
+    return QByteArray(1, char(value >> 8)) + char(value & 0xFF);
+}
+
+// ---- Login ----------------------------------------------------------------------------------
+
+TEST_F(EngineTest, LoginGoesOutWithSequenceZeroAndTheLoginAnswerNamesTheNextPort) {
+    TargetMAC = {1, 2, 3, 4, 5, 6};
+    adapter.listenOn(6000);
+    engine->Login(true, 1500, true);
+    clock.advance(1);
+
+    ASSERT_EQ(adapter.requests.size(), 1u);
+    const auto& login = adapter.last();
+    EXPECT_EQ(login.port, ucp::kPort);
+    EXPECT_EQ(login.header.Sequence, 0);
+    EXPECT_EQ(login.header.SenderMAC, kWizardMAC);
+    EXPECT_EQ(login.payload, ucp::LoginPayload(TargetMAC)) << "deciphered with the adapter's password";
+
+    adapter.answer(ucp::CmdLogin, 1, port(6000));
+    clock.advance(1);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, 0}}));
+    EXPECT_EQ(engine->PeerMAC(), kAdapterMAC);
+    EXPECT_EQ(engine->PeerPort(), 6000);
+    EXPECT_FALSE(engine->ReplyTimerActive());
+
+    engine->GetSiteList(true, 1500);
+    clock.advance(1);
+    EXPECT_EQ(adapter.last().port, 6000);
+    EXPECT_EQ(adapter.last().header.Sequence, 4);
+    EXPECT_EQ(adapter.last().header.Command, ucp::CmdGetSiteList);
+}
+
+TEST_F(EngineTest, OutcomesArePostedAfterTheCallThatCausedThemReturns) {
+    engine->Login(true, 1500, true);
+    engine->ProcessDatagram(adapter.packet(ucp::CmdLogin, 1, port(5432)), QHostAddress("10.0.0.2"), 5432);
+    EXPECT_TRUE(posts.empty());
+    EXPECT_TRUE(consoleHas("ProcCmdLogin: Login success"));
+    clock.advance(0);
+    EXPECT_EQ(posts.size(), 1u);
+}
+
+TEST_F(EngineTest, LoginAnswerCarriesPortPinAndChannelLists) {
+    PasswordChangeAccepted = true;
+    engine->Login(true, 1500, true);
+    adapter.answer(ucp::CmdLogin, 1, hex("0050 00BC614E 02 0106 01 24"));
+    clock.advance(2);
+    EXPECT_EQ(engine->PeerPort(), 80);
+    EXPECT_EQ(WPSPin, 12345678);
+    EXPECT_EQ(Channels24[0], 1);
+    EXPECT_EQ(Channels24[1], 6);
+    EXPECT_EQ(Channels24[2], 0xFF);
+    EXPECT_EQ(Channels5[0], 36);
+    EXPECT_EQ(Channels5[1], 0xFF);
+    EXPECT_FALSE(PasswordChangeAccepted);
+    EXPECT_EQ(engine->Sequence(), 3);
+}
+
+TEST_F(EngineTest, LaterLoginAnswersForTheSameLoginAreDropped) {
+    FakeAdapter other(network, clock, "10.0.0.3", kOtherAdapterMAC);
+    engine->Login(true, 1500, true);
+    adapter.answer(ucp::CmdLogin, 1, port(5432));
+    other.answer(ucp::CmdLogin, 1, port(7000));
+    adapter.answer(ucp::CmdLogin, 1, port(7000));
+    clock.advance(2);
+    EXPECT_TRUE(consoleHas("ProcCmdLogin: MAC doesn't match")) << "the first answer made its sender the peer";
+    EXPECT_TRUE(consoleHas("ProcCmdLogin: sequence num doesn't match")) << "the sequence is now 3";
+    EXPECT_EQ(engine->PeerMAC(), kAdapterMAC);
+    EXPECT_EQ(engine->PeerPort(), 5432);
+    EXPECT_EQ(posts.size(), 1u);
+}
+
+TEST_F(EngineTest, LoginKeepingThePeerAcceptsOnlyThatAdapter) {
+    loggedIn(adapter);
+    FakeAdapter other(network, clock, "10.0.0.3", kOtherAdapterMAC);
+    engine->Login(true, 1500, false);
+    other.answer(ucp::CmdLogin, 1, port(7000));
+    clock.advance(2);
+    EXPECT_TRUE(consoleHas("ProcCmdLogin: MAC doesn't match"));
+    EXPECT_TRUE(posts.empty());
+    adapter.answer(ucp::CmdLogin, 1, port(5432));
+    clock.advance(2);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, 0}}));
+}
+
+TEST_F(EngineTest, RefusedLoginAndStaleLoginAnswer) {
+    engine->Login(true, 1500, true);
+    adapter.answer(ucp::CmdLogin, 1, hex("17"));
+    clock.advance(2);
+    EXPECT_TRUE(consoleHas("ProcCmdLogin: Login fail"));
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_REFUSED}}));
+    EXPECT_EQ(engine->PeerMAC(), MacAddress{});
+
+    forget();
+    engine->Login(true, 1500, true);
+    clock.advance(1500);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_NO_ANSWER}}));
+    adapter.answer(ucp::CmdLogin, 1, port(5432));
+    clock.advance(2);
+    EXPECT_TRUE(consoleHas("ProcCmdLogin: ignore package"));
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_EQ(engine->PeerMAC(), MacAddress{}) << "a stale answer logs nobody in";
+}
+
+// ---- Time-outs and the silent re-login ------------------------------------------------------
+
+struct NoRelogin {
+    const char* name;
+    void (TUCP::*request)(bool, int);
+    int operation;
+};
+
+TEST_F(EngineTest, LogoutAndRebootAreNeverRepeated) {
+    const NoRelogin cases[] = {{"Reboot", &TUCP::Reboot, TASK_PROG_REBOOT},
+                               {"Logout", &TUCP::Logout, TASK_PROG_LOGOUT}};
+    for (const NoRelogin& c : cases) {
+        loggedIn(adapter);
+        const qint64 start = clock.nowMs();
+        (engine.get()->*c.request)(true, 1500);
+        clock.advance(1499);
+        EXPECT_TRUE(posts.empty()) << c.name;
+        clock.advance(5000);
+        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, c.operation, TASK_RESULT_NO_ANSWER}})) << c.name;
+        EXPECT_EQ(postTimes, std::vector<qint64>{start + 1500}) << c.name;
+        EXPECT_EQ(adapter.requests.size(), 1u) << c.name;
+        EXPECT_TRUE(logged.contains(QStringLiteral("TUCP::TimerProcTimeOutOnTimer1 %1").arg(c.operation)))
+            << c.name;
+        EXPECT_TRUE(consoleHas("TimerProcTimeOut OnTimer")) << c.name;
+        EXPECT_EQ(engine->CurrentOperation(), 0) << c.name;
+        EXPECT_TRUE(engine->PendingCommands().isEmpty()) << c.name;
+        forget();
+    }
+}
+
+TEST_F(EngineTest, UnansweredLinkStatusLogsInAgainOnceThenSendsItAgain) {
+    loggedIn(adapter);
+    const qint64 start = clock.nowMs();
+    engine->GetLinkStatus(true, 1000);
+    clock.advance(1000 + 1); // time-out, and the packets it sent arrive
+
+    // Logout then Login, without a report; the Login is pushed over the interrupted command.
+    EXPECT_EQ(adapter.commands(),
+              (std::vector<uint8_t>{ucp::CmdGetLinkStatus, ucp::CmdLogout, ucp::CmdLogin}));
+    EXPECT_EQ(adapter.requests[1].header.Sequence, 5);
+    EXPECT_EQ(adapter.requests[2].header.Sequence, 0);
+    EXPECT_EQ(adapter.requests[2].at, start + 1001);
+    EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdGetLinkStatus, ucp::CmdLogin}));
+    EXPECT_FALSE(engine->ReloginAllowed());
+    EXPECT_EQ(engine->CurrentOperation(), TASK_PROG_GETSTATUS);
+    EXPECT_TRUE(posts.empty());
+
+    adapter.answer(ucp::CmdLogin, 1, port(5432)); // handled at start + 1002
+    clock.advance(1000);
+    EXPECT_TRUE(posts.empty()) << "the re-login reports nothing";
+    EXPECT_EQ(adapter.requests.size(), 3u);
+    clock.advance(1 + 1);
+    ASSERT_EQ(adapter.requests.size(), 4u) << "sent again one second after the login answer";
+    EXPECT_EQ(adapter.last().header.Command, ucp::CmdGetLinkStatus);
+    EXPECT_EQ(adapter.last().header.Sequence, 4);
+
+    clock.advance(10000);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_GETSTATUS, TASK_RESULT_NO_ANSWER}}));
+    EXPECT_EQ(postTimes, std::vector<qint64>{start + 2002 + 800}) << "the second try waits 800 ms";
+    EXPECT_EQ(adapter.requests.size(), 4u) << "only one re-login per operation";
+}
+
+TEST_F(EngineTest, UnansweredReloginEndsTheOperationWithNoAnswer) {
+    loggedIn(adapter);
+    engine->GetSiteList(true, 1500);
+    const qint64 start = clock.nowMs();
+    clock.advance(1500 + 1500);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_SITE_LIST, TASK_RESULT_NO_ANSWER}}));
+    EXPECT_EQ(postTimes, std::vector<qint64>{start + 3000});
+    EXPECT_EQ(adapter.commands(), (std::vector<uint8_t>{ucp::CmdGetSiteList, ucp::CmdLogout, ucp::CmdLogin}));
+}
+
+TEST_F(EngineTest, ANewOperationDuringTheWaitAfterReloginIsNotDisturbed) {
+    loggedIn(adapter);
+    engine->EnableWPS(true, 1000);
+    clock.advance(1001);
+    adapter.answer(ucp::CmdLogin, 1, port(5432));
+    clock.advance(500);
+    engine->Reboot(true, 1500);
+    clock.advance(1000);
+    EXPECT_EQ(adapter.commands(),
+              (std::vector<uint8_t>{ucp::CmdEnableWPS, ucp::CmdLogout, ucp::CmdLogin, ucp::CmdReboot}));
+    EXPECT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdReboot});
+}
+
+TEST_F(EngineTest, AnswerToAnAbandonedCommandPostsNothing) {
+    loggedIn(adapter);
+    engine->Reboot(true, 1500);
+    clock.advance(1500);
+    ASSERT_EQ(posts.size(), 1u);
+    adapter.answer(ucp::CmdReboot, 9, hex("00"));
+    clock.advance(2);
+    EXPECT_TRUE(consoleHas("ProcCmdReboot: Reboot success"));
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_EQ(engine->Sequence(), 9);
+}
+
+// ---- Discovery ------------------------------------------------------------------------------
+
+QByteArray deviceRecord(const char* name, const MacAddress& mac, uint8_t channel) {
+    QByteArray record(98, '\0');
+    record.replace(0, int(qstrlen(name)), name);
+    record.replace(57, 6, QByteArray(reinterpret_cast<const char*>(mac.data()), 6));
+    record[96] = char(channel);
+    return record;
+}
+
+TEST_F(EngineTest, EveryDiscoveryWindowEndsWithItsReportAnswersOrNot) {
+    engine->ScanAP(true, 3000);
+    clock.advance(2999);
+    EXPECT_TRUE(posts.empty());
+    clock.advance(1);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_DISCAPDEV, 0}}));
+    EXPECT_EQ(postTimes, std::vector<qint64>{3000});
+    EXPECT_FALSE(logged.contains("TUCP::TimerProcTimeOutOnTimer1 7"));
+
+    forget();
+    FakeAdapter other(network, clock, "10.0.0.3", kOtherAdapterMAC);
+    engine->ScanAP(true, 3000);
+    clock.advance(1);
+    EXPECT_EQ(adapter.last().header.Command, ucp::CmdScanAP);
+    EXPECT_EQ(adapter.last().header.Sequence, 0);
+    adapter.answer(ucp::CmdScanAP, 0, deviceRecord("first", kAdapterMAC, 1), false);
+    other.answer(ucp::CmdScanAP, 7, deviceRecord("second", kOtherAdapterMAC, 6), false);
+    adapter.answer(ucp::CmdScanAP, 0, deviceRecord("renamed", kAdapterMAC, 11), false);
+    adapter.answer(ucp::CmdScanAP, 0, deviceRecord("short", kAdapterMAC, 11).left(97), false);
+    adapter.answer(ucp::CmdScanAP, 0, deviceRecord("long", kAdapterMAC, 11) + 'x', false);
+    clock.advance(100);
+    EXPECT_TRUE(engine->ReplyTimerActive());
+    EXPECT_EQ(console.count("ProcCmdScanAP: GetAPDevice"), 3);
+    EXPECT_EQ(console.count("ProcCmdScanAP: wrong data length"), 2);
+    EXPECT_TRUE(posts.empty());
+    clock.advance(3000);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_DISCAPDEV, 0}}));
+    EXPECT_EQ(postTimes, std::vector<qint64>{6000}) << "answers neither end nor extend the window";
+
+    QList<APDeviceRecord> devices;
+    EXPECT_EQ(engine->CopyAPDevList(&devices), 2);
+    ASSERT_EQ(devices.size(), 2);
+    EXPECT_EQ(devices[0].DeviceName, "renamed");
+    EXPECT_EQ(devices[0].Channel, 11);
+    EXPECT_EQ(devices[1].DeviceName, "second");
+    EXPECT_EQ(engine->CopyAPDevList(nullptr), 2);
+
+    engine->ScanAP(true, 3000);
+    EXPECT_EQ(engine->CopyAPDevList(nullptr), 0) << "each window starts with an empty list";
+}
+
+// ---- Wireless set, password change, reboot --------------------------------------------------
+
+TEST_F(EngineTest, WirelessSetWithoutPasswordChangeSendsOnlyTheConfiguration) {
+    loggedIn(adapter);
+    WirelessProfile = {};
+    WirelessProfile.SSID = "abc";
+    engine->WirelessSet(true, 1500);
+    clock.advance(1);
+    ASSERT_EQ(adapter.commands(), std::vector<uint8_t>{ucp::CmdSetConfiguration});
+    EXPECT_EQ(adapter.last().payload, ucp::ConfigurationBlock(WirelessProfile));
+    EXPECT_TRUE(vaultActions.empty());
+    adapter.answer(ucp::CmdSetConfiguration, 4, hex("00"));
+    clock.advance(1);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_WL_SET, 0}}));
+    EXPECT_TRUE(consoleHas("ProcCmdSetConfiguration: SetConfiguration success"));
+}
+
+TEST_F(EngineTest, PasswordChangeGoesFirstUnderTheOldPasswordWhateverItsOutcome) {
+    struct Case {
+        QByteArray changeAnswer;
+        bool accepted;
+        QByteArray configAnswer;
+        int result;
+    } cases[] = {
+        {hex("00"), true, hex("00"), 0}, {hex("01"), false, hex("00"), 0}, {{}, false, hex("02"), 1}};
+    for (const Case& c : cases) {
+        loggedIn(adapter);
+        NewPassword = "n3w-pass";
+        engine->WirelessSet(true, 1500);
+        clock.advance(1);
+        ASSERT_EQ(adapter.commands(), std::vector<uint8_t>{ucp::CmdChangePassword});
+        EXPECT_EQ(adapter.last().payload, QByteArray("\x08n3w-pass")) << "enciphered with the login password";
+        EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdSetConfiguration, ucp::CmdChangePassword}));
+
+        adapter.answer(ucp::CmdChangePassword, 4, c.changeAnswer);
+        clock.advance(2);
+        EXPECT_TRUE(posts.empty());
+        EXPECT_EQ(PasswordChangeAccepted, c.accepted);
+        ASSERT_EQ(adapter.commands(),
+                  (std::vector<uint8_t>{ucp::CmdChangePassword, ucp::CmdSetConfiguration}));
+        EXPECT_EQ(adapter.last().header.Sequence, 5);
+
+        adapter.answer(ucp::CmdSetConfiguration, 5, c.configAnswer);
+        clock.advance(2);
+        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_WL_SET, c.result}}));
+        EXPECT_EQ(LoginPassword, "pelto") << "the new password applies only after the reboot";
+        NewPassword = LoginPassword;
+        PasswordChangeAccepted = false;
+        forget();
+    }
+}
+
+TEST_F(EngineTest, RememberedPasswordFollowsTheAcceptedChangeAtReboot) {
+    struct Case {
+        bool required;
+        bool remember;
+        bool accepted;
+        QByteArray rebootAnswer;
+        QString password;
+        std::vector<QString> vault;
+    } cases[] = {
+        {true, true, true, hex("00"), "new", {"write new"}},
+        {true, false, true, hex("00"), "new", {"forget"}},
+        {false, true, true, hex("00"), "new", {}},
+        {true, true, false, hex("00"), "pelto", {}},
+        {true, true, true, hex("01"), "pelto", {}},
+    };
+    for (const Case& c : cases) {
+        loggedIn(adapter);
+        LoginPassword = "pelto";
+        NewPassword = "new";
+        PasswordChangeRequired = c.required;
+        RememberPassword = c.remember;
+        PasswordChangeAccepted = c.accepted;
+        vaultActions.clear();
+        engine->Reboot(true, 1500);
+        adapter.answer(ucp::CmdReboot, 4, c.rebootAnswer);
+        clock.advance(2);
+        EXPECT_EQ(LoginPassword, c.password);
+        EXPECT_EQ(vaultActions, c.vault);
+        EXPECT_EQ(posts.size(), 1u);
+        EXPECT_EQ(posts[0].lParam, c.rebootAnswer == hex("00") ? 0 : 1);
+        EXPECT_EQ(PasswordChangeAccepted, c.accepted && c.rebootAnswer != hex("00"));
+        LoginPassword = "pelto";
+        adapter.key = "pelto";
+        forget();
+    }
+}
+
+TEST_F(EngineTest, WirelessSetWithTheFactoryPasswordKeptStoresOrForgetsIt) {
+    loggedIn(adapter);
+    PasswordChangeRequired = true;
+    RememberPassword = true;
+    engine->WirelessSet(true, 1500);
+    RememberPassword = false;
+    engine->WirelessSet(true, 1500);
+    EXPECT_EQ(vaultActions, (std::vector<QString>{"write pelto", "forget"}));
+}
+
+// ---- Site survey ----------------------------------------------------------------------------
+
+QByteArray site(const char* ssid, uint8_t band, uint8_t signal, uint8_t channel = 6) {
+    QByteArray record(38, '\0');
+    record.replace(0, int(qstrlen(ssid)), ssid);
+    record[33] = char(band);
+    record[34] = char(channel);
+    record[35] = char(signal);
+    record[36] = 2;
+    return record;
+}
+
+TEST_F(EngineTest, SurveyAnswersMergeBySsidAndBandKeepingTheStrongest) {
+    loggedIn(adapter);
+    engine->GetSiteList(true, 1500);
+    adapter.answer(ucp::CmdGetSiteList, 4, site("home", 0, 40) + site("home", 1, 30) + site("", 0, 99));
+    adapter.answer(ucp::CmdGetSiteList, 4,
+                   site("home", 0, 70, 11) + site("Home", 0, 10) + site("home", 1, 20));
+    adapter.answer(ucp::CmdGetSiteList, 4, site("cafe", 0, 50) + QByteArray(20, 'x')); // a partial record
+    clock.advance(2);
+
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}}))
+        << "only the first answer ends the request";
+    QList<SiteRecord> sites{SiteRecord{"kept", 0, 1, 1, 0, 0}};
+    EXPECT_EQ(engine->CopySiteList(&sites), 4);
+    const QList<SiteRecord> expected{{"kept", 0, 1, 1, 0, 0},
+                                     {"home", 0, 11, 70, 2, 0},
+                                     {"home", 1, 6, 30, 2, 0},
+                                     {"Home", 0, 6, 10, 2, 0},
+                                     {"cafe", 0, 6, 50, 2, 0}};
+    EXPECT_EQ(sites, expected);
+    EXPECT_TRUE(logged.contains("m_pSiteList->Count 4"));
+    EXPECT_TRUE(logged.contains("rev site count 3(114)"));
+    EXPECT_TRUE(logged.contains("rev site count 1(58)"));
+    EXPECT_TRUE(logged.contains("   *2 SSID= Band=0 Ch=6 Signal=99 Security=2 WlType=0"));
+    EXPECT_TRUE(logged.contains("    0 SSID=home Band=0 Ch=11 Signal=70 Security=2 WlType=0"));
+    EXPECT_EQ(logged.count("      Skip"), 2);
+    EXPECT_EQ(console.count("ProcCmdGetSiteList: GetSiteList"), 3);
+    EXPECT_EQ(engine->CopySiteList(nullptr), 4);
+
+    engine->GetSiteList(true, 1500);
+    EXPECT_EQ(engine->CopySiteList(nullptr), 0) << "a new survey starts empty";
+}
+
+// ---- Handlers: peer check, outcome bytes, link status ---------------------------------------
+
+TEST_F(EngineTest, AnswersFromAnotherAdapterAreDroppedByEveryHandler) {
+    loggedIn(adapter);
+    FakeAdapter other(network, clock, "10.0.0.3", kOtherAdapterMAC);
+    const std::pair<uint8_t, const char*> cases[] = {
+        {ucp::CmdLogout, "ProcCmdLogout: MAC doesn't match"},
+        {ucp::CmdReboot, "ProcCmdReboot: MAC doesn't match"},
+        {ucp::CmdChangePassword, "ProcCmdChangePassword: MAC doesn't match"},
+        {ucp::CmdSetConfiguration, "ProcCmdSetConfiguration: MAC doesn't match"},
+        {ucp::CmdGetLinkStatus, "ProcCmdGetLinkStatus: MAC doesn't match"},
+        {ucp::CmdGetSiteList, "ProcCmdGetSiteList: MAC doesn't match"},
+        {ucp::CmdEnableWPS, "ProcCmdEnableWPS: MAC doesn't match"},
+    };
+    for (const auto& [command, line] : cases) {
+        engine->GetSiteList(true, 1500);
+        const QList<int> pending = engine->PendingCommands();
+        other.answer(command, 77, hex("00") + site("x", 0, 1));
+        clock.advance(2);
+        EXPECT_TRUE(consoleHas(line)) << line;
+        EXPECT_TRUE(posts.empty()) << line;
+        EXPECT_EQ(engine->Sequence(), 4) << line;
+        EXPECT_EQ(engine->PendingCommands(), pending) << line;
+        EXPECT_EQ(engine->CopySiteList(nullptr), 0) << line;
+        EXPECT_TRUE(engine->ReplyTimerActive()) << line;
+        loggedIn(adapter);
+    }
+}
+
+TEST_F(EngineTest, OutcomeBytesOfSimpleAnswers) {
+    struct Case {
+        void (TUCP::*request)(bool, int);
+        uint8_t command;
+        QByteArray payload;
+        int operation;
+        int result;
+        const char* line;
+    } cases[] = {
+        {&TUCP::Logout, ucp::CmdLogout, hex("00"), TASK_PROG_LOGOUT, 0, "ProcCmdLogout: Logout success"},
+        {&TUCP::Logout, ucp::CmdLogout, {}, TASK_PROG_LOGOUT, 1, "ProcCmdLogout: Logout fail"},
+        {&TUCP::Reboot, ucp::CmdReboot, hex("0001"), TASK_PROG_REBOOT, 0, "ProcCmdReboot: Reboot success"},
+        {&TUCP::Reboot, ucp::CmdReboot, hex("ff"), TASK_PROG_REBOOT, 1, "ProcCmdReboot: Reboot fail"},
+        {&TUCP::SetConfiguration,
+         ucp::CmdSetConfiguration,
+         {},
+         TASK_PROG_WL_SET,
+         1,
+         "ProcCmdSetConfiguration: SetConfiguration fail"},
+        {&TUCP::EnableWPS, ucp::CmdEnableWPS, hex("01"), TASK_PROG_ENABLE_WPS, 0,
+         "ProcCmdEnableWPS: WPS enabled"},
+        {&TUCP::EnableWPS, ucp::CmdEnableWPS, hex("00"), TASK_PROG_ENABLE_WPS, 1,
+         "ProcCmdEnableWPS: WPS disabled"},
+        {&TUCP::EnableWPS, ucp::CmdEnableWPS, {}, TASK_PROG_ENABLE_WPS, 1, "ProcCmdEnableWPS: WPS disabled"},
+    };
+    for (const Case& c : cases) {
+        loggedIn(adapter);
+        (engine.get()->*c.request)(true, 1000);
+        adapter.answer(c.command, 4, c.payload);
+        clock.advance(2);
+        EXPECT_TRUE(consoleHas(c.line)) << c.line;
+        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, c.operation, c.result}})) << c.line;
+        EXPECT_FALSE(engine->ReplyTimerActive()) << c.line;
+        EXPECT_TRUE(engine->PendingCommands().isEmpty()) << c.line;
+    }
+}
+
+TEST_F(EngineTest, LogoutAnswerAlwaysReports) {
+    loggedIn(adapter);
+    engine->GetSiteList(true, 1500);
+    adapter.answer(ucp::CmdLogout, 4, hex("00"));
+    clock.advance(2);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGOUT, 0}}));
+    EXPECT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdGetSiteList});
+}
+
+TEST_F(EngineTest, LinkStatusAnswerStoresTheStatusAndPostsIt) {
+    loggedIn(adapter);
+    engine->GetLinkStatus(true, 1000);
+    adapter.answer(ucp::CmdGetLinkStatus, 4, hex("01 57") + QByteArray("office\0", 7));
+    clock.advance(2);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_LINK_STATUS, 1, 0x57}}));
+    EXPECT_EQ(LinkStatus, (LinkStatusRecord{1, 0x57, "office"}));
+    EXPECT_TRUE(consoleHas("ProcCmdGetLinkStatus: GetLinkStatus"));
+}
+
+// ---- Receive checks on the engine -----------------------------------------------------------
+
+TEST_F(EngineTest, DatagramsFailingTheChecksChangeNothing) {
+    loggedIn(adapter);
+    AppSettings.Debug = true;
+    engine->GetSiteList(true, 1500);
+    clock.advance(1); // its own echo comes and goes first
+    const QByteArray good = adapter.packet(ucp::CmdGetSiteList, 9, site("net", 0, 5));
+    const std::pair<QByteArray, const char*> cases[] = {
+        {good.left(19), "wrong data length"},
+        {QByteArray(), "wrong data length"},
+        {QByteArray(good).replace(0, 3, "XWP"), "wrong magic word"},
+        {QByteArray(good).replace(8, 1, "\x02"), "wrong protocol version"},
+        {QByteArray(good).replace(9, 6, reinterpret_cast<const char*>(kWizardMAC.data()), 6),
+         "local mac address"},
+        {good.left(40), "wrong data length"},
+    };
+    for (const auto& [datagram, line] : cases) {
+        console.clear();
+        engine->ProcessDatagram(datagram, QHostAddress("10.0.0.9"), 5432);
+        ASSERT_GE(console.size(), 4) << line;
+        EXPECT_EQ(console[0], "") << line;
+        EXPECT_EQ(console[1], QStringLiteral("PeerIP: 10.0.0.9:5432 Len:%1").arg(datagram.size())) << line;
+        EXPECT_EQ(console[2], QStringLiteral("[Rx] %1").arg(datagram.size())) << line;
+        EXPECT_EQ(console.last(), line);
+        EXPECT_EQ(engine->Sequence(), 4) << line;
+        EXPECT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdGetSiteList}) << line;
+        EXPECT_EQ(engine->CopySiteList(nullptr), 0) << line;
+    }
+    clock.advance(1);
+    EXPECT_TRUE(posts.empty());
+}
+
+TEST_F(EngineTest, UnassignedCommandCodesAreDroppedQuietly) {
+    loggedIn(adapter);
+    engine->GetLinkStatus(true, 1000);
+    clock.advance(1);
+    for (uint8_t command : {uint8_t(0), uint8_t(4), uint8_t(11), uint8_t(255)}) {
+        console.clear();
+        adapter.answer(command, 50, hex("00 01 02"));
+        clock.advance(2);
+        EXPECT_EQ(console.size(), 2) << int(command) << ": only the PeerIP lines";
+    }
+    EXPECT_EQ(engine->Sequence(), 4);
+    EXPECT_TRUE(posts.empty());
+    EXPECT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdGetLinkStatus});
+}
+
+TEST_F(EngineTest, ABareHeaderReachesItsHandler) {
+    loggedIn(adapter);
+    engine->Logout(true, 1500);
+    adapter.answer(ucp::CmdLogout, 4, {});
+    clock.advance(2);
+    EXPECT_TRUE(consoleHas("ProcCmdLogout: Logout fail"));
+}
+
+TEST_F(EngineTest, OwnBroadcastsComeBackAndAreDroppedAsLocal) {
+    loggedIn(adapter);
+    engine->Logout(true, 1500);
+    clock.advance(2);
+    EXPECT_TRUE(consoleHas("local mac address"));
+    EXPECT_FALSE(consoleHas("ProcCmdLogout: MAC doesn't match"));
+    EXPECT_TRUE(posts.empty());
+}
+
+// ---- Packet dumps ---------------------------------------------------------------------------
+
+TEST_F(EngineTest, DumpsShowClearTextButNeverASecret) {
+    loggedIn(adapter);
+    AppSettings.Debug = true;
+    NewPassword = "Zq9";
+    engine->WirelessSet(true, 1500);
+    const QString txHeader = console.first();
+    EXPECT_EQ(txHeader, "[Tx] 24");
+    EXPECT_EQ(console[1], "53 57 50 31 32 33 34 35 01 02 00 00 00 00 01 00 ");
+    EXPECT_EQ(console[2], "04 05 00 04 03 ** ** ** ");
+
+    adapter.answer(ucp::CmdChangePassword, 4, hex("00"));
+    console.clear();
+    WirelessProfile = {};
+    WirelessProfile.SSID = "n";
+    WirelessProfile.Security = 4;
+    WirelessProfile.PSKKey = "abcdefgh";
+    clock.advance(2);
+    const QString dump = console.join('\n');
+    EXPECT_FALSE(dump.contains("61 62 63 64")) << dump.toStdString();
+    EXPECT_TRUE(dump.contains("36 08 ** ** ** ** ** ** ** ** ")) << dump.toStdString();
+
+    console.clear();
+    engine->Login(true, 1500, true);
+    EXPECT_TRUE(console.join(' ').contains("41 68 6C 70 68 6C")) << "dumps are taken before enciphering";
+}
+
+TEST_F(EngineTest, NoDumpsUnlessDebugIsOn) {
+    loggedIn(adapter);
+    engine->GetSiteList(true, 1500);
+    adapter.answer(ucp::CmdGetSiteList, 4, {});
+    clock.advance(2);
+    for (const QString& line : std::as_const(console))
+        EXPECT_FALSE(line.startsWith("[Tx]") || line.startsWith("[Rx]")) << line.toStdString();
+}
+
+// ---- Endpoint binding -----------------------------------------------------------------------
+
+TEST_F(EngineTest, EndpointBindsPerAddressOnlyWithSeveralInterfacesAndUsableAddresses) {
+    auto adapterWith = [](std::initializer_list<const char*> addresses) {
+        platform::AdapterInfo a;
+        for (const char* address : addresses)
+            a.addresses.append(platform::Ipv4Entry{address, "255.255.255.0"});
+        return a;
+    };
+    struct Case {
+        const char* name;
+        int count;
+        QList<platform::AdapterInfo> table;
+        QList<QHostAddress> expected;
+    } cases[] = {
+        {"one interface", 1, {adapterWith({"192.168.1.5"})}, {}},
+        {"two interfaces",
+         2,
+         {adapterWith({"192.168.1.5", "0.0.0.0"}), adapterWith({"10.1.1.1"})},
+         {QHostAddress("192.168.1.5"), QHostAddress("10.1.1.1")}},
+        {"two interfaces, none configured", 2, {adapterWith({"0.0.0.0"}), adapterWith({})}, {}},
+    };
+    for (const Case& c : cases) {
+        info.count = c.count;
+        info.table = c.table;
+        makeEngine();
+        EXPECT_EQ(engine->BoundAddresses(), c.expected) << c.name;
+        EXPECT_EQ(engine->BindPerAddress(), !c.expected.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(EngineTest, EachLoginRereadsTheAddresses) {
+    info.count = 2;
+    info.table = {platform::AdapterInfo{}, platform::AdapterInfo{}};
+    info.table[0].addresses = {{"10.0.0.1", "255.0.0.0"}};
+    makeEngine();
+    EXPECT_EQ(engine->BoundAddresses().size(), 1);
+    info.table[1].addresses = {{"172.16.0.1", "255.255.0.0"}};
+    engine->Login(true, 1500, true);
+    EXPECT_EQ(engine->BoundAddresses().size(), 2);
+    clock.advance(1);
+    EXPECT_EQ(adapter.requests.size(), 1u);
+}
+
+} // namespace
