@@ -93,9 +93,9 @@ make_bridge() {
 start_sim() {
     local member=$1 scenario=$2
     shift 2
-    local out="$WORK/sim-$member.out"
-    ip netns exec "$TAG-$member" timeout 80 "$SIM" --scenario "$HERE/scenarios/$scenario" -v "$@" \
-        >"$out" 2>"$WORK/sim-$member.log" &
+    local out="$WORK/sim-$member.out" options=()
+    [ "$scenario" = "-" ] || options=(--scenario "$HERE/scenarios/$scenario")
+    ip netns exec "$TAG-$member" timeout 80 "$SIM" "${options[@]}" -v "$@" >"$out" 2>"$WORK/sim-$member.log" &
     SIM_PIDS+=($!)
     local pid=$! tries=0
     until grep -q '^ready' "$out" 2>/dev/null; do
@@ -180,6 +180,19 @@ discover-two)
     expect_output '"deviceName":"Attic"'
     expect_output '"mac":"00:0C:43:26:60:01"'
     expect_output '"mac":"00:0C:43:26:60:02"'
+    ;;
+sim-defaults)
+    make_pair
+    start_sim adapter - --bind ucp0 --time-scale 0.5
+    drive pelto survey
+    expect_status 0
+    expect_output '"ssid":"HomeNet"'
+    kill -TERM "${SIM_PIDS[0]}"
+    SIM_STATUS=0
+    timeout 10 tail --pid="${SIM_PIDS[0]}" -f /dev/null || fail "ucp-sim did not stop on SIGTERM"
+    wait "${SIM_PIDS[0]}" || SIM_STATUS=$?
+    [ "$SIM_STATUS" -eq 0 ] || fail "ucp-sim exited with $SIM_STATUS on SIGTERM"
+    SIM_PIDS=()
     ;;
 *)
     echo "unknown case $CASE"
