@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -12,8 +11,9 @@ namespace {
 constexpr QSize kFrameSize(112, 17);
 constexpr int kFieldLeft[4] = {4, 32, 60, 88};
 constexpr int kFieldTop = 2;
-constexpr int kFieldWidth = 14;
-constexpr int kFieldHeight = 22;
+// Wide enough for three digits (at 14 pixels they were cut off), inside the frame's border.
+constexpr int kFieldWidth = 23;
+constexpr int kFieldHeight = 14; // ends above the frame's bottom border
 constexpr int kMaxOctetLength = 3;
 
 bool isAsciiDigit(QChar c) {
@@ -43,12 +43,28 @@ QPixmap framePicture(const QColor& fill, const QColor& border) {
     return picture;
 }
 
-QLabel* backgroundLabel(QWidget* parent, const QString& name, const QPixmap& picture) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(QRect(QPoint(0, 0), kFrameSize));
-    label->setPixmap(picture);
-    return label;
+// A picture drawn as it is, also while the frame is disabled.
+class FramePicture : public QWidget {
+public:
+    FramePicture(QWidget* parent, const QString& name, QPixmap picture)
+        : QWidget(parent), picture_(std::move(picture)) {
+        setObjectName(name);
+        setGeometry(QRect(QPoint(0, 0), kFrameSize));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
+
+private:
+    QPixmap picture_;
+};
+
+// The frame's font, made smaller where three digits would not fit a field with it.
+QFont octetFont(QFont font) {
+    const int room = kFieldWidth - 4; // a frameless line edit keeps 2 pixels each side
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(QStringLiteral("888")) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 // SetAddress may hand over a longer run of leading zeros than a field holds; the value stays.
@@ -67,10 +83,10 @@ TFrameIPEdit::TFrameIPEdit(QWidget* parent) : QFrame(parent) {
     tahoma.setPixelSize(13);
     setFont(tahoma);
 
-    ImgDisableBG = backgroundLabel(this, QStringLiteral("ImgDisableBG"),
-                                   framePicture(QColor(0xE4, 0xE4, 0xE4), Qt::gray));
+    ImgDisableBG = new FramePicture(this, QStringLiteral("ImgDisableBG"),
+                                    framePicture(QColor(0xE4, 0xE4, 0xE4), Qt::gray));
     ImgDisableBG->hide();
-    ImgEnableBG = backgroundLabel(this, QStringLiteral("ImgEnableBG"), framePicture(Qt::white, Qt::gray));
+    ImgEnableBG = new FramePicture(this, QStringLiteral("ImgEnableBG"), framePicture(Qt::white, Qt::gray));
     ImgEnableBG->show();
 
     for (int i = 0; i < 4; ++i) {
@@ -80,6 +96,7 @@ TFrameIPEdit::TFrameIPEdit(QWidget* parent) : QFrame(parent) {
         field->setFrame(false);
         field->setMaxLength(kMaxOctetLength);
         field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        field->setFont(octetFont(font()));
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, [this, field] { fieldTextChanged(field); });
         fields_ << field;

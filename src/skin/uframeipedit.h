@@ -2,7 +2,6 @@
 #include <QFrame>
 #include <QList>
 
-class QLabel;
 class TCenterEdit;
 
 // An IPv4 address typed as four octet fields, moving between them the way an address is
@@ -41,7 +40,7 @@ private:
     void fieldTextChanged(TCenterEdit* field);
     void focusLeft();
 
-    QLabel* ImgDisableBG = nullptr;
-    QLabel* ImgEnableBG = nullptr;
+    QWidget* ImgDisableBG = nullptr;
+    QWidget* ImgEnableBG = nullptr;
     QList<TCenterEdit*> fields_;
 };

@@ -1,0 +1,43 @@
+// skin-review OUTDIR: writes every built-in skin picture as OUTDIR/<holder>.png at its own size,
+// and OUTDIR/buttons.png with the shaped buttons in their four states, for a person to look at.
+#include "buttonstrip.h"
+#include "skin/uformres.h"
+
+#include <cstdio>
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // it only writes files
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 2 || arguments[1].startsWith(u'-')) {
+        std::fprintf(stderr, "usage: skin-review OUTDIR\n");
+        return 2;
+    }
+    const QDir out(arguments[1]);
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "skin-review: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+
+    TFormRes store; // built-in pictures only: no settings are loaded, so no replacements
+    int failures = 0;
+    for (int i = 0; i < TFormRes::Count; ++i) {
+        const QImage& picture = store.Picture(i);
+        const QString file = out.filePath(TFormRes::Name(i) + QStringLiteral(".png"));
+        if (picture.isNull() || !picture.save(file, "PNG")) {
+            std::fprintf(stderr, "skin-review: %s: no picture written\n", qPrintable(TFormRes::Name(i)));
+            ++failures;
+        }
+    }
+    const QString strip = out.filePath(QStringLiteral("buttons.png"));
+    if (!RenderButtonStrip(store).save(strip, "PNG")) {
+        std::fprintf(stderr, "skin-review: cannot write %s\n", qPrintable(strip));
+        ++failures;
+    }
+    std::printf("skin-review: %d pictures and buttons.png written to %s\n", TFormRes::Count - failures,
+                qPrintable(out.path()));
+    return failures == 0 ? 0 : 1;
+}
