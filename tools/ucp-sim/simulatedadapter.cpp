@@ -422,7 +422,9 @@ void SimulatedAdapter::joinConfigured(qint64 linkUpAtMs) {
     joined_ = joinableNetwork(active_, scenario_.networks);
     linkUpAtMs_ = linkUpAtMs;
     if (joined_)
-        log(QStringLiteral("joins \"%1\" at %2 ms").arg(joined_->ssid).arg(linkUpAtMs));
+        log(QStringLiteral("joins \"%1\" in %2 ms")
+                .arg(joined_->ssid)
+                .arg(std::max<qint64>(0, linkUpAtMs - clock_.nowMs())));
     else if (!active_.ssid.isEmpty())
         log(QStringLiteral("cannot join \"%1\" with this configuration")
                 .arg(QString::fromLatin1(active_.ssid)));
