@@ -1,0 +1,221 @@
+#include "canvas.h"
+
+#include "palette.h"
+
+#include <cmath>
+#include <QFontMetrics>
+#include <QTextLayout>
+
+namespace {
+
+const QString kFamily = QStringLiteral("DejaVu Sans");
+
+} // namespace
+
+StyleSpec styleSpec(TextStyle style) {
+    using namespace palette;
+    switch (style) {
+    case TextStyle::Title:
+        return {24, true, kInk, 30};
+    case TextStyle::SmallTitle:
+        return {19, true, kInk, 24};
+    case TextStyle::Intro:
+        return {14, false, kInkSoft, 21};
+    case TextStyle::Body:
+        return {13, false, kInk, 19};
+    case TextStyle::Strong:
+        return {13, true, kInk, 19};
+    case TextStyle::Option:
+        return {14, true, kInk, 18};
+    case TextStyle::Field:
+        return {13, false, kInk, 18};
+    case TextStyle::Hint:
+        return {12, false, kInkMuted, 16};
+    case TextStyle::Heading:
+        return {11, true, kInkSoft, 16, false, true};
+    case TextStyle::Column:
+        return {13, true, kNavy, 16};
+    case TextStyle::Link:
+        return {12, true, kAccent, 16, true};
+    case TextStyle::Status:
+        return {16, true, kInk, 22};
+    case TextStyle::OnNavy:
+        return {14, true, Qt::white, 18};
+    case TextStyle::OnNavySmall:
+        return {11, false, kNavySoft, 14};
+    case TextStyle::Tiny:
+        return {11, true, kInkSoft, 14};
+    }
+    return {13, false, kInk, 19};
+}
+
+QFont fontFor(int px, bool bold) {
+    QFont font(kFamily);
+    font.setPixelSize(px);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(true);
+    return font;
+}
+
+QFont fontFor(TextStyle style) {
+    const StyleSpec spec = styleSpec(style);
+    QFont font = fontFor(spec.px, spec.bold);
+    font.setUnderline(spec.underline);
+    if (spec.upper)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    return font;
+}
+
+int fittingPixelSize(const QString& text, int px, int minPx, bool bold, int width) {
+    for (int size = px; size > minPx; --size) {
+        if (QFontMetrics(fontFor(size, bold)).horizontalAdvance(text) <= width)
+            return size;
+    }
+    return minPx;
+}
+
+Canvas::Canvas(QImage& image, QString pictureName)
+    : m_image(image), m_painter(&image), m_name(std::move(pictureName)), m_textArea(image.rect()) {
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+Canvas::~Canvas() {
+    m_painter.end();
+}
+
+int Canvas::measure(int width, const QString& text, TextStyle style) {
+    const StyleSpec spec = styleSpec(style);
+    QString laidOut = spec.upper ? text.toUpper() : text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, fontFor(style));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines * spec.lineHeight;
+}
+
+QRect Canvas::text(const QRect& box, const QString& text, TextStyle style, int align) {
+    const StyleSpec spec = styleSpec(style);
+    return textWith(box, spec.upper ? text.toUpper() : text, fontFor(style), spec.color, spec.lineHeight,
+                    align, spec.underline);
+}
+
+QRect Canvas::textWith(const QRect& box, const QString& text, const QFont& font, const QColor& color,
+                       int lineHeight, int align, bool underline) {
+    QFont used = font;
+    used.setUnderline(underline || font.underline());
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+
+    QTextLayout layout(laidOut, used);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setAlignment(Qt::Alignment(align & Qt::AlignHorizontal_Mask));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    qreal widest = 0;
+    qreal left = box.width();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(box.width());
+        const qreal glyphTop = std::round((lineHeight - line.height()) / 2.0);
+        line.setPosition(QPointF(0, lines * lineHeight + glyphTop));
+        widest = std::max(widest, line.naturalTextWidth());
+        left = std::min(left, line.naturalTextRect().left());
+        if (line.naturalTextWidth() > box.width() + 0.5)
+            problem(QStringLiteral("a word of \"%1\" is wider than its box").arg(text.left(40)));
+        ++lines;
+    }
+    layout.endLayout();
+
+    const int height = lines * lineHeight;
+    int top = box.top();
+    if (box.height() > 0) {
+        if (height > box.height())
+            problem(QStringLiteral("\"%1\" needs %2 px, its box has %3")
+                        .arg(text.left(40))
+                        .arg(height)
+                        .arg(box.height()));
+        if (align & Qt::AlignVCenter)
+            top += (box.height() - height) / 2;
+        else if (align & Qt::AlignBottom)
+            top += box.height() - height;
+    }
+    m_painter.save();
+    m_painter.setPen(color);
+    layout.draw(&m_painter, QPointF(box.left(), top));
+    m_painter.restore();
+
+    const QRect drawn(box.left() + int(std::floor(left)), top, int(std::ceil(widest)), height);
+    m_texts.append({drawn, text.left(40), m_owner, m_textArea});
+    return drawn;
+}
+
+void Canvas::reserve(const QRect& rect, const QString& what) {
+    m_reserved.append({rect, what, -1, {}});
+}
+
+int Canvas::addArt(const QRect& rect, const QString& what) {
+    const int owner = m_nextOwner++;
+    m_art.append({rect, what, owner, {}});
+    return owner;
+}
+
+QStringList Canvas::check() const {
+    QStringList problems = m_problems;
+    auto report = [&](const Placed& text, const QString& issue) {
+        problems << QStringLiteral("%1: text \"%2\" at %3,%4 %5x%6 %7")
+                        .arg(m_name, text.what)
+                        .arg(text.rect.x())
+                        .arg(text.rect.y())
+                        .arg(text.rect.width())
+                        .arg(text.rect.height())
+                        .arg(issue);
+    };
+    for (qsizetype i = 0; i < m_texts.size(); ++i) {
+        const Placed& text = m_texts[i];
+        if (!text.area.contains(text.rect))
+            report(text, QStringLiteral("leaves the area for text"));
+        for (const Placed& control : m_reserved) {
+            if (text.rect.intersects(control.rect.adjusted(-2, -2, 2, 2)))
+                report(text, QStringLiteral("overlaps control %1").arg(control.what));
+        }
+        for (const Placed& art : m_art) {
+            if (art.owner != text.owner && text.rect.intersects(art.rect))
+                report(text, QStringLiteral("overlaps illustration %1").arg(art.what));
+        }
+        for (qsizetype j = i + 1; j < m_texts.size(); ++j) {
+            if (text.rect.intersects(m_texts[j].rect))
+                report(text, QStringLiteral("overlaps text \"%1\"").arg(m_texts[j].what));
+        }
+    }
+    for (const Placed& control : m_reserved) {
+        if (!m_image.rect().contains(control.rect))
+            problems << QStringLiteral("%1: control %2 lies outside the picture").arg(m_name, control.what);
+    }
+    return problems;
+}
+
+void Canvas::outlineReserved() {
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setBrush(QColor(255, 0, 0, 40));
+    m_painter.setPen(QColor(255, 0, 0, 180));
+    for (const Placed& control : m_reserved)
+        m_painter.drawRect(control.rect.adjusted(0, 0, -1, -1));
+    m_painter.restore();
+}

@@ -1,0 +1,99 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// The text styles of the skin. Sizes are pixel sizes of DejaVu Sans.
+enum class TextStyle {
+    Title,       // page title
+    SmallTitle,  // title of the smaller pages and dialogs
+    Intro,       // paragraph under a title
+    Body,        // running text
+    Strong,      // emphasised running text
+    Option,      // caption of a radio button or check box
+    Field,       // caption beside an edit or list
+    Hint,        // small grey help text
+    Heading,     // upper-case group heading inside a card
+    Column,      // list column heading
+    Link,        // clickable text
+    Status,      // status line beside the network name
+    OnNavy,      // white text on the navy title strips
+    OnNavySmall, // secondary text on navy
+    Tiny,        // labels inside illustrations
+};
+
+struct StyleSpec {
+    int px;
+    bool bold;
+    QColor color;
+    int lineHeight;
+    bool underline = false;
+    bool upper = false;
+};
+
+StyleSpec styleSpec(TextStyle style);
+QFont fontFor(int px, bool bold);
+QFont fontFor(TextStyle style);
+
+// A picture being drawn, with the bookkeeping that keeps text out of the controls' way: every text
+// drawn is recorded with its laid-out rectangle, every control rectangle is reserved, and check()
+// reports text that overlaps a control, other text or an illustration, leaves the allowed area, or
+// does not fit the box it was given.
+class Canvas {
+public:
+    Canvas(QImage& image, QString pictureName);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    QPainter& painter() { return m_painter; }
+    QImage& image() { return m_image; }
+    QSize size() const { return m_image.size(); }
+    const QString& name() const { return m_name; }
+
+    // Draws word-wrapped text inside box (height 0: as tall as needed) and returns where it went.
+    QRect text(const QRect& box, const QString& text, TextStyle style,
+               int align = Qt::AlignLeft | Qt::AlignTop);
+    // Same, with an explicit font and colour; `owner` groups text that belongs to one illustration.
+    QRect textWith(const QRect& box, const QString& text, const QFont& font, const QColor& color,
+                   int lineHeight, int align, bool underline = false);
+    // Height the text would take in a box of this width.
+    static int measure(int width, const QString& text, TextStyle style);
+    // Text of an illustration: allowed to sit on the illustration `owner`, nowhere else.
+    void setOwner(int owner) { m_owner = owner; }
+
+    void reserve(const QRect& rect, const QString& what);
+    int addArt(const QRect& rect, const QString& what); // returns the owner id of that illustration
+    void setTextArea(const QRect& area) { m_textArea = area; }
+    void problem(const QString& what) { m_problems << m_name + ": " + what; }
+
+    QStringList check() const;
+    // For review renders: outlines every reserved control rectangle.
+    void outlineReserved();
+
+private:
+    struct Placed {
+        QRect rect;
+        QString what;
+        int owner;
+        QRect area; // where this text was allowed to go when it was drawn
+    };
+    QImage& m_image;
+    QPainter m_painter;
+    QString m_name;
+    QRect m_textArea;
+    QList<Placed> m_texts;
+    QList<Placed> m_reserved;
+    QList<Placed> m_art;
+    QStringList m_problems;
+    int m_owner = 0;
+    int m_nextOwner = 1;
+};
+
+// Pixel size at which text fits into width, starting at px and going down to minPx.
+int fittingPixelSize(const QString& text, int px, int minPx, bool bold, int width);

@@ -1,0 +1,286 @@
+// skin-render: draws the built-in pictures of the skin from the picture table and writes them into an
+// output folder. Runs at build time; see artwork/README.md.
+
+#include "pictures.h"
+#include "skin/holders.h"
+
+#include <atomic>
+#include <cstdio>
+#include <jpeglib.h>
+#include <mutex>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+QString fileNameOf(const SkinHolder& holder) {
+    const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
+    return name + (holder.format == SkinFormat::Jpeg ? ".jpg" : ".bmp");
+}
+
+// libjpeg directly rather than Qt's plugin: full-resolution colour (no chroma subsampling) keeps
+// coloured text sharp, and the encoder settings are fixed here, so the bytes never vary.
+QByteArray encodeJpeg(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(rgb.width());
+    cinfo.image_height = JDIMENSION(rgb.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, kJpegQuality, TRUE);
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = 1;
+        cinfo.comp_info[i].v_samp_factor = 1;
+    }
+    cinfo.optimize_coding = TRUE;
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    jpeg_destroy_compress(&cinfo);
+    free(buffer);
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+bool writePicture(const QImage& image, const SkinHolder& holder, const QString& path) {
+    if (holder.format == SkinFormat::Jpeg)
+        return writeFile(path, encodeJpeg(image));
+    // Qt writes 24-bit bitmaps for images without an alpha channel
+    return image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
+}
+
+// The build writes the resource file from the holder list; it must name exactly our pictures.
+QStringList checkResourceFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {path + ": cannot read the resource file"};
+    QStringList listed;
+    const QRegularExpression entry(QStringLiteral("<file>([^<]+)</file>"));
+    for (auto it = entry.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+        listed << it.next().captured(1);
+    QStringList expected;
+    for (const SkinHolder& holder : kSkinHolders)
+        expected << fileNameOf(holder);
+    if (listed != expected)
+        return {path + QStringLiteral(": lists %1 files, not the %2 pictures of the holder list")
+                           .arg(listed.size())
+                           .arg(expected.size())};
+    return {};
+}
+
+bool loadFonts(const QString& folder) {
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        if (QFontDatabase::addApplicationFont(QDir(folder).filePath(QString::fromLatin1(file))) < 0) {
+            std::fprintf(stderr, "skin-render: cannot load %s from %s\n", file, qPrintable(folder));
+            return false;
+        }
+    }
+    return true;
+}
+
+Brand brandOf(const QJsonObject& root) {
+    const QJsonObject b = root.value("brand").toObject();
+    Brand brand{
+        b.value("product").toString(), b.value("tagline").toString(), b.value("footer").toString(), {}};
+    for (const QJsonValue& phase : b.value("phases").toArray())
+        brand.phases << phase.toString();
+    return brand;
+}
+
+QStringList checkTableNames(const QJsonObject& pictures) {
+    QStringList problems;
+    QSet<QString> holders;
+    for (const SkinHolder& holder : kSkinHolders) {
+        const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
+        holders.insert(name);
+        if (!pictures.contains(name))
+            problems << name + ": no entry in the picture table";
+    }
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        if (!it.key().startsWith('_') && !holders.contains(it.key()))
+            problems << it.key() + ": not a picture of the skin (templates start with \"_\")";
+    }
+    return problems;
+}
+
+// Review sheets of every bitmap: as stored (magenta shows where the shape is cut) and as it looks
+// once the magenta is cut away over the button band's colour. Several sheets, each small enough to view.
+void writeSheets(const std::vector<std::pair<QString, QImage>>& bitmaps, const QString& folder) {
+    const int columnWidth = 230;
+    const int maxHeight = 720;
+    int sheetNumber = 0;
+    size_t first = 0;
+    while (first < bitmaps.size()) {
+        int height = 10;
+        size_t last = first;
+        while (last < bitmaps.size() &&
+               (last == first || height + bitmaps[last].second.height() + 22 <= maxHeight))
+            height += bitmaps[last++].second.height() + 22;
+        QImage sheet(columnWidth * 2 + 30, height, QImage::Format_RGB32);
+        sheet.fill(QColor(0xe7, 0xec, 0xf3));
+        QPainter p(&sheet);
+        p.setFont(QFont("DejaVu Sans", 8));
+        int y = 10;
+        for (size_t i = first; i < last; ++i) {
+            const auto& [name, image] = bitmaps[i];
+            p.setPen(Qt::black);
+            p.drawText(10, y + 9, name);
+            p.drawImage(10, y + 12, image);
+            QImage cut = image.convertToFormat(QImage::Format_ARGB32);
+            for (int row = 0; row < cut.height(); ++row) {
+                QRgb* line = reinterpret_cast<QRgb*>(cut.scanLine(row));
+                for (int x = 0; x < cut.width(); ++x) {
+                    if ((line[x] & 0xffffff) == 0xff00ff)
+                        line[x] = 0;
+                }
+            }
+            p.drawImage(20 + columnWidth, y + 12, cut);
+            y += image.height() + 22;
+        }
+        p.end();
+        sheet.save(QDir(folder).filePath(QStringLiteral("_bitmaps%1.png").arg(++sheetNumber)), "PNG");
+        first = last;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The renderer never needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Renders the built-in pictures of the skin.");
+    parser.addHelpOption();
+    const QCommandLineOption tableOption("table", "The picture table (pictures.json).", "file");
+    const QCommandLineOption fontsOption("fonts", "Folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf.",
+                                         "folder");
+    const QCommandLineOption outOption("out", "Output folder for the pictures.", "folder");
+    const QCommandLineOption qrcOption("qrc", "Check that this resource file lists exactly the pictures.",
+                                       "file");
+    const QCommandLineOption reviewOption("review", "Also write PNG copies for review into this folder.",
+                                          "folder");
+    const QCommandLineOption outlineOption("outline",
+                                           "In the review copies, outline the control rectangles.");
+    const QCommandLineOption jobsOption("jobs", "Worker threads (default: one per core).", "n");
+    parser.addOptions(
+        {tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption, jobsOption});
+    parser.process(app);
+    if (!parser.isSet(tableOption) || !parser.isSet(fontsOption) || !parser.isSet(outOption))
+        parser.showHelp(2);
+
+    QElapsedTimer clock;
+    clock.start();
+    if (!loadFonts(parser.value(fontsOption)))
+        return 1;
+
+    QFile tableFile(parser.value(tableOption));
+    if (!tableFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "skin-render: cannot read %s\n", qPrintable(tableFile.fileName()));
+        return 1;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(tableFile.readAll(), &parseError);
+    if (doc.isNull()) {
+        std::fprintf(stderr, "skin-render: %s: %s at offset %d\n", qPrintable(tableFile.fileName()),
+                     qPrintable(parseError.errorString()), int(parseError.offset));
+        return 1;
+    }
+    const QJsonObject root = doc.object();
+    const QJsonObject pictures = root.value("pictures").toObject();
+    const Brand brand = brandOf(root);
+    QStringList problems = checkTableNames(pictures);
+    if (parser.isSet(qrcOption))
+        problems << checkResourceFile(parser.value(qrcOption));
+
+    const QString outDir = parser.value(outOption);
+    const QString reviewDir = parser.value(reviewOption);
+    QDir().mkpath(outDir);
+    if (!reviewDir.isEmpty())
+        QDir().mkpath(reviewDir);
+    RenderOptions options;
+    options.outlineControls = parser.isSet(outlineOption);
+
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    std::vector<std::pair<QString, QImage>> bitmaps(kSkinHolders.size());
+    auto work = [&] {
+        for (size_t i = next++; i < kSkinHolders.size(); i = next++) {
+            const SkinHolder& holder = kSkinHolders[i];
+            const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
+            QStringList found;
+            const QJsonObject spec = resolveEntry(pictures, name, &found);
+            if (spec.isEmpty())
+                continue;
+            RenderOptions plain = options;
+            plain.outlineControls = false;
+            const QImage image = renderPicture(name, spec, brand, plain, &found);
+            if (!writePicture(image, holder, QDir(outDir).filePath(fileNameOf(holder))))
+                found << name + ": cannot write the picture";
+            if (!reviewDir.isEmpty()) {
+                if (holder.format == SkinFormat::Bitmap)
+                    bitmaps[i] = {name, image};
+                QStringList ignored;
+                const QImage review =
+                    options.outlineControls ? renderPicture(name, spec, brand, options, &ignored) : image;
+                review.save(QDir(reviewDir).filePath(name + ".png"), "PNG");
+            }
+            const std::lock_guard guard(lock);
+            problems << found;
+        }
+    };
+    const int jobs = parser.isSet(jobsOption) ? std::max(1, parser.value(jobsOption).toInt())
+                                              : int(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (int i = 1; i < jobs; ++i)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+    if (!reviewDir.isEmpty()) {
+        std::erase_if(bitmaps, [](const auto& entry) { return entry.second.isNull(); });
+        writeSheets(bitmaps, reviewDir);
+    }
+
+    if (!problems.isEmpty()) {
+        problems.sort();
+        for (const QString& problem : problems)
+            std::fprintf(stderr, "skin-render: %s\n", qPrintable(problem));
+        return 1;
+    }
+    std::fprintf(stderr, "skin-render: %zu pictures in %lld ms\n", kSkinHolders.size(),
+                 qint64(clock.elapsed()));
+    return 0;
+}

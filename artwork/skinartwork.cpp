@@ -1,0 +1,12 @@
+#include "skinartwork.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used from the global namespace.
+static void initSkinResources() {
+    Q_INIT_RESOURCE(skin);
+}
+
+void InitSkinArtwork() {
+    initSkinResources();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The built-in pictures of the skin, compiled into the static library skin_artwork as resources
+// ":/skin/<holder>.jpg" (backgrounds) and ":/skin/<holder>.bmp" (button faces and symbols), one per
+// holder of src/skin/holders.h. Call once before the first picture is loaded: a static library's
+// resources are only linked in and registered when something refers to them.
+void InitSkinArtwork();
