@@ -1,8 +1,8 @@
 #include "platform/credentialstore.h"
 
 #include <QEventLoop>
-#include <QTimer>
 #include <qt6keychain/keychain.h>
+#include <QTimer>
 
 namespace platform {
 namespace {
@@ -22,13 +22,15 @@ QString runJob(QKeychain::Job& job, int timeoutMs, bool missingIsSuccess = false
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!finished)
         return QStringLiteral("credential store did not answer");
-    const bool ok = job.error() == QKeychain::NoError || (missingIsSuccess && job.error() == QKeychain::EntryNotFound);
+    const bool ok =
+        job.error() == QKeychain::NoError || (missingIsSuccess && job.error() == QKeychain::EntryNotFound);
     return ok ? QString() : job.errorString();
 }
 
 } // namespace
 
-CredentialStore::CredentialStore(QString service, int timeoutMs) : service_(std::move(service)), timeoutMs_(timeoutMs) {}
+CredentialStore::CredentialStore(QString service, int timeoutMs)
+    : service_(std::move(service)), timeoutMs_(timeoutMs) {}
 
 std::optional<QString> CredentialStore::read(const QString& key) const {
     QKeychain::ReadPasswordJob job(service_);

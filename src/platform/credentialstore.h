@@ -1,6 +1,6 @@
 #pragma once
-#include <QString>
 #include <optional>
+#include <QString>
 
 namespace platform {
 

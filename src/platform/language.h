@@ -1,6 +1,6 @@
 #pragma once
-#include <QLocale>
 #include <cstdint>
+#include <QLocale>
 
 namespace platform {
 

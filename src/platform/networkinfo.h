@@ -1,9 +1,9 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <cstdint>
 
 namespace platform {
 

@@ -19,8 +19,9 @@ bool hasApplicationFor(const QString& filePath) {
 }
 
 bool shellOpen(const QString& fileOrUrl) {
-    const QUrl url = QFileInfo::exists(fileOrUrl) ? QUrl::fromLocalFile(QFileInfo(fileOrUrl).absoluteFilePath())
-                                                  : QUrl(fileOrUrl);
+    const QUrl url = QFileInfo::exists(fileOrUrl)
+                         ? QUrl::fromLocalFile(QFileInfo(fileOrUrl).absoluteFilePath())
+                         : QUrl(fileOrUrl);
     return QDesktopServices::openUrl(url);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <QString>
 #include <optional>
+#include <QString>
 
 // An INI file in the platform's format, read from disk on every call so that a read never
 // returns a value older than the file. Section and key names compare case-insensitively;

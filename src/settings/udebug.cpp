@@ -23,8 +23,8 @@ constexpr int kNumberedFiles = 100;
 
 std::string FormatLogLine(int hour, int minute, int second, int millisecond, unsigned long threadId,
                           std::string_view text) {
-    return fmt::format("({:02d}:{:02d}:{:02d}:{:03d} 0x{:X}) {}\r\n", hour, minute, second, millisecond, threadId,
-                       text);
+    return fmt::format("({:02d}:{:02d}:{:02d}:{:03d} 0x{:X}) {}\r\n", hour, minute, second, millisecond,
+                       threadId, text);
 }
 
 DebugLog::DebugLog(const QString& executablePath) {
@@ -86,7 +86,8 @@ void DebugLog::WriteRaw(const char* bytes, size_t length) {
 void DebugLog::WriteLine(std::string_view text) {
     const QTime now = QTime::currentTime();
     const auto threadId = static_cast<unsigned long>(::syscall(SYS_gettid));
-    const std::string line = FormatLogLine(now.hour(), now.minute(), now.second(), now.msec(), threadId, text);
+    const std::string line =
+        FormatLogLine(now.hour(), now.minute(), now.second(), now.msec(), threadId, text);
     WriteRaw(line.data(), line.size());
 }
 

@@ -104,7 +104,8 @@ bool LoadAppSettings(const QString& executablePath, uint16_t langId) {
     s.SupportAdHocA = ini.ReadBool(setting, QStringLiteral("SupportAdHocA"), false);
     s.Debug = ini.ReadBool(setting, QStringLiteral("Debug"), false);
     s.FactoryPassword = ini.ReadString(setting, QStringLiteral("FactoryPassword"), kFactoryPasswordDefault);
-    s.DefaultCipherKey = ini.ReadString(setting, QStringLiteral("DefaultCipherKey"), kDefaultCipherKeyDefault);
+    s.DefaultCipherKey =
+        ini.ReadString(setting, QStringLiteral("DefaultCipherKey"), kDefaultCipherKeyDefault);
 
     {
         ThreadIni::Locked locked(ini);
@@ -144,9 +145,10 @@ QString BandText(int band) {
 
 QString SecurityText(int security) {
     using D = DisplayString;
-    return pick(security, std::array{D::Security_Disable, D::Security_WEP64, D::Security_WEP128, D::Security_8021x,
-                                     D::Security_WPA_PSK, D::Security_WPA2_PSK, D::Security_WPAPSK_Auto,
-                                     D::Security_WPA, D::Security_WPA2, D::Security_WPA_Auto});
+    return pick(security,
+                std::array{D::Security_Disable, D::Security_WEP64, D::Security_WEP128, D::Security_8021x,
+                           D::Security_WPA_PSK, D::Security_WPA2_PSK, D::Security_WPAPSK_Auto,
+                           D::Security_WPA, D::Security_WPA2, D::Security_WPA_Auto});
 }
 
 QString SiteSecurityText(int security) {
@@ -159,7 +161,8 @@ QString SiteBandText(int band) {
 }
 
 QString WEPAuthenText(int authen) {
-    return pick(authen, std::array{DisplayString::AuthenOpen, DisplayString::AuthenShared, DisplayString::Auto});
+    return pick(authen,
+                std::array{DisplayString::AuthenOpen, DisplayString::AuthenShared, DisplayString::Auto});
 }
 
 QString WPAEncryText(int encry) {
@@ -185,12 +188,14 @@ QString LicenceFilePath() {
     const QString product = QStringLiteral("Product");
     QString value = ini.ReadString(product, QString::asprintf("EULA_%04X", unsigned(AppSettings.LangID)), "");
     if (value.isEmpty())
-        value = ini.ReadString(product, QString::asprintf("EULA_%04X", unsigned(AppSettings.LangID & 0xFF)), "");
+        value =
+            ini.ReadString(product, QString::asprintf("EULA_%04X", unsigned(AppSettings.LangID & 0xFF)), "");
     return value.isEmpty() ? AppSettings.EULAPath : AppSettings.AppPath + value;
 }
 
 int OpenUserGuide() {
-    const QString name = AppSettings.Ini->ReadString(QStringLiteral("Product"), QStringLiteral("UserGuide"), "");
+    const QString name =
+        AppSettings.Ini->ReadString(QStringLiteral("Product"), QStringLiteral("UserGuide"), "");
     if (name.isEmpty())
         return 2;
     const QString document = AppSettings.AppPath + name;
@@ -206,7 +211,9 @@ int OpenUserGuide() {
 void LoadProfileDefaults(TWirelessProfile& p) {
     ThreadIni& ini = *AppSettings.Ini;
     const QString s = QStringLiteral("Setting");
-    auto integer = [&](const char* key, int def) { return ini.ReadInteger(s, QString::fromLatin1(key), def); };
+    auto integer = [&](const char* key, int def) {
+        return ini.ReadInteger(s, QString::fromLatin1(key), def);
+    };
     auto text = [&](const char* key) { return ini.ReadString(s, QString::fromLatin1(key), ""); };
 
     p.WPSMethod = 0;

@@ -1,11 +1,11 @@
 #pragma once
 #include "settings/uthreadini.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <QString>
 
 // ---- Shared records written by the protocol's answer handlers -------------------------------
 
@@ -44,10 +44,34 @@ struct LinkStatusRecord {
 
 // Keys of section "String" held in the display-string table, in table order.
 enum class DisplayString {
-    BandMix, Band5GHz, Band2GHz, Auto, None, AutoChannel, Enabled, Disabled, StaticIP, Automatically,
-    Infrastructure, AdHoc, AuthenOpen, AuthenShared, Security_Disable, Security_WEP, Security_WEP64,
-    Security_WEP128, Security_8021x, Security_WPA_PSK, Security_WPA2_PSK, Security_WPAPSK_Auto, Security_WPA,
-    Security_WPA2, Security_WPA_Auto, WPAEncryTKIP, WPAEncrypAES, WPAEncrypAuto,
+    BandMix,
+    Band5GHz,
+    Band2GHz,
+    Auto,
+    None,
+    AutoChannel,
+    Enabled,
+    Disabled,
+    StaticIP,
+    Automatically,
+    Infrastructure,
+    AdHoc,
+    AuthenOpen,
+    AuthenShared,
+    Security_Disable,
+    Security_WEP,
+    Security_WEP64,
+    Security_WEP128,
+    Security_8021x,
+    Security_WPA_PSK,
+    Security_WPA2_PSK,
+    Security_WPAPSK_Auto,
+    Security_WPA,
+    Security_WPA2,
+    Security_WPA_Auto,
+    WPAEncryTKIP,
+    WPAEncrypAES,
+    WPAEncrypAuto,
 };
 constexpr int kDisplayStringCount = 28;
 
@@ -97,14 +121,14 @@ QString ReadMessage(const QString& key, const QString& defaultText);
 
 // Display texts of codes; a code outside the listed values gives an empty text.
 QString BandText(int band);
-QString SecurityText(int security);          // profile security codes 0..9
-QString SiteSecurityText(int security);      // survey records: 0 none, 1 WEP, 2 WPA
-QString SiteBandText(int band);              // survey records: "2.4", "5", "5 + 2.4"
+QString SecurityText(int security);     // profile security codes 0..9
+QString SiteSecurityText(int security); // survey records: 0 none, 1 WEP, 2 WPA
+QString SiteBandText(int band);         // survey records: "2.4", "5", "5 + 2.4"
 QString WEPAuthenText(int authen);
 QString WPAEncryText(int encry);
 QString WlTypeText(int type);
 QString LanTypeText(int type);
-QString ChannelText(int channel);            // 0 is "AutoChannel"
+QString ChannelText(int channel); // 0 is "AutoChannel"
 
 // The licence file for the user's language: "EULA_%04X", then the low byte, else EULAPath.
 QString LicenceFilePath();

@@ -14,7 +14,8 @@ ThreadIni::ThreadIni(const QString& fileName, const QString& mutexName)
         return;
     QString safeName = mutexName_;
     safeName.replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QString path = platform::runtimeFolder() + QLatin1Char('/') + safeName + QStringLiteral(".ini.lock");
+    const QString path =
+        platform::runtimeFolder() + QLatin1Char('/') + safeName + QStringLiteral(".ini.lock");
     // Without the lock file the store still serialises this process's threads.
     processLockFd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }

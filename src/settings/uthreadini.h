@@ -1,9 +1,9 @@
 #pragma once
 #include "settings/inifile.h"
 
+#include <memory>
 #include <QRecursiveMutex>
 #include <QString>
-#include <memory>
 
 // An INI file behind a mutex. Single operations lock around one call on the file; a run of
 // reads takes the lock once (Lock/Unlock, or a ThreadIni::Locked guard) and works on the file
@@ -63,6 +63,6 @@ private:
     QString mutexName_;
     std::unique_ptr<IniFile> file_;
     QRecursiveMutex mutex_;
-    int depth_ = 0;           // guarded by mutex_
+    int depth_ = 0;          // guarded by mutex_
     int processLockFd_ = -1; // advisory lock for the named form, -1 when none
 };

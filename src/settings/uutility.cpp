@@ -1,7 +1,7 @@
 #include "settings/uutility.h"
 
-#include <QRegularExpression>
 #include <cstring>
+#include <QRegularExpression>
 
 // ---- MD5 ------------------------------------------------------------------------------------
 
@@ -29,8 +29,8 @@ uint32_t rotateLeft(uint32_t value, int count) {
 void transform(uint32_t state[4], const uint8_t block[64]) {
     uint32_t words[16];
     for (int i = 0; i < 16; ++i)
-        words[i] = uint32_t(block[i * 4]) | uint32_t(block[i * 4 + 1]) << 8 | uint32_t(block[i * 4 + 2]) << 16 |
-                   uint32_t(block[i * 4 + 3]) << 24;
+        words[i] = uint32_t(block[i * 4]) | uint32_t(block[i * 4 + 1]) << 8 |
+                   uint32_t(block[i * 4 + 2]) << 16 | uint32_t(block[i * 4 + 3]) << 24;
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     for (int i = 0; i < 64; ++i) {
         uint32_t f;
@@ -114,7 +114,8 @@ std::array<uint8_t, 16> MD5Digest(const uint8_t* data, size_t length) {
 
 bool IsHexString(const QString& text) {
     for (const QChar c : text)
-        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')) &&
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) &&
+            !(c >= QLatin1Char('a') && c <= QLatin1Char('f')) &&
             !(c >= QLatin1Char('A') && c <= QLatin1Char('F')))
             return false;
     return true;
@@ -152,8 +153,8 @@ bool ParseIPv4(const QString& text, uint8_t out[4]) {
         return false;
     // Like scanning "%03d.%03d.%03d.%03d": each number is optional blanks, an optional sign and
     // up to three digits; anything after the fourth number is ignored.
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "^\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})"));
     const auto match = pattern.match(rest);
     if (!match.hasMatch())
         return false;
@@ -169,8 +170,8 @@ bool ParseIPv4(const QString& text, uint8_t out[4]) {
 }
 
 QString FormatMAC(const uint8_t bytes[6]) {
-    return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", bytes[5], bytes[4], bytes[3], bytes[2], bytes[1],
-                             bytes[0]);
+    return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", bytes[5], bytes[4], bytes[3], bytes[2],
+                             bytes[1], bytes[0]);
 }
 
 int ParseIntList(const QString& text, int* out, int max) {

@@ -1,9 +1,9 @@
 #pragma once
-#include <QByteArray>
-#include <QString>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <QByteArray>
+#include <QString>
 
 class IniFile;
 class QComboBox;

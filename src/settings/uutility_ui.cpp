@@ -78,7 +78,8 @@ void localizeComponent(QObject* component, const QString& section, const IniFile
     else if (auto* action = qobject_cast<QAction*>(component))
         action->setText(read(action->text()));
     else if (qobject_cast<QFrame*>(component) && component->property("caption").isValid())
-        component->setProperty("caption", read(component->property("caption").toString())); // a captioned panel
+        component->setProperty("caption",
+                               read(component->property("caption").toString())); // a captioned panel
 }
 
 void setVisibility(QObject* component, bool visible) {

@@ -3,10 +3,10 @@
 #include "platform/networkinfo.h"
 #include "platform/singleinstance.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QUuid>
-#include <gtest/gtest.h>
 
 namespace {
 

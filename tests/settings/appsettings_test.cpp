@@ -53,13 +53,26 @@ TEST_F(SettingsFixture, CodeTexts) {
         int code;
         const char* expected;
     } cases[] = {
-        {BandText, 0, "2.4 GHz"},       {BandText, 2, "2.4 GHz or 5 GHz"}, {BandText, 3, ""},
-        {SecurityText, 0, "Disabled"},  {SecurityText, 6, "WPA/WPA2 Personal"}, {SecurityText, 9, "WPA/WPA2 Enterprise"},
-        {SecurityText, 10, ""},         {SecurityText, -1, ""},
-        {SiteSecurityText, 0, "Disabled"}, {SiteSecurityText, 1, "WEP"}, {SiteSecurityText, 2, "WPA-Personal"},
-        {SiteBandText, 0, "2.4"},       {SiteBandText, 1, "5"},            {SiteBandText, 7, "5 + 2.4"},
-        {WEPAuthenText, 2, "Auto"},     {WPAEncryText, 0, ""},             {WPAEncryText, 3, "TKIP or AES"},
-        {WlTypeText, 1, "Ad-Hoc"},      {LanTypeText, 0, "Static IP"},     {ChannelText, 0, "Auto"},
+        {BandText, 0, "2.4 GHz"},
+        {BandText, 2, "2.4 GHz or 5 GHz"},
+        {BandText, 3, ""},
+        {SecurityText, 0, "Disabled"},
+        {SecurityText, 6, "WPA/WPA2 Personal"},
+        {SecurityText, 9, "WPA/WPA2 Enterprise"},
+        {SecurityText, 10, ""},
+        {SecurityText, -1, ""},
+        {SiteSecurityText, 0, "Disabled"},
+        {SiteSecurityText, 1, "WEP"},
+        {SiteSecurityText, 2, "WPA-Personal"},
+        {SiteBandText, 0, "2.4"},
+        {SiteBandText, 1, "5"},
+        {SiteBandText, 7, "5 + 2.4"},
+        {WEPAuthenText, 2, "Auto"},
+        {WPAEncryText, 0, ""},
+        {WPAEncryText, 3, "TKIP or AES"},
+        {WlTypeText, 1, "Ad-Hoc"},
+        {LanTypeText, 0, "Static IP"},
+        {ChannelText, 0, "Auto"},
         {ChannelText, 11, "11"},
     };
     for (const auto& c : cases)

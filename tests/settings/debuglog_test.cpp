@@ -1,10 +1,10 @@
 #include "settings/udebug.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -34,7 +34,8 @@ protected:
 
 TEST(DebugLogFormat, LineFormat) {
     EXPECT_EQ(FormatLogLine(9, 5, 3, 7, 0x1A4, "abc"), "(09:05:03:007 0x1A4) abc\r\n");
-    EXPECT_EQ(FormatLogLine(23, 59, 59, 999, 0xABCDEF, "two\nlines"), "(23:59:59:999 0xABCDEF) two\nlines\r\n");
+    EXPECT_EQ(FormatLogLine(23, 59, 59, 999, 0xABCDEF, "two\nlines"),
+              "(23:59:59:999 0xABCDEF) two\nlines\r\n");
 }
 
 TEST_F(DebugLogFixture, NoFileMeansNothingIsWritten) {
@@ -56,7 +57,8 @@ TEST_F(DebugLogFixture, EmptyFileGetsBlankLineThenStartLine) {
     const QList<QByteArray> lines = readAll(log()).split('\n');
     ASSERT_EQ(lines.size(), 4); // "\r", start, hello, "" after the last "\r\n"
     EXPECT_EQ(lines[0], "\r");
-    EXPECT_EQ(kLine.match(QString::fromLatin1(lines[1].chopped(1))).captured(1), QStringLiteral("== START LOG =="));
+    EXPECT_EQ(kLine.match(QString::fromLatin1(lines[1].chopped(1))).captured(1),
+              QStringLiteral("== START LOG =="));
     EXPECT_EQ(kLine.match(QString::fromLatin1(lines[2].chopped(1))).captured(1), QStringLiteral("hello"));
     EXPECT_TRUE(lines[1].endsWith('\r'));
 }
@@ -115,7 +117,8 @@ TEST_F(DebugLogFixture, PrintAndErrorLines) {
 
 TEST_F(DebugLogFixture, ObserverSeesLinesEvenWhenLogIsOff) {
     QStringList seen;
-    DebugLog::SetObserver([&](std::string_view text) { seen << QString::fromUtf8(text.data(), qsizetype(text.size())); });
+    DebugLog::SetObserver(
+        [&](std::string_view text) { seen << QString::fromUtf8(text.data(), qsizetype(text.size())); });
     LogPrint("seen %d", 1);
     DebugLog::SetObserver(nullptr);
     LogPrint("not seen");

@@ -1,10 +1,10 @@
 #include "settings/uthreadini.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include <atomic>
 
@@ -57,9 +57,9 @@ struct StringCase {
 TEST_F(IniFixture, StringsAreVerbatimAndNamesCaseInsensitive) {
     const IniFile ini(write(kSample));
     const StringCase cases[] = {
-        {"Product", "AppTitle", "My Setup"},   // blanks around the value go
-        {"PRODUCT", "apptitle", "My Setup"},   // names ignore case; the first section wins
-        {"Product", "Quoted", "\"a, b\""},     // no unquoting, comma is a character
+        {"Product", "AppTitle", "My Setup"}, // blanks around the value go
+        {"PRODUCT", "apptitle", "My Setup"}, // names ignore case; the first section wins
+        {"Product", "Quoted", "\"a, b\""},   // no unquoting, comma is a character
         {"Product", "Semicolon", "x ;not a comment"},
         {"Product", "Equals", "a=b"},
         {"Product", "Empty", ""},
@@ -67,7 +67,8 @@ TEST_F(IniFixture, StringsAreVerbatimAndNamesCaseInsensitive) {
         {"Nowhere", "AppTitle", "<default>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ini.ReadString(c.section, c.key, QStringLiteral("<default>")), QString::fromUtf8(c.expected))
+        EXPECT_EQ(ini.ReadString(c.section, c.key, QStringLiteral("<default>")),
+                  QString::fromUtf8(c.expected))
             << c.section << "/" << c.key;
 }
 
@@ -78,9 +79,9 @@ TEST_F(IniFixture, IntegersAndBooleans) {
         int integer;
         bool boolean; // with default false
     } cases[] = {
-        {"Hex", 16, true},   {"Upper", 31, true},   {"Neg", -12, true},     {"Bad", 7, true},
-        {"Half", 7, true},   {"Trailing", 7, true}, {"Big", 7, true},       {"AllOnes", -1, true},
-        {"Two", 2, true},    {"Zero", 0, false},    {"ZeroHex", 0, false},  {"Missing", 7, true},
+        {"Hex", 16, true}, {"Upper", 31, true},   {"Neg", -12, true},    {"Bad", 7, true},
+        {"Half", 7, true}, {"Trailing", 7, true}, {"Big", 7, true},      {"AllOnes", -1, true},
+        {"Two", 2, true},  {"Zero", 0, false},    {"ZeroHex", 0, false}, {"Missing", 7, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ini.ReadInteger("Setting", c.key, 7), c.integer) << c.key;

@@ -1,6 +1,7 @@
 #include "settings/inifile.h"
 #include "settings/uutility.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -68,9 +68,10 @@ protected:
 };
 
 TEST_F(LayoutFixture, LocalizeFormSetsEveryCaptionKind) {
-    const IniFile file = ini("[FormMain]\nFormMain=Adapter Setup\nLbTitle=Title\nChkAccept=I accept\nBtnHelp=Help\n"
-                             "GrpMode=Mode\nRBtnDHCP=Automatic\nLvSite_Col1=Band\nMnuAbout=About\n"
-                             "LbWelcome=not this form's control\n");
+    const IniFile file =
+        ini("[FormMain]\nFormMain=Adapter Setup\nLbTitle=Title\nChkAccept=I accept\nBtnHelp=Help\n"
+            "GrpMode=Mode\nRBtnDHCP=Automatic\nLvSite_Col1=Band\nMnuAbout=About\n"
+            "LbWelcome=not this form's control\n");
     LocalizeForm(&form, QStringLiteral("FormMain"), file);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Adapter Setup"));
     EXPECT_EQ(label->text(), QStringLiteral("Title"));

@@ -1,9 +1,9 @@
 #pragma once
 #include "settings/uglobalvar.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 // A program folder with an optional Setup.ini; LoadAppSettings runs as if Setup lived there.
 class SettingsFixture : public ::testing::Test {

@@ -14,7 +14,8 @@ TEST(MD5Test, Rfc1321Suite) {
         {"abc", "900150983CD24FB0D6963F7D28E17F72"},
         {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"},
         {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "D174AB98D277D9F5A5611C2C9F419D9F"},
         {[] {
              std::string repeated;
              for (int i = 0; i < 8; ++i)
@@ -50,7 +51,8 @@ TEST(HexTest, IsHexString) {
     const struct {
         const char* text;
         bool hex;
-    } cases[] = {{"", true}, {"0123456789abcdefABCDEF", true}, {"12g4", false}, {" 12", false}, {"0x12", false}};
+    } cases[] = {
+        {"", true}, {"0123456789abcdefABCDEF", true}, {"12g4", false}, {" 12", false}, {"0x12", false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsHexString(QString::fromLatin1(c.text)), c.hex) << c.text;
 }
@@ -103,12 +105,9 @@ TEST(ParseIntListTest, Cases) {
         int count;
         std::vector<int> stored;
     } cases[] = {
-        {"5, x, 7", 1, 2, {5}},
-        {"10,20,100,24", 16, 4, {10, 20, 100, 24}},
-        {"10 20", 16, 2, {10, 20}},
-        {"\"1 2\",3", 16, 1, {3}}, // the quoted item "1 2" is not an integer
-        {"-4,,+5", 16, 2, {-4, 5}},
-        {"", 16, 0, {}},
+        {"5, x, 7", 1, 2, {5}},     {"10,20,100,24", 16, 4, {10, 20, 100, 24}},
+        {"10 20", 16, 2, {10, 20}}, {"\"1 2\",3", 16, 1, {3}}, // the quoted item "1 2" is not an integer
+        {"-4,,+5", 16, 2, {-4, 5}}, {"", 16, 0, {}},
     };
     for (const auto& c : cases) {
         int out[16] = {};

@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+
+class ProtocolClock;
+class TProgressChain;
+
+// How a progress run waits for its end. The wizard's dialog shows itself and runs a modal
+// loop; `ucp` runs a plain event loop; tests drive virtual time. Posted outcomes keep flowing
+// while it waits, so the chain's EndTask arrives from inside the wait.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    // Returns once the chain is no longer running.
+    virtual void Wait(TProgressChain& chain) = 0;
+};
+
+// A nested QEventLoop that ends with the chain.
+class EventLoopRunner final : public ModalRunner {
+public:
+    void Wait(TProgressChain& chain) override;
+};

@@ -1,0 +1,356 @@
+#include "protocol/dispatch/uformudp.h"
+
+#include "protocol/dispatch/modalrun.h"
+#include "protocol/urc4encry.h"
+#include "protocol/uucp.h"
+#include "settings/udebug.h"
+
+namespace {
+constexpr int kLoginTimeout = 1500;
+constexpr int kDiscoverTimeout = 3000;
+constexpr int kStatusTimeout = 1000;
+constexpr int kWPSPollMs = 3500;
+constexpr int kWPSTagLimit = 80;
+constexpr int kWPSTagAfterRestart = 60;
+constexpr int kNoAnswer = 10; // ResponseWPSStatus's "no answer"
+constexpr int kMaxCipherKey = 128;
+} // namespace
+
+TFormUDP::TFormUDP(ProtocolClock& clock, DatagramNetwork& network,
+                   const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, DispatcherHooks hooks,
+                   QObject* parent)
+    : QObject(parent), clock_(clock), network_(network), networkInfo_(networkInfo), runner_(runner),
+      hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage),
+      progress_(new TProgressChain(clock, *this, this)), timerWPS_(clock.createTimer(this)) {
+    timerWPS_->setInterval(kWPSPollMs);
+    connect(timerWPS_, &ProtocolTimer::timeout, this, &TFormUDP::TimerWPSTimer);
+}
+
+TFormUDP::~TFormUDP() {
+    if (timerWPS_->isActive())
+        StopWPSWatch(0);
+    if (engine_) {
+        engine_->Logout(true, kLoginTimeout);
+        delete engine_;
+        engine_ = nullptr;
+    }
+}
+
+void TFormUDP::Start() {
+    LoginPassword = ReadRememberedPassword();
+    LocalMAC = address_.FindLocalMAC();
+}
+
+TUCP& TFormUDP::EnsureEngine() {
+    if (!engine_) {
+        engine_ = new TUCP(clock_, network_, networkInfo_, this);
+        engine_->SetConsole([this](const QString& line) { LogLine(line); });
+        connect(engine_, &TUCP::posted, this, &TFormUDP::WndProc);
+    }
+    return *engine_;
+}
+
+void TFormUDP::LogLine(const QString& text) {
+    if (AppSettings.Debug && hooks_.consoleLine)
+        hooks_.consoleLine(text);
+    LogPrint("%s", text);
+}
+
+// ---- Operations ----------------------------------------------------------------------------
+
+void TFormUDP::Login(bool forgetPeer) {
+    currentOperation_ = TASK_PROG_LOGIN;
+    address_.FlushArp();
+    EnsureEngine().Login(true, kLoginTimeout, forgetPeer);
+}
+
+void TFormUDP::Logout() {
+    currentOperation_ = TASK_PROG_LOGIN; // a logout answer must not end anything that waits
+    if (engine_)
+        engine_->Logout(true, kLoginTimeout);
+    loggedIn_ = false;
+}
+
+void TFormUDP::Reboot() {
+    currentOperation_ = TASK_PROG_REBOOT;
+    if (engine_)
+        engine_->Reboot(true, kLoginTimeout);
+    loggedIn_ = false;
+}
+
+void TFormUDP::WirelessSet() {
+    currentOperation_ = TASK_PROG_WL_SET;
+    if (engine_)
+        engine_->WirelessSet(true, kLoginTimeout);
+}
+
+void TFormUDP::SiteSurvey() {
+    currentOperation_ = TASK_PROG_SITE_LIST;
+    if (engine_)
+        engine_->GetSiteList(true, kLoginTimeout);
+}
+
+void TFormUDP::Discover() {
+    currentOperation_ = TASK_PROG_DISCAPDEV;
+    address_.FlushArp();
+    EnsureEngine().ScanAP(true, kDiscoverTimeout);
+}
+
+void TFormUDP::LinkStatusRequest() {
+    currentOperation_ = TASK_PROG_GETSTATUS;
+    if (engine_)
+        engine_->GetLinkStatus(true, kStatusTimeout);
+}
+
+void TFormUDP::EnableWPS() {
+    currentOperation_ = TASK_PROG_ENABLE_WPS;
+    if (engine_)
+        engine_->EnableWPS(true, kStatusTimeout);
+}
+
+int TFormUDP::CopySiteList(QList<SiteRecord>* list) const {
+    return engine_ ? engine_->CopySiteList(list) : 0;
+}
+
+int TFormUDP::CopyAPDevList(QList<APDeviceRecord>* list) const {
+    return engine_ ? engine_->CopyAPDevList(list) : 0;
+}
+
+// ---- Progress runs -------------------------------------------------------------------------
+
+int TFormUDP::RunProgressTask(int task) {
+    if (progress_->IsRunning())
+        return -1;
+    return progress_->RunTask(task, runner_);
+}
+
+bool TFormUDP::RunWirelessSet() {
+    return RunProgressTask(TASK_PROG_WL_SET) == 0;
+}
+
+bool TFormUDP::RunDiscovery() {
+    return RunProgressTask(TASK_PROG_DISCAPDEV) == 0;
+}
+
+bool TFormUDP::RunRelogin() {
+    return RunProgressTask(TASK_PROG_RELOGIN) == 0;
+}
+
+bool TFormUDP::RunWPSWait() {
+    return RunProgressTask(TASK_PROG_WPS_WAIT) != -1;
+}
+
+bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
+    if (loggedIn_)
+        return true;
+    if (hooks_.loginDialogShowing && hooks_.loginDialogShowing())
+        return false;
+    TargetMAC = mac.value_or(kAnyMAC);
+    bool firstTry = true;
+    for (;;) {
+        const int result = RunProgressTask(TASK_PROG_LOGIN);
+        if (result == 0) {
+            loggedIn_ = true;
+            return true;
+        }
+        if (result == TASK_RESULT_REFUSED) {
+            if (hooks_.showWarning)
+                hooks_.showWarning(3);
+            return false;
+        }
+        if (result < 0)
+            return false;
+        if (firstTry) {
+            firstTry = false;
+            const std::optional<QString> typed =
+                hooks_.promptPassword ? hooks_.promptPassword(LoginPassword) : std::nullopt;
+            if (!typed)
+                return false;
+            LoginPassword = *typed;
+        } else {
+            if (!hooks_.showWarning || hooks_.showWarning(2) != 1)
+                return false;
+            firstTry = true;
+        }
+    }
+}
+
+// ---- Outcomes ------------------------------------------------------------------------------
+
+void TFormUDP::PostMain(int message, int wParam, int lParam) {
+    clock_.singleShot(0, this, [this, message, wParam, lParam] { emit PostToMain(message, wParam, lParam); });
+}
+
+void TFormUDP::EndOrPost(int operation, int result) {
+    if (progress_->IsRunning())
+        progress_->EndTask(result);
+    else
+        PostMain(UM_TASK_DONE, operation, result);
+}
+
+void TFormUDP::WndProc(int message, int wParam, int lParam) {
+    if (message == UM_LINK_STATUS) {
+        if (WPSTimerOn()) {
+            ResponseWPSStatus(wParam);
+        } else if (progress_->IsRunning()) {
+            LogPrint("TFormUDP::WndProc UM_LINK_STATUS FormProgress->EndTask");
+            progress_->EndTask(0);
+        } else {
+            LogPrint("TFormUDP::WndProc UM_LINK_STATUS Application->MainFormHandle");
+            PostMain(UM_LINK_STATUS, wParam, lParam);
+        }
+        return;
+    }
+    if (message != UM_TASK_DONE)
+        return;
+    switch (wParam) {
+    case TASK_PROG_LOGIN:
+        LogPrint("TFormUDP::WndProc TASK_PROG_LOGIN");
+        if (currentOperation_ == TASK_PROG_LOGIN)
+            EndOrPost(TASK_PROG_LOGIN, lParam);
+        break;
+    case TASK_PROG_LOGOUT:
+        LogPrint("TFormUDP::WndProc TASK_PROG_LOGOUT");
+        if (lParam == 0)
+            loggedIn_ = false;
+        break;
+    case TASK_PROG_REBOOT:
+        LogPrint("TFormUDP::WndProc TASK_PROG_REBOOT");
+        if (currentOperation_ == TASK_PROG_REBOOT)
+            EndOrPost(TASK_PROG_REBOOT, lParam);
+        break;
+    case TASK_PROG_WL_SET:
+        LogPrint("TFormUDP::WndProc TASK_PROG_WL_SET");
+        if (currentOperation_ == TASK_PROG_WL_SET)
+            EndOrPost(TASK_PROG_WL_SET, lParam);
+        break;
+    case TASK_PROG_DISCAPDEV:
+        LogPrint("TFormUDP::WndProc TASK_PROG_DISCAPDEV");
+        if (currentOperation_ == TASK_PROG_DISCAPDEV && progress_->IsRunning())
+            progress_->EndTask(lParam);
+        break;
+    case TASK_PROG_GETSTATUS:
+        LinkStatus = {};
+        if (WPSTimerOn())
+            ResponseWPSStatus(kNoAnswer);
+        else if (progress_->IsRunning())
+            progress_->EndTask(0);
+        else
+            PostMain(UM_LINK_STATUS, TASK_PROG_GETSTATUS, lParam);
+        break;
+    case TASK_PROG_ENABLE_WPS:
+        LogPrint("TFormUDP::WndProc TASK_PROG_ENABLE_WPS");
+        PostMain(UM_TASK_DONE, TASK_PROG_ENABLE_WPS, lParam);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- WPS watch -----------------------------------------------------------------------------
+
+bool TFormUDP::WPSTimerOn() const {
+    return timerWPS_->isActive();
+}
+
+void TFormUDP::StartWPSWatch() {
+    wpsTag_ = -1;
+    timerWPS_->start();
+    wpsState_ = 0;
+}
+
+void TFormUDP::ArmWPSTimeLimit() {
+    if (wpsState_ != 0)
+        return;
+    if (wpsTag_ < 0)
+        wpsTag_ = 0;
+    if (!timerWPS_->isActive())
+        timerWPS_->start();
+}
+
+void TFormUDP::StopWPSWatch(int finalState) {
+    wpsTag_ = -2;
+    timerWPS_->stop();
+    wpsState_ = finalState;
+}
+
+void TFormUDP::TimerWPSTimer() {
+    if (wpsTag_ > kWPSTagLimit) {
+        LogLine(QStringLiteral("adapter enter WPS timeout 1"));
+        StopWPSWatch(4);
+        return;
+    }
+    if (wpsTag_ >= 0)
+        ++wpsTag_;
+    LinkStatusRequest();
+}
+
+void TFormUDP::ResponseWPSStatus(int status) {
+    LogPrint("TFormUDP::ResponseWPSStatus %d", status);
+    if (status == 2) {
+        if (wpsState_ == 0) {
+            LogLine(QStringLiteral("adapter enter WPS"));
+            PostMain(UM_WPS_ENTERED, 0, 0);
+            wpsState_ = 1;
+            wpsTag_ = 1;
+        }
+        return;
+    }
+    const bool answered = status != kNoAnswer;
+    if (WirelessProfile.WPSMethod == 1) {
+        if ((wpsState_ == 0 || wpsState_ == 1) && !answered) {
+            LogLine(QStringLiteral("adapter enter WPS(PIN) reboot"));
+            wpsState_ = 2;
+            wpsTag_ = kWPSTagAfterRestart;
+        } else if (wpsState_ == 2 && answered) {
+            LogLine(QStringLiteral("adapter enter WPS(PIN) done"));
+            StopWPSWatch(3);
+        }
+        return;
+    }
+    if (wpsState_ == 1) {
+        if (!answered) {
+            LogLine(QStringLiteral("adapter enter WPS reboot"));
+            wpsState_ = 2;
+            wpsTag_ = kWPSTagAfterRestart;
+        } else {
+            LogLine(QStringLiteral("adapter enter WPS timeout 2"));
+            StopWPSWatch(4);
+        }
+    } else if (wpsState_ == 2 && answered) {
+        LogLine(QStringLiteral("adapter enter WPS done"));
+        StopWPSWatch(3);
+    }
+}
+
+// ---- Debug console cipher buttons ----------------------------------------------------------
+
+namespace {
+QByteArray cipherKey(const QString& key) {
+    return key.left(kMaxCipherKey).toLatin1();
+}
+} // namespace
+
+QString TFormUDP::BtnEncryClick(const QString& key, const QString& text) {
+    cipherBuffer_ = text.toLatin1();
+    hasCipherBuffer_ = true;
+    if (cipherBuffer_.isEmpty())
+        return QStringLiteral("<NULL>");
+    Rc4Transform(cipherKey(key), AppSettings.DefaultCipherKey.toLatin1(),
+                 reinterpret_cast<uint8_t*>(cipherBuffer_.data()), size_t(cipherBuffer_.size()));
+    QString hex;
+    for (const char byte : cipherBuffer_)
+        hex += QString::asprintf("%02X ", uint8_t(byte));
+    return hex;
+}
+
+QString TFormUDP::BtnDecryClick(const QString& key) {
+    if (!hasCipherBuffer_)
+        return QStringLiteral("<NULL>");
+    Rc4Transform(cipherKey(key), AppSettings.DefaultCipherKey.toLatin1(),
+                 reinterpret_cast<uint8_t*>(cipherBuffer_.data()), size_t(cipherBuffer_.size()));
+    const QString text = QString::fromLatin1(cipherBuffer_);
+    cipherBuffer_.clear();
+    hasCipherBuffer_ = false;
+    return text;
+}

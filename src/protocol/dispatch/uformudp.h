@@ -1,0 +1,129 @@
+#pragma once
+#include "platform/networkinfo.h"
+#include "protocol/clock.h"
+#include "protocol/datagram.h"
+#include "protocol/dispatch/uformprogress.h"
+#include "protocol/ucpdefs.h"
+#include "protocol/uutladdress.h"
+#include "settings/uglobalvar.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class TUCP;
+class ModalRunner;
+
+inline constexpr int UM_WPS_ENTERED = 0x8069;
+
+// What the user interface supplies: the login dialog, the warnings and the debug console.
+// `ucp` and tests supply their own.
+struct DispatcherHooks {
+    // The login dialog, pre-filled with `current`; the typed password, or nothing on Cancel.
+    std::function<std::optional<QString>(const QString& current)> promptPassword;
+    // True while the login dialog is already showing.
+    std::function<bool()> loginDialogShowing;
+    // Warning dialog: kind 2 (no adapter answered; returns 1 to retry), kind 3 (login refused).
+    std::function<int(int kind)> showWarning;
+    // Protocol lines for the debug console (only called while `Debug` is on).
+    std::function<void(const QString&)> consoleLine;
+    // Messages of the local adapter lookup (plain message box).
+    std::function<void(const QString&)> showMessage;
+};
+
+// The single door to the adapter: starts operations on the engine, routes every outcome to
+// the running progress chain or to the main window, runs the WPS watch and the login
+// procedure with its password prompt. Window-free; the wizard's hidden form and `ucp` wrap it.
+class TFormUDP : public QObject, public ProgressOperations {
+    Q_OBJECT
+public:
+    TFormUDP(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
+             ModalRunner& runner, DispatcherHooks hooks, QObject* parent = nullptr);
+    ~TFormUDP() override;
+
+    // Start-up: the remembered password and the computer's own MAC.
+    void Start();
+
+    // ---- Operations (each sets the current operation; those marked create the engine).
+    void Login(bool forgetPeer); // creates
+    void Logout();
+    void Reboot();
+    void WirelessSet();
+    void SiteSurvey();
+    void Discover(); // creates
+    void LinkStatusRequest();
+    void EnableWPS();
+
+    int CopySiteList(QList<SiteRecord>* list) const;
+    int CopyAPDevList(QList<APDeviceRecord>* list) const;
+
+    // ---- Progress runs.
+    bool RunWirelessSet();
+    bool RunDiscovery();
+    bool RunRelogin();
+    bool RunWPSWait();
+    // Runs any progress task and returns its result (-1 when a run is already going).
+    int RunProgressTask(int task);
+    bool EnsureLoggedIn(std::optional<MacAddress> mac = std::nullopt);
+
+    // ---- WPS watch.
+    void StartWPSWatch();
+    void ArmWPSTimeLimit();
+    void StopWPSWatch(int finalState);
+    void ResponseWPSStatus(int status);
+    int WPSState() const { return wpsState_; }
+    int WPSTag() const { return wpsTag_; }
+    bool WPSTimerOn() const;
+
+    // ---- State.
+    bool LoggedIn() const { return loggedIn_; }
+    int CurrentOperation() const { return currentOperation_; }
+    TUCP* Engine() const { return engine_; }
+    TProgressChain& Progress() { return *progress_; }
+    TUtlAddress& AddressLookup() { return address_; }
+
+    // The console's line: to the console when `Debug` is on, always to the log as a finished line.
+    void LogLine(const QString& text);
+
+    // Debug console cipher buttons: hex of `text` enciphered with `key`, then its decipherment.
+    QString BtnEncryClick(const QString& key, const QString& text);
+    QString BtnDecryClick(const QString& key);
+
+    // Message handling of the engine's outcomes (posted; public for the tests' message table).
+    void WndProc(int message, int wParam, int lParam);
+
+    // ProgressOperations
+    void StartLogin(bool forgetPeer) override { Login(forgetPeer); }
+    void StartReboot() override { Reboot(); }
+    void StartWirelessSet() override { WirelessSet(); }
+    void StartDiscover() override { Discover(); }
+    void StartLinkStatus() override { LinkStatusRequest(); }
+    int CurrentWPSState() const override { return wpsState_; }
+
+signals:
+    // Posted to the main window: UM_TASK_DONE, UM_LINK_STATUS or UM_WPS_ENTERED. Always queued.
+    void PostToMain(int message, int wParam, int lParam);
+
+private:
+    TUCP& EnsureEngine();
+    void PostMain(int message, int wParam, int lParam);
+    void EndOrPost(int operation, int result);
+    void TimerWPSTimer();
+
+    ProtocolClock& clock_;
+    DatagramNetwork& network_;
+    const platform::NetworkInfoSource& networkInfo_;
+    ModalRunner& runner_;
+    DispatcherHooks hooks_;
+    TUtlAddress address_;
+    TUCP* engine_ = nullptr;
+    TProgressChain* progress_;
+    ProtocolTimer* timerWPS_;
+    bool loggedIn_ = false;
+    int currentOperation_ = 0;
+    int wpsState_ = 0;
+    int wpsTag_ = -2;
+    QByteArray cipherBuffer_;
+    bool hasCipherBuffer_ = false;
+};

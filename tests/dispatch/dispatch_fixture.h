@@ -1,0 +1,156 @@
+#pragma once
+// The dispatcher, its progress chain and the engine against the simulated adapter, all on the
+// in-memory medium in virtual time.
+#include "protocol/dispatch/modalrun.h"
+#include "protocol/dispatch/uformprogress.h"
+#include "protocol/dispatch/uformudp.h"
+#include "protocol/manualclock.h"
+#include "protocol/memorynetwork.h"
+#include "protocol/uucp.h"
+#include "settings/udebug.h"
+#include "simulatedadapter.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A modal wait that runs virtual time until the run ends (bounded, so a stuck chain fails).
+class VirtualTimeRunner final : public ModalRunner {
+public:
+    explicit VirtualTimeRunner(ManualClock& clock) : clock_(clock) {}
+    void Wait(TProgressChain& chain) override {
+        const qint64 limit = clock_.nowMs() + 30 * 60 * 1000;
+        while (chain.IsRunning() && clock_.nowMs() < limit && clock_.advanceToNext()) {
+        }
+    }
+
+private:
+    ManualClock& clock_;
+};
+
+class OneInterface final : public platform::NetworkInfoSource {
+public:
+    int interfaceCount() const override { return 1; }
+    QList<platform::AdapterInfo> adapters() const override {
+        platform::AdapterInfo card;
+        card.name = QStringLiteral("eth0");
+        card.hardwareAddress = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
+        card.addresses = {{QStringLiteral("10.0.0.1"), QStringLiteral("255.255.255.0")}};
+        return {card};
+    }
+};
+
+class NoVault final : public PasswordVault {
+public:
+    std::optional<QString> Read() override { return std::nullopt; }
+    QString Write(const QString& password) override {
+        written = password;
+        return {};
+    }
+    QString Forget() override { return {}; }
+    QString written;
+};
+
+struct Posted {
+    int message;
+    int wParam;
+    int lParam;
+    bool operator==(const Posted&) const = default;
+};
+inline void PrintTo(const Posted& p, std::ostream* os) {
+    *os << "{0x" << std::hex << p.message << std::dec << ", " << p.wParam << ", " << p.lParam << "}";
+}
+
+inline sim::AdapterScenario homeScenario() {
+    sim::AdapterScenario s;
+    s.answerPort = 6000;
+    s.wpsPin = 1234;
+    sim::NetworkInRange wpa;
+    wpa.ssid = QStringLiteral("HomeNet");
+    wpa.signal = 82;
+    wpa.security = 2;
+    wpa.passphrase = QStringLiteral("correct horse");
+    sim::NetworkInRange wep;
+    wep.ssid = QStringLiteral("OldNet");
+    wep.signal = 55;
+    wep.security = 1;
+    wep.wepKey = QByteArray::fromHex("0102030405060708090A0B0C0D");
+    s.networks = {wpa, wep};
+    s.rebootSilenceMs = 15000;
+    s.joinDelayMs = 3000;
+    return s;
+}
+
+class DispatchFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRunWideValues();
+        WirelessProfile = TWirelessProfile{};
+        AppSettings.Debug = true;
+        AppSettings.Ini = std::make_unique<ThreadIni>(iniFolder.filePath(QStringLiteral("Setup.ini")));
+        AppSettings.FactoryPassword = QStringLiteral("pelto");
+        AppSettings.DefaultCipherKey = QStringLiteral("tobrimenax8167quvrep");
+        auto vaultOwner = std::make_unique<NoVault>();
+        vault = vaultOwner.get();
+        SetPasswordVault(std::move(vaultOwner));
+        DebugLog::SetObserver(
+            [this](std::string_view line) { log << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+    }
+    void TearDown() override {
+        dispatcher.reset();
+        adapter.reset();
+        DebugLog::SetObserver(nullptr);
+        SetPasswordVault(nullptr);
+        ResetRunWideValues();
+        WirelessProfile = TWirelessProfile{};
+        AppSettings.Debug = false;
+        AppSettings.Ini.reset();
+    }
+
+    void startAdapter(sim::AdapterScenario scenario = homeScenario()) {
+        sim::AdapterOptions options;
+        options.bindAddresses = {QHostAddress(QStringLiteral("10.0.0.2"))};
+        adapter = std::make_unique<sim::SimulatedAdapter>(std::move(scenario), network, clock, options);
+        ASSERT_TRUE(adapter->start());
+    }
+
+    void startDispatcher() {
+        DispatcherHooks hooks;
+        hooks.promptPassword = [this](const QString& current) -> std::optional<QString> {
+            prompts << current;
+            if (typedPasswords.isEmpty())
+                return std::nullopt;
+            return typedPasswords.takeFirst();
+        };
+        hooks.showWarning = [this](int kind) {
+            warnings << kind;
+            return retryAnswers.isEmpty() ? 0 : retryAnswers.takeFirst();
+        };
+        hooks.consoleLine = [this](const QString& line) { console << line; };
+        dispatcher = std::make_unique<TFormUDP>(clock, network, info, runner, hooks);
+        QObject::connect(dispatcher.get(), &TFormUDP::PostToMain, dispatcher.get(),
+                         [this](int m, int w, int l) {
+                             posted.push_back({m, w, l});
+                         });
+        dispatcher->Start();
+    }
+
+    void runFor(qint64 milliseconds) { clock.advance(milliseconds); }
+
+    QTemporaryDir iniFolder;
+    ManualClock clock;
+    MemoryNetwork network{clock};
+    OneInterface info;
+    VirtualTimeRunner runner{clock};
+    NoVault* vault = nullptr;
+    std::unique_ptr<sim::SimulatedAdapter> adapter;
+    std::unique_ptr<TFormUDP> dispatcher;
+    std::vector<Posted> posted;
+    QStringList log;
+    QStringList console;
+    QStringList prompts;
+    QStringList typedPasswords;
+    QList<int> warnings;
+    QList<int> retryAnswers;
+};

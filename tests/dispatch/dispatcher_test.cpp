@@ -1,0 +1,255 @@
+#include "dispatch_fixture.h"
+
+namespace {
+
+class DispatcherTest : public DispatchFixture {
+protected:
+    void SetUp() override {
+        DispatchFixture::SetUp();
+        startDispatcher();
+    }
+};
+
+TEST_F(DispatcherTest, StartUpTakesRememberedPasswordAndLocalMAC) {
+    EXPECT_EQ(LoginPassword, QStringLiteral("pelto")); // nothing remembered: the factory password
+    EXPECT_EQ(LocalMAC, (MacAddress{0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01}));
+    EXPECT_FALSE(dispatcher->LoggedIn());
+    EXPECT_EQ(dispatcher->WPSTag(), -2);
+    EXPECT_FALSE(dispatcher->WPSTimerOn());
+}
+
+// The outcome routing table, without a progress run: what reaches the main window.
+TEST_F(DispatcherTest, OutcomesForTheCurrentOperationReachTheMainWindow) {
+    const struct {
+        int currentOperationStarter; // 0: none
+        Posted outcome;
+        std::optional<Posted> forwarded;
+    } cases[] = {
+        {TASK_PROG_LOGIN, {UM_TASK_DONE, 1, 5}, Posted{UM_TASK_DONE, 1, 5}},
+        {TASK_PROG_REBOOT, {UM_TASK_DONE, 1, 0}, std::nullopt}, // not current: dropped
+        {TASK_PROG_REBOOT, {UM_TASK_DONE, 3, 0}, Posted{UM_TASK_DONE, 3, 0}},
+        {TASK_PROG_WL_SET, {UM_TASK_DONE, 5, 1}, Posted{UM_TASK_DONE, 5, 1}},
+        {TASK_PROG_LOGIN, {UM_TASK_DONE, 5, 0}, std::nullopt},
+        {TASK_PROG_LOGIN, {UM_TASK_DONE, 4, 0}, std::nullopt},
+        {TASK_PROG_DISCAPDEV, {UM_TASK_DONE, 7, 0}, std::nullopt}, // only a progress run takes it
+        {TASK_PROG_LOGIN, {UM_TASK_DONE, 10, 1}, Posted{UM_TASK_DONE, 10, 1}},
+        {TASK_PROG_LOGIN, {UM_TASK_DONE, 8, 5}, Posted{UM_LINK_STATUS, 8, 5}},
+        {TASK_PROG_LOGIN, {UM_LINK_STATUS, 3, 70}, Posted{UM_LINK_STATUS, 3, 70}},
+    };
+    for (const auto& c : cases) {
+        switch (c.currentOperationStarter) {
+        case TASK_PROG_REBOOT:
+            dispatcher->Reboot();
+            break;
+        case TASK_PROG_WL_SET:
+            dispatcher->WirelessSet();
+            break;
+        case TASK_PROG_DISCAPDEV:
+            dispatcher->Discover();
+            break;
+        default:
+            dispatcher->Logout(); // sets the current operation to 1
+            break;
+        }
+        posted.clear();
+        dispatcher->WndProc(c.outcome.message, c.outcome.wParam, c.outcome.lParam);
+        runFor(0);
+        if (c.forwarded) {
+            ASSERT_EQ(posted.size(), 1u) << c.outcome.wParam;
+            EXPECT_EQ(posted[0], *c.forwarded);
+        } else {
+            EXPECT_TRUE(posted.empty()) << c.outcome.wParam;
+        }
+    }
+}
+
+TEST_F(DispatcherTest, PostsAreQueuedNotSent) {
+    dispatcher->Logout();
+    dispatcher->WndProc(UM_TASK_DONE, 1, 0);
+    EXPECT_TRUE(posted.empty()) << "delivered only after returning to the loop";
+    runFor(0);
+    EXPECT_EQ(posted.size(), 1u);
+}
+
+TEST_F(DispatcherTest, LinkStatusTimeoutClearsTheRecord) {
+    LinkStatus = {3, 70, QStringLiteral("HomeNet")};
+    dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_GETSTATUS, 5);
+    EXPECT_EQ(LinkStatus, LinkStatusRecord{});
+}
+
+TEST_F(DispatcherTest, LogoutAnswerClearsLoggedInWhateverTheOperation) {
+    startAdapter();
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    dispatcher->Reboot(); // current operation 3
+    dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_LOGOUT, 0);
+    EXPECT_FALSE(dispatcher->LoggedIn());
+}
+
+TEST_F(DispatcherTest, ConsoleGetsProtocolLinesOnlyWithDebug) {
+    startAdapter();
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    EXPECT_FALSE(console.filter(QStringLiteral("[Rx]")).isEmpty()) << "packet dumps go to the console";
+    console.clear();
+    AppSettings.Debug = false;
+    dispatcher->Logout();
+    runFor(2000);
+    EXPECT_TRUE(console.isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("TFormUDP::WndProc TASK_PROG_LOGOUT")));
+}
+
+// ---- Ensure logged in ----------------------------------------------------------------------
+
+TEST_F(DispatcherTest, EnsureLoggedInWithTheRightPassword) {
+    startAdapter();
+    EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+    EXPECT_TRUE(dispatcher->LoggedIn());
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(dispatcher->EnsureLoggedIn()) << "already logged in: no new run";
+    EXPECT_EQ(TargetMAC, kAnyMAC);
+}
+
+TEST_F(DispatcherTest, WrongPasswordPromptsOnceThenSucceeds) {
+    auto scenario = homeScenario();
+    scenario.password = QStringLiteral("secret9");
+    startAdapter(scenario);
+    typedPasswords = {QStringLiteral("secret9")};
+    EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("pelto")});
+    EXPECT_EQ(LoginPassword, QStringLiteral("secret9"));
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST_F(DispatcherTest, StillWrongAfterPromptWarnsAndRetriesOnRequest) {
+    auto scenario = homeScenario();
+    scenario.password = QStringLiteral("secret9");
+    startAdapter(scenario);
+    // prompt -> wrong again -> warning 2 (retry) -> wrong -> prompt -> right
+    typedPasswords = {QStringLiteral("nope"), QStringLiteral("secret9")};
+    retryAnswers = {1};
+    EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+    EXPECT_EQ(prompts.size(), 2);
+    EXPECT_EQ(warnings, QList<int>{2});
+}
+
+TEST_F(DispatcherTest, CancelledPromptAndDeclinedRetryGiveUp) {
+    startAdapter(homeScenario());
+    adapter->stop(); // nobody answers
+    EXPECT_FALSE(dispatcher->EnsureLoggedIn());
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(warnings.isEmpty());
+
+    typedPasswords = {QStringLiteral("x")};
+    retryAnswers = {0};
+    EXPECT_FALSE(dispatcher->EnsureLoggedIn());
+    EXPECT_EQ(warnings, QList<int>{2});
+    EXPECT_FALSE(dispatcher->LoggedIn());
+}
+
+TEST_F(DispatcherTest, RefusedLoginShowsTheRefusalWarning) {
+    auto scenario = homeScenario();
+    scenario.faults.refuseLogin = true;
+    startAdapter(scenario);
+    EXPECT_FALSE(dispatcher->EnsureLoggedIn());
+    EXPECT_EQ(warnings, QList<int>{3});
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(DispatcherTest, TargetMACAddressesOneAdapter) {
+    startAdapter();
+    const MacAddress other{1, 2, 3, 4, 5, 6};
+    EXPECT_FALSE(dispatcher->EnsureLoggedIn(other));
+    EXPECT_EQ(TargetMAC, other);
+}
+
+// ---- WPS watch -----------------------------------------------------------------------------
+
+struct WpsStep {
+    int status; // link state answer, or 10 for no answer
+    int state;
+    int tag;
+};
+
+void runWps(TFormUDP& d, int method, const std::vector<WpsStep>& steps) {
+    WirelessProfile.WPSMethod = method;
+    d.StartWPSWatch();
+    for (const auto& step : steps) {
+        d.ResponseWPSStatus(step.status);
+        EXPECT_EQ(d.WPSState(), step.state) << "status " << step.status;
+        EXPECT_EQ(d.WPSTag(), step.tag) << "status " << step.status;
+    }
+}
+
+TEST_F(DispatcherTest, PushButtonWpsEntersRestartsAndFinishes) {
+    runWps(*dispatcher, 2, {{0, 0, -1}, {2, 1, 1}, {2, 1, 1}, {10, 2, 60}, {0, 3, -2}});
+    EXPECT_FALSE(dispatcher->WPSTimerOn());
+    runFor(0);
+    EXPECT_EQ(posted, (std::vector<Posted>{{UM_WPS_ENTERED, 0, 0}}));
+    EXPECT_TRUE(console.contains(QStringLiteral("adapter enter WPS done")));
+}
+
+TEST_F(DispatcherTest, PushButtonAnswerWhileInWpsIsAFailure) {
+    runWps(*dispatcher, 2, {{2, 1, 1}, {0, 4, -2}});
+    EXPECT_TRUE(console.contains(QStringLiteral("adapter enter WPS timeout 2")));
+}
+
+TEST_F(DispatcherTest, PinWpsCountsOnlyTheSilence) {
+    runWps(*dispatcher, 1, {{0, 0, -1}, {3, 0, -1}, {10, 2, 60}, {10, 2, 60}, {0, 3, -2}});
+    EXPECT_TRUE(console.contains(QStringLiteral("adapter enter WPS(PIN) reboot")));
+    EXPECT_TRUE(console.contains(QStringLiteral("adapter enter WPS(PIN) done")));
+}
+
+TEST_F(DispatcherTest, LinkStatusTimeoutFeedsTheWpsWatch) {
+    WirelessProfile.WPSMethod = 2;
+    dispatcher->StartWPSWatch();
+    dispatcher->ResponseWPSStatus(2);
+    dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_GETSTATUS, 5);
+    EXPECT_EQ(dispatcher->WPSState(), 2);
+    runFor(0);
+    EXPECT_EQ(posted, (std::vector<Posted>{{UM_WPS_ENTERED, 0, 0}}))
+        << "nothing else reaches the main window";
+}
+
+TEST_F(DispatcherTest, WpsTimeLimits) {
+    WirelessProfile.WPSMethod = 2;
+    // Entered WPS and never finished: the 81st tick after tag 1, about 283.5 s.
+    dispatcher->StartWPSWatch();
+    dispatcher->ResponseWPSStatus(2);
+    runFor(80 * 3500);
+    EXPECT_EQ(dispatcher->WPSState(), 1);
+    runFor(3500);
+    EXPECT_EQ(dispatcher->WPSState(), 4);
+    EXPECT_TRUE(console.contains(QStringLiteral("adapter enter WPS timeout 1")));
+
+    // After the restart was seen: the 22nd tick after tag 60.
+    dispatcher->StartWPSWatch();
+    dispatcher->ResponseWPSStatus(2);
+    dispatcher->ResponseWPSStatus(10);
+    runFor(21 * 3500);
+    EXPECT_EQ(dispatcher->WPSState(), 2);
+    runFor(3500);
+    EXPECT_EQ(dispatcher->WPSState(), 4);
+
+    // Polling without a limit until the time limit is armed.
+    dispatcher->StartWPSWatch();
+    runFor(200 * 3500);
+    EXPECT_EQ(dispatcher->WPSState(), 0);
+    EXPECT_TRUE(dispatcher->WPSTimerOn());
+    dispatcher->ArmWPSTimeLimit();
+    EXPECT_EQ(dispatcher->WPSTag(), 0);
+    runFor(81 * 3500); // counts from 0: one tick more than after entering (tag 1)
+    EXPECT_EQ(dispatcher->WPSState(), 0);
+    runFor(3500);
+    EXPECT_EQ(dispatcher->WPSState(), 4);
+}
+
+TEST_F(DispatcherTest, CipherButtonsRoundTrip) {
+    EXPECT_EQ(dispatcher->BtnDecryClick(QStringLiteral("abc")), QStringLiteral("<NULL>"));
+    const QString hex = dispatcher->BtnEncryClick(QStringLiteral("abc"), QStringLiteral("xyz"));
+    EXPECT_EQ(hex.size(), 9); // "%02X " three times
+    EXPECT_NE(hex, QStringLiteral("78 79 7A "));
+    EXPECT_EQ(dispatcher->BtnDecryClick(QStringLiteral("abc")), QStringLiteral("xyz"));
+    EXPECT_EQ(dispatcher->BtnDecryClick(QStringLiteral("abc")), QStringLiteral("<NULL>")) << "buffer freed";
+    EXPECT_EQ(dispatcher->BtnEncryClick(QStringLiteral("abc"), QString()), QStringLiteral("<NULL>"));
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "dispatch_fixture.h"
+
+namespace {
+
+class ProgressTest : public DispatchFixture {
+protected:
+    void SetUp() override {
+        DispatchFixture::SetUp();
+        startDispatcher();
+    }
+
+    // The profile that joins the WPA network of homeScenario().
+    void wpaProfile(const char* passphrase = "correct horse") {
+        ResetProfile(WirelessProfile);
+        WirelessProfile.SSID = QStringLiteral("HomeNet");
+        WirelessProfile.Security = 6;
+        WirelessProfile.PSKKey = QString::fromLatin1(passphrase);
+        NewPassword = LoginPassword;
+    }
+    void wepProfile(const char* key1) {
+        ResetProfile(WirelessProfile);
+        WirelessProfile.SSID = QStringLiteral("OldNet");
+        WirelessProfile.Security = 2;
+        WirelessProfile.WEPKey1 = QString::fromLatin1(key1);
+        NewPassword = LoginPassword;
+    }
+    int linkStatusRequests() const { return log.filter(QStringLiteral("TFormProgress::EndTask 8")).size(); }
+};
+
+TEST_F(ProgressTest, AnimationStepsWithTheTick) {
+    startAdapter();
+    dispatcher->Progress().Start(TASK_PROG_REBOOT_WAIT); // waits 20 ticks before doing anything
+    runFor(12 * 1000);
+    EXPECT_EQ(dispatcher->Progress().Step(), 12);
+    EXPECT_EQ(dispatcher->Progress().StepPicture(), 5);
+    EXPECT_EQ(dispatcher->Progress().MeterWidth(), 13);
+}
+
+TEST_F(ProgressTest, TitlesByTask) {
+    EXPECT_STREQ(TProgressChain::TitleFor(TASK_PROG_LOGIN), "ImgProgTitle1");
+    EXPECT_STREQ(TProgressChain::TitleFor(TASK_PROG_WPS_WAIT), "ImgProgTitle2");
+    EXPECT_STREQ(TProgressChain::TitleFor(TASK_PROG_DISCAPDEV), "ImgProgAPTitle1");
+    EXPECT_STREQ(TProgressChain::TitleFor(TASK_PROG_GETSTATUS), "");
+}
+
+TEST_F(ProgressTest, RefusedLoginEndsTheRunWithSix) {
+    auto scenario = homeScenario();
+    scenario.faults.refuseLogin = true;
+    startAdapter(scenario);
+    EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_LOGIN), 6);
+}
+
+TEST_F(ProgressTest, WirelessSetRunConfiguresRebootsAndFindsTheLinkUp) {
+    startAdapter();
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wpaProfile();
+    const qint64 started = clock.nowMs();
+    EXPECT_TRUE(dispatcher->RunWirelessSet());
+    EXPECT_EQ(LinkStatus.State != 0, true);
+    EXPECT_EQ(LinkStatus.SSID, QStringLiteral("HomeNet"));
+    EXPECT_EQ(LinkStatus.Signal, 82);
+    EXPECT_EQ(linkStatusRequests(), 1);
+    // configuration, reboot, about 21 s before the first login, about 21 s before the status
+    EXPECT_GE(clock.nowMs() - started, 42000);
+    EXPECT_LT(clock.nowMs() - started, 60000);
+    EXPECT_EQ(dispatcher->Progress().LoginRetryCount(), 0);
+    EXPECT_EQ(dispatcher->Progress().StatusRetryCount(), 0);
+}
+
+TEST_F(ProgressTest, WrongPassphraseLeavesTheLinkDownAfterOneStatus) {
+    startAdapter();
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wpaProfile("wrong passphrase");
+    EXPECT_TRUE(dispatcher->RunWirelessSet()) << "the run succeeds; the link status tells";
+    EXPECT_EQ(LinkStatus.State, 0);
+    EXPECT_EQ(linkStatusRequests(), 1);
+}
+
+TEST_F(ProgressTest, UnconnectedWepIsAskedFiveTimes) {
+    startAdapter();
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wepProfile("FFFFFFFFFFFFFFFFFFFFFFFFFF");
+    dispatcher->RunWirelessSet();
+    EXPECT_EQ(LinkStatus.State, 0);
+    EXPECT_EQ(linkStatusRequests(), 5);
+}
+
+TEST_F(ProgressTest, ConnectedWepIsAskedOnce) {
+    startAdapter();
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wepProfile("0102030405060708090A0B0C0D");
+    EXPECT_TRUE(dispatcher->RunWirelessSet());
+    EXPECT_NE(LinkStatus.State, 0);
+    EXPECT_EQ(linkStatusRequests(), 1);
+}
+
+TEST_F(ProgressTest, ConfigurationTimeoutEndsWithoutReboot) {
+    auto scenario = homeScenario();
+    scenario.faults.ignore[sim::Command::SetConfiguration] = 5;
+    startAdapter(scenario);
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wpaProfile();
+    EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_WL_SET), 5);
+    EXPECT_TRUE(log.filter(QStringLiteral("TFormProgress::EndTask 3")).isEmpty()) << "no reboot step";
+}
+
+TEST_F(ProgressTest, FailedConfigurationEndsWithOne) {
+    auto scenario = homeScenario();
+    scenario.faults.fail[sim::Command::SetConfiguration] = 1;
+    startAdapter(scenario);
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wpaProfile();
+    EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_WL_SET), 1);
+}
+
+TEST_F(ProgressTest, SilentAfterRebootTriesTenLoginsThenAsksStatus) {
+    auto scenario = homeScenario();
+    scenario.rebootSilenceMs = 10 * 60 * 1000;
+    startAdapter(scenario);
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wpaProfile();
+    const qint64 started = clock.nowMs();
+    EXPECT_TRUE(dispatcher->RunWirelessSet()) << "the status step reports 0 even without an answer";
+    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 5")).size(), 10);
+    EXPECT_EQ(log.filter(QStringLiteral("**m_iTask = TASK_PROG_GETSTATUS**")).size(), 1);
+    EXPECT_EQ(LinkStatus, LinkStatusRecord{});
+    EXPECT_LT(clock.nowMs() - started, 5 * 60 * 1000) << "the run ends, it does not hang";
+}
+
+TEST_F(ProgressTest, LoginAfterRebootAtTheThirdTryMovesOnAtOnce) {
+    auto scenario = homeScenario();
+    // Silent long enough for the first two logins (about 21 s, then two ~2.5 s retries).
+    scenario.rebootSilenceMs = 24500;
+    startAdapter(scenario);
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wpaProfile();
+    EXPECT_TRUE(dispatcher->RunWirelessSet());
+    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 5")).size(), 2);
+    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 0")).size(), 1);
+    EXPECT_NE(LinkStatus.State, 0);
+}
+
+TEST_F(ProgressTest, ReloginGivesUpAfterSixtyOneFailures) {
+    startAdapter();
+    adapter->stop();
+    EXPECT_FALSE(dispatcher->RunRelogin());
+    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 5")).size(), 61);
+}
+
+TEST_F(ProgressTest, DiscoveryEndsWithAndWithoutAnswers) {
+    EXPECT_TRUE(dispatcher->RunDiscovery()) << "nobody answered, the window still ends";
+    EXPECT_EQ(dispatcher->CopyAPDevList(nullptr), 0);
+    startAdapter();
+    EXPECT_TRUE(dispatcher->RunDiscovery());
+    QList<APDeviceRecord> found;
+    EXPECT_EQ(dispatcher->CopyAPDevList(&found), 1);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].DeviceName, QStringLiteral("GameAdapter"));
+}
+
+TEST_F(ProgressTest, WpsWaitContinuesAsConfigurationWhenWpsIsDone) {
+    startAdapter();
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    wpaProfile();
+    WirelessProfile.WPSMethod = 2;
+    dispatcher->StopWPSWatch(3);
+    EXPECT_TRUE(dispatcher->RunWPSWait());
+    EXPECT_FALSE(log.filter(QStringLiteral("TFormProgress::EndTask 5 0")).isEmpty());
+
+    dispatcher->StopWPSWatch(4);
+    log.clear();
+    EXPECT_TRUE(dispatcher->RunWPSWait());
+    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 9 1")).size(), 1);
+}
+
+TEST_F(ProgressTest, SecondRunWhileOneIsGoingIsRefused) {
+    startAdapter();
+    dispatcher->Progress().Start(TASK_PROG_REBOOT_WAIT);
+    EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_LOGIN), -1);
+    EXPECT_FALSE(dispatcher->RunWirelessSet());
+    EXPECT_FALSE(dispatcher->RunWPSWait());
+}
+
+} // namespace
