@@ -12,6 +12,7 @@
 
 namespace {
 
+#ifndef SKIN_HAVE_ARTWORK
 QSize standInSize(const QString& name, SkinFormat format) {
     if (format == SkinFormat::Jpeg)
         return {750, 564};
@@ -40,6 +41,8 @@ QImage standInPicture(const QString& name, QSize size, bool face) {
     return picture;
 }
 
+#endif
+
 class Pictures {
 public:
     Pictures() {
@@ -55,8 +58,7 @@ public:
     }
     std::unique_ptr<TFormRes> store() const {
 #ifdef SKIN_HAVE_ARTWORK
-        return std::make_unique<TFormRes>(
-            TFormRes::Options{TFormRes::PrefixLoader(QStringLiteral(":/skin/")), nullptr, QString()});
+        return std::make_unique<TFormRes>(); // no settings loaded: built-in pictures only
 #else
         return std::make_unique<TFormRes>(
             TFormRes::Options{TFormRes::PrefixLoader(folder_.path() + u'/'), nullptr, QString()});

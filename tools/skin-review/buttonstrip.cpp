@@ -83,7 +83,10 @@ QImage RenderButtonStrip(const TFormRes& store) {
             if (pair.disabled >= 0)
                 button->SetFaceDisable(store.Picture(pair.disabled));
             button->SetAutoShape(true);
-            button->SetBounds(kLabelWidth + column * cell.width(), kHeaderHeight + row * cell.height(), 0, 0);
+            const QSize face = button->Face().size();
+            const QSize room = cell - QSize(kGap, kGap) - face;
+            button->SetBounds(kLabelWidth + column * cell.width() + room.width() / 2,
+                              kHeaderHeight + row * cell.height() + room.height() / 2, 0, 0);
             putInState(*button, kStates[column]);
         }
     }
@@ -91,10 +94,10 @@ QImage RenderButtonStrip(const TFormRes& store) {
     QImage strip(canvas.size(), QImage::Format_RGB32);
     QPainter painter(&strip);
     const QImage& background = store.Picture(SkinIndex("ImgBgMain1"));
-    if (background.isNull())
-        strip.fill(Qt::darkGray);
-    else
-        painter.drawTiledPixmap(strip.rect(), QPixmap::fromImage(background));
+    strip.fill(Qt::darkGray);
+    if (!background.isNull()) // dimmed, so that the cut corners show against an uneven ground
+        painter.drawImage(0, 0, background.scaled(strip.size(), Qt::KeepAspectRatioByExpanding));
+    painter.fillRect(strip.rect(), QColor(60, 60, 60, 150));
     painter.fillRect(QRect(0, 0, strip.width(), kHeaderHeight), QColor(0, 0, 0, 140));
     painter.fillRect(QRect(0, kHeaderHeight, kLabelWidth, strip.height()), QColor(0, 0, 0, 140));
     painter.setPen(Qt::white);
