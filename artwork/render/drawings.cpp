@@ -791,14 +791,14 @@ const std::map<QString, SceneDef>& scenes() {
          {{360, 250},
           [](Scene& s) {
               backdrop(s.p, QPointF(190, 125), 118);
-              laptop(s.p, QRectF(150, 40, 190, 156), Screen::Wired);
-              cable(s.p, curve(QPointF(128, 176), QPointF(160, 236), QPointF(186, 236), QPointF(190, 198)),
+              laptop(s.p, QRectF(116, 50, 190, 154), Screen::Wired);
+              cable(s.p, curve(QPointF(112, 190), QPointF(132, 240), QPointF(156, 240), QPointF(162, 206)),
                     true);
-              adapter(s.p, QRectF(14, 156, 114, 40), Leds::On);
-              waves(s.p, QPointF(322, 64), 30, 3, 90, QColor(0xb0, 0xbc, 0xca), 4);
+              adapter(s.p, QRectF(6, 170, 106, 38), Leds::On);
+              waves(s.p, QPointF(330, 66), 30, 3, 90, QColor(0xb0, 0xbc, 0xca), 4);
               s.p.setPen(roundPen(kDanger, 4));
-              s.p.drawLine(QPointF(300, 28), QPointF(344, 66));
-              badge(s.p, QPointF(196, 70), 16, Badge::Success);
+              s.p.drawLine(QPointF(308, 26), QPointF(352, 68));
+              badge(s.p, QPointF(166, 82), 16, Badge::Success);
           }}},
         {"ready",
          {{360, 250},
