@@ -166,6 +166,13 @@ void TTrifaceBtn::SetBounds(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);
 }
 
+// Layout code sets geometry directly; a shaped button keeps its face's size all the same.
+void TTrifaceBtn::resizeEvent(QResizeEvent* event) {
+    TColorBtn::resizeEvent(event);
+    if (autoShape_ && !face_.isNull() && size() != face_.size())
+        resize(face_.size());
+}
+
 void TTrifaceBtn::mouseMoveEvent(QMouseEvent* event) {
     tracking_ = true; // Qt reports the leave without being asked
     const bool inside = rect().contains(event->position().toPoint());

@@ -53,10 +53,11 @@ public:
     void SetTransTolerance(qint16 tolerance);
     void SetShiftOnOver(bool value);
 
-    // With AutoShape the size is the face's.
+    // With AutoShape the size is the face's (also when resized another way).
     void SetBounds(int left, int top, int width, int height);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -160,13 +160,17 @@ TEST(TrifaceBtnSetters, ShapeFollowsFaceColourAndTolerance) {
 }
 
 TEST(TrifaceBtnSetters, SetBoundsTakesTheFaceSizeWhenShaped) {
-    TTrifaceBtn button;
+    QWidget page;
+    TTrifaceBtn& button = *new TTrifaceBtn(&page);
+    page.show();
     button.SetFace(halfFace());
     button.SetBounds(5, 6, 100, 50);
     EXPECT_EQ(button.geometry(), QRect(5, 6, 100, 50));
     button.SetAutoShape(true);
     button.SetBounds(7, 8, 100, 50);
     EXPECT_EQ(button.geometry(), QRect(7, 8, 40, 20));
+    button.setGeometry(9, 9, 70, 30); // as the layout overrides do
+    EXPECT_EQ(button.geometry(), QRect(9, 9, 40, 20));
 }
 
 TEST(TrifaceBtnSetters, UnchangedValuesDoNotRedraw) {
