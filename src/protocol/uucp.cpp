@@ -187,6 +187,7 @@ void TUCP::WirelessSet(bool reset, int timeout) {
 void TUCP::GetSiteList(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_SITE_LIST, ucp::CmdGetSiteList, true);
     m_pSiteList.clear();
+    siteIndex_.clear();
     SendNumbered(ucp::CmdGetSiteList, {}, timeout);
 }
 
@@ -474,6 +475,8 @@ void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
     const int length = int(packet.payload.size());
     const int count = length / ucp::kSiteRecordSize;
     LogPrint("rev site count %d(%d)", count, length);
+    m_pSiteList.reserve(m_pSiteList.size() + count);
+    siteIndex_.reserve(m_pSiteList.size() + count);
     for (int i = 0; i < count; ++i) {
         if (ucp::kHeaderSize + ucp::kSiteRecordSize * (i + 1) > datagramSize)
             break;
@@ -485,16 +488,16 @@ void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
         }
         LogPrint("    %d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
                  site.Channel, site.Signal, site.Security, site.WirelessType);
-        auto known = std::find_if(m_pSiteList.begin(), m_pSiteList.end(), [&](const SiteRecord& stored) {
-            return stored.SSID == site.SSID && stored.Band == site.Band;
-        });
-        if (known == m_pSiteList.end()) {
+        const auto known = siteIndex_.constFind({site.SSID, site.Band});
+        if (known == siteIndex_.constEnd()) {
+            siteIndex_.insert({site.SSID, site.Band}, m_pSiteList.size());
             m_pSiteList.append(site);
             continue;
         }
         LogPrint("      Skip");
-        if (known->Signal < site.Signal)
-            *known = site;
+        SiteRecord& stored = m_pSiteList[*known];
+        if (stored.Signal < site.Signal)
+            stored = site;
     }
 }
 
