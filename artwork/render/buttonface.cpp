@@ -1,0 +1,141 @@
+#include "buttonface.h"
+
+#include "canvas.h"
+#include "drawings.h"
+#include "palette.h"
+#include "reader.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainterPath>
+
+using namespace palette;
+
+namespace {
+
+struct FaceColours {
+    QColor top, bottom, border, ink;
+    qreal borderWidth;
+};
+
+FaceColours faceColours(const Reader& in, const QString& look, const QString& face) {
+    if (face == "disabled")
+        return {kDisabledFill, kDisabledFill, QColor(0xc9, 0xd1, 0xdb), kDisabledInk, 1};
+    const bool hover = face == "hover";
+    if (face != "normal" && !hover)
+        in.fail(QStringLiteral("unknown face \"%1\"").arg(face));
+    if (look == "primary") {
+        if (hover)
+            return {kAccentHi.lighter(108), kAccentHi, kAccent, Qt::white, 1.5};
+        return {kAccent.lighter(112), kAccent, kAccent.darker(118), Qt::white, 1};
+    }
+    if (look != "secondary")
+        in.fail(QStringLiteral("unknown look \"%1\"").arg(look));
+    if (hover)
+        return {kAccentTint, QColor(0xd2, 0xe5, 0xfb), kAccent, kAccent, 2};
+    return {Qt::white, QColor(0xf0, 0xf4, 0xf8), QColor(0xb4, 0xc2, 0xd3), kInk, 1};
+}
+
+QColor backdrop(const Reader& in, const QString& on) {
+    if (on == "footer" || on.isEmpty())
+        return kFooter;
+    if (on == "body")
+        return kBody;
+    if (on == "card")
+        return kCard;
+    in.fail(QStringLiteral("unknown button backdrop \"%1\"").arg(on));
+    return kFooter;
+}
+
+QPainterPath roundedOutline(QSize size, qreal inset, qreal radius) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset),
+                        radius - inset + 0.5, radius - inset + 0.5);
+    return path;
+}
+
+void drawBody(QPainter& p, QSize size, qreal radius, const FaceColours& colours, bool ring) {
+    QLinearGradient g(QPointF(0, 0), QPointF(0, size.height()));
+    g.setColorAt(0, colours.top);
+    g.setColorAt(1, colours.bottom);
+    p.setPen(QPen(colours.border, colours.borderWidth));
+    p.setBrush(g);
+    // a wide border is drawn inside the outline so that it is not cut
+    p.drawPath(roundedOutline(size, std::max(0.5, colours.borderWidth / 2), radius));
+    if (ring) {
+        p.setPen(QPen(QColor(255, 255, 255, 110), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), radius - 2, radius - 2);
+    }
+}
+
+// Label and glyph as one group, centred; the label shrinks to fit when it must.
+void drawLabel(Canvas& c, const Reader& in, const QJsonObject& entry, const QColor& ink) {
+    const QSize size = c.size();
+    const QString label = entry.value("label").toString();
+    const QString glyphName = entry.value("glyph").toString();
+    const int defaultPx = size.height() >= 50 ? 18 : size.height() >= 36 ? 15 : size.height() < 25 ? 12 : 13;
+    const int glyphSize = glyphName.isEmpty() ? 0 : entry.value("glyphSize").toInt(defaultPx + 3);
+    const int glyphGap = glyphName.isEmpty() ? 0 : 7;
+    const int room = size.width() - 16 - glyphSize - glyphGap;
+    const QFont font =
+        fontFor(fittingPixelSize(label, entry.value("px").toInt(defaultPx), 9, true, room), true);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(label);
+    if (textWidth > room)
+        in.fail(QStringLiteral("label \"%1\" does not fit").arg(label));
+    const bool glyphRight = entry.value("glyphSide").toString("left") == "right";
+    int x = (size.width() - (textWidth + glyphSize + glyphGap)) / 2;
+    if (!glyphName.isEmpty()) {
+        const int gx = glyphRight ? x + textWidth + glyphGap : x;
+        const QRectF box(gx, size.height() / 2 - glyphSize / 2.0, glyphSize, glyphSize);
+        if (!draw::glyph(c.painter(), glyphName, box, ink))
+            in.fail(QStringLiteral("unknown glyph \"%1\"").arg(glyphName));
+        if (!glyphRight)
+            x += glyphSize + glyphGap;
+    }
+    c.textWith(QRect(x, 0, textWidth + 1, size.height()), label, font, ink, size.height(),
+               Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// Pixels outside the outline become the transparent colour; pixels on it keep the colour they were
+// blended to over the backdrop, so the cut edge looks smooth on that backdrop.
+void cutOutside(QImage& image, const QPainterPath& outline) {
+    QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.fillPath(outline, Qt::black);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* inside = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(inside[x]) < 128)
+                out[x] = kMagenta.rgb();
+            else if ((out[x] & 0xffffff) == (kMagenta.rgb() & 0xffffff))
+                out[x] = qRgb(0xfe, 0x00, 0xfe); // never leave a hole inside the face
+        }
+    }
+}
+
+} // namespace
+
+QImage renderButtonFace(const Reader& in, const QJsonObject& entry) {
+    const QSize size = in.size(entry.value("size"));
+    const QString look = entry.value("look").toString("secondary");
+    const QString face = entry.value("face").toString("normal");
+    const FaceColours colours = faceColours(in, look, face);
+    const qreal radius = size.height() >= 36 ? 12 : 8;
+
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(backdrop(in, entry.value("on").toString()));
+    {
+        Canvas c(image, in.picture);
+        drawBody(c.painter(), size, radius, colours, face == "hover" && look == "primary");
+        drawLabel(c, in, entry, colours.ink);
+        *in.problems << c.check();
+    }
+    cutOutside(image, roundedOutline(size, 0.5, radius));
+    return image;
+}
