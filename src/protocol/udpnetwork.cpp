@@ -15,19 +15,17 @@ public:
 
     bool open(const QList<QHostAddress>& addresses, quint16 port) override {
         close();
-        const QList<QHostAddress> targets =
-            addresses.isEmpty() ? QList<QHostAddress>{QHostAddress::AnyIPv4} : addresses;
-        for (const QHostAddress& address : targets) {
-            auto* socket = new QUdpSocket(this);
-            if (!socket->bind(address, port,
-                              QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
-                delete socket;
-                continue;
-            }
-            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, UdpNetwork::kMaxDatagram);
-            connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readAll(socket); });
-            sockets_.push_back(socket);
-        }
+        if (addresses.isEmpty())
+            return bindSocket(QHostAddress::AnyIPv4, port);
+        for (const QHostAddress& address : addresses)
+            bindSocket(address, port);
+#ifndef Q_OS_WIN
+        // Here a socket bound to one address never sees broadcasts, so answers broadcast by the
+        // adapter would be lost: a socket on all addresses takes those (unicast still goes to the
+        // socket bound to its address, so nothing arrives twice). It never sends.
+        if (!sockets_.empty())
+            broadcastListener_ = bindSocket(QHostAddress::AnyIPv4, port, false);
+#endif
         return !sockets_.empty();
     }
 
@@ -35,9 +33,13 @@ public:
         for (QUdpSocket* socket : sockets_)
             delete socket;
         sockets_.clear();
+        delete broadcastListener_;
+        broadcastListener_ = nullptr;
     }
 
-    bool isOpen() const override { return !sockets_.empty(); }
+    bool isOpen() const override {
+        return !sockets_.empty();
+    }
 
     bool broadcast(const QByteArray& datagram, quint16 port) override {
         return sendTo(datagram, QHostAddress(QHostAddress::Broadcast), port);
@@ -50,6 +52,20 @@ public:
     }
 
 private:
+    // Binds one socket; a sending socket joins sockets_, a listener is only returned.
+    QUdpSocket* bindSocket(const QHostAddress& address, quint16 port, bool sends = true) {
+        auto* socket = new QUdpSocket(this);
+        if (!socket->bind(address, port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+            delete socket;
+            return nullptr;
+        }
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, UdpNetwork::kMaxDatagram);
+        connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readAll(socket); });
+        if (sends)
+            sockets_.push_back(socket);
+        return socket;
+    }
+
     void readAll(QUdpSocket* socket) {
         while (socket->hasPendingDatagrams()) {
             QByteArray buffer(UdpNetwork::kMaxDatagram, Qt::Uninitialized);
@@ -69,6 +85,7 @@ private:
     }
 
     std::vector<QUdpSocket*> sockets_;
+    QUdpSocket* broadcastListener_ = nullptr;
 };
 
 } // namespace
