@@ -4,11 +4,14 @@
 #include <QRectF>
 #include <QString>
 
-class Canvas;
-
 // Shapes shared by the pictures: cards, badges, small glyphs and the device drawings that the
 // illustrations are made of. All take design coordinates and draw with the current painter state.
 namespace draw {
+
+QColor withAlpha(QColor c, int alpha);
+QPen roundPen(const QColor& color, qreal width);
+// A filled arrow head; angle in degrees counter-clockwise from three o'clock.
+void arrowHead(QPainter& p, QPointF tip, qreal angleDeg, qreal size, const QColor& color);
 
 void card(QPainter& p, const QRectF& r, const QColor& fill, qreal radius = 10);
 void softShadow(QPainter& p, const QRectF& r, qreal radius, int depth = 6);
@@ -38,6 +41,3 @@ void globe(QPainter& p, const QRectF& r, bool dim);
 void browser(QPainter& p, const QRectF& r);
 
 } // namespace draw
-
-// Draws the named illustration into rect; false when the name is unknown.
-bool drawScene(Canvas& canvas, const QString& name, const QRect& rect);

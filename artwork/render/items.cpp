@@ -5,6 +5,7 @@
 #include "indicators.h"
 #include "palette.h"
 #include "reader.h"
+#include "scenes.h"
 
 #include <map>
 #include <QFontMetrics>
