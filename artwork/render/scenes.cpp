@@ -238,7 +238,7 @@ const std::map<QString, SceneDef>& scenes() {
               arrowHead(s.p, QPointF(286, 112), -90, 14, kAccent);
               s.caption(QRectF(226, 12, 120, 18), "WPS button", TextStyle::Strong);
           }}},
-        {"pbc-small", {{170, 100}, [](Scene& s) { router(s.p, QRectF(10, 46, 150, 46), true); }}},
+        {"pbc-small", {{170, 100}, [](Scene& s) { router(s.p, QRectF(14, 54, 142, 40), true); }}},
         {"pin-small", {{170, 110}, [](Scene& s) { browser(s.p, QRectF(8, 4, 154, 102)); }}},
         {"pin-browser",
          {{340, 230},
