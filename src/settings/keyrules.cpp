@@ -1,0 +1,67 @@
+#include "settings/keyrules.h"
+
+#include "settings/uglobalvar.h"
+#include "settings/uutility.h"
+
+namespace {
+
+const char* const kWEPKeyDefault = "You have entered an incorrect WEP key. Please try again.";
+
+RuleMessage message(const char* key, const QString& defaultText) {
+    const QString name = QString::fromLatin1(key);
+    return {name, ReadMessage(name, defaultText)};
+}
+
+QString generalWEPKeyText() {
+    return ReadMessage(QStringLiteral("ErWEPKey"), QString::fromLatin1(kWEPKeyDefault));
+}
+
+} // namespace
+
+int WEPKeyDigits(int kind) {
+    return kind == 1 ? 10 : kind == 2 ? 26 : 0;
+}
+
+bool IsWEPKey(const QString& key, int kind) {
+    return WEPKeyDigits(kind) != 0 && key.size() == WEPKeyDigits(kind) && IsHexString(key);
+}
+
+std::optional<RuleMessage> CheckWEPKey(const QString& key, int kind) {
+    if (IsWEPKey(key, kind))
+        return std::nullopt;
+    // The general text is read first: it is the default of the specific one.
+    const QString general = generalWEPKeyText();
+    const bool fullLength = key.size() == WEPKeyDigits(kind);
+    if (kind == 2)
+        return message(fullLength ? "ErWEP128Hex" : "ErWEP128", general);
+    return message(fullLength ? "ErWEP64Hex" : "ErWEP64", general);
+}
+
+WEPKeyEntry ReadWEPKeyEntry(const QString& typed) {
+    WEPKeyEntry entry;
+    const qsizetype n = typed.size();
+    if (n == 5 || n == 13) {
+        const QByteArray bytes = typed.toLatin1();
+        entry.kind = n == 5 ? 1 : 2;
+        entry.hexKey = BytesToHex(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    } else if ((n == 10 || n == 26) && IsHexString(typed)) {
+        entry.kind = n == 10 ? 1 : 2;
+        entry.hexKey = typed;
+    } else {
+        entry.error = message("ErWEPKey", QString::fromLatin1(kWEPKeyDefault));
+    }
+    return entry;
+}
+
+std::optional<RuleMessage> CheckPassphrase(const QString& passphrase) {
+    const qsizetype n = passphrase.size();
+    if (n == 64) {
+        if (IsHexString(passphrase))
+            return std::nullopt;
+        return message("ErPassphraseHex", QStringLiteral("Passphrase should be 64 hex digits."));
+    }
+    if (n >= 8 && n <= 63)
+        return std::nullopt;
+    return message("ErPassphrase",
+                   QStringLiteral("Passphrase should be between 8 to 63 charachers in ASCII format."));
+}
