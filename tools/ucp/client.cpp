@@ -1,0 +1,348 @@
+#include "client.h"
+
+#include "protocol/dispatch/uformprogress.h"
+#include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/wpssteps.h"
+#include "protocol/ucpdefs.h"
+#include "protocol/uucp.h"
+#include "report.h"
+#include "settings/udebug.h"
+#include "waiter.h"
+
+#include <QJsonArray>
+
+namespace {
+
+constexpr int kAnswerLimitMs = 30 * 1000; // far beyond the engine's own time-outs and re-login
+// The WPS watch gives up after about 283 s, the steps after it take about a minute more.
+constexpr int kWpsLimitMs = 15 * 60 * 1000;
+
+QString taskText(int task) {
+    switch (task) {
+    case TASK_PROG_LOGIN:
+        return QStringLiteral("logging in");
+    case TASK_PROG_REBOOT:
+        return QStringLiteral("restarting the adapter");
+    case TASK_PROG_WL_SET:
+        return QStringLiteral("sending the configuration");
+    case TASK_PROG_REBOOT_WAIT:
+        return QStringLiteral("waiting for the adapter to come back");
+    case TASK_PROG_DISCAPDEV:
+        return QStringLiteral("looking for adapters");
+    case TASK_PROG_GETSTATUS:
+        return QStringLiteral("asking for the link status");
+    case TASK_PROG_WPS_WAIT:
+        return QStringLiteral("waiting for WPS");
+    case TASK_PROG_RELOGIN:
+        return QStringLiteral("logging in again");
+    default:
+        return QStringLiteral("task %1").arg(task);
+    }
+}
+
+QString wpsPhaseText(int phase) {
+    switch (phase) {
+    case 5:
+        return QStringLiteral("sending the configuration");
+    case 3:
+        return QStringLiteral("restarting the adapter");
+    case 6:
+        return QStringLiteral("waiting for the adapter to come back");
+    case 8:
+        return QStringLiteral("asking for the link status");
+    default:
+        return {};
+    }
+}
+
+QString wpsStateText(int state) {
+    switch (state) {
+    case 1:
+        return QStringLiteral("the adapter is performing WPS");
+    case 2:
+        return QStringLiteral("the adapter restarts after WPS");
+    case 3:
+        return QStringLiteral("WPS done");
+    case 4:
+        return QStringLiteral("WPS failed or timed out");
+    default:
+        return {};
+    }
+}
+
+QString LinkProblem(int result) {
+    return result == TASK_RESULT_NO_ANSWER ? QStringLiteral("the adapter did not answer after its restart")
+                                           : QStringLiteral("the link did not come up");
+}
+
+} // namespace
+
+UcpClient::UcpClient(ProtocolClock& clock, DatagramNetwork& network,
+                     const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, Waiter& waiter,
+                     QObject* parent)
+    : QObject(parent), clock_(clock), waiter_(waiter) {
+    DispatcherHooks hooks;
+    // No one to ask: the first failed login ends the command.
+    hooks.promptPassword = [](const QString&) -> std::optional<QString> { return std::nullopt; };
+    hooks.loginDialogShowing = [] { return false; };
+    hooks.showWarning = [this](int kind) {
+        if (kind == 3)
+            refused_ = true;
+        return 0;
+    };
+    hooks.showMessage = [this](const QString& message) {
+        if (diagnostic_)
+            diagnostic_(message);
+    };
+    dispatcher_ = new TFormUDP(clock, network, networkInfo, runner, std::move(hooks), this);
+    connect(dispatcher_, &TFormUDP::PostToMain, this, [this](int message, int operation, int result) {
+        if (message == UM_TASK_DONE)
+            mainDone_[operation] = result;
+    });
+    connect(&dispatcher_->Progress(), &TProgressChain::TaskChanged, this,
+            [this](int task) { Step(taskText(task)); });
+}
+
+UcpClient::~UcpClient() = default;
+
+void UcpClient::Prepare(const Secret& loginPassword) {
+    startMs_ = clock_.nowMs();
+    LoginPassword = loginPassword.reveal();
+    LocalMAC = dispatcher_->AddressLookup().FindLocalMAC();
+}
+
+void UcpClient::Step(const QString& text) {
+    if (progress_)
+        progress_(QString::asprintf("[%6.1f s] ", double(clock_.nowMs() - startMs_) / 1000.0) + text);
+}
+
+CommandResult UcpClient::Failed(int result) const {
+    return {result, {}, {}, {}};
+}
+
+void UcpClient::WatchEngine() {
+    if (engineWatched_ || !dispatcher_->Engine())
+        return;
+    engineWatched_ = true;
+    connect(dispatcher_->Engine(), &TUCP::posted, this, [this](int message, int wParam, int lParam) {
+        if (message == UM_LINK_STATUS) {
+            statusAnswered_ = true;
+        } else if (message == UM_TASK_DONE) {
+            engineDone_[wParam] = lParam;
+            if (wParam == TASK_PROG_GETSTATUS)
+                statusAnswered_ = false;
+        }
+    });
+}
+
+int UcpClient::LogIn(Target target) {
+    refused_ = false;
+    const bool loggedIn = dispatcher_->EnsureLoggedIn(target);
+    WatchEngine();
+    if (loggedIn)
+        return TASK_RESULT_SUCCESS;
+    return refused_ ? TASK_RESULT_REFUSED : TASK_RESULT_NO_ANSWER;
+}
+
+// As the main window does after the login, with the new-password page's answer.
+void UcpClient::SetPasswords(const std::optional<Secret>& newPassword) {
+    PasswordChangeRequired = LoginPassword == AppSettings.FactoryPassword;
+    NewPassword = newPassword ? newPassword->reveal() : LoginPassword;
+    RememberPassword = false;
+}
+
+int UcpClient::RunChain(const std::function<bool()>& run) {
+    std::optional<int> result;
+    const auto connection =
+        connect(&dispatcher_->Progress(), &TProgressChain::Finished, this, [&result](int r) { result = r; });
+    const bool succeeded = run();
+    disconnect(connection);
+    return result.value_or(succeeded ? TASK_RESULT_SUCCESS : TASK_RESULT_FAILED);
+}
+
+int UcpClient::WaitForMainOutcome(int operation) {
+    waiter_.WaitUntil([this, operation] { return mainDone_.contains(operation); }, kAnswerLimitMs);
+    return mainDone_.value(operation, TASK_RESULT_NO_ANSWER);
+}
+
+int UcpClient::LinkResult() const {
+    if (LinkStatus.State != 0)
+        return TASK_RESULT_SUCCESS;
+    return statusAnswered_.value_or(false) ? TASK_RESULT_FAILED : TASK_RESULT_NO_ANSWER;
+}
+
+// ---- Commands --------------------------------------------------------------------------------
+
+CommandResult UcpClient::Discover(Target target) {
+    dispatcher_->RunDiscovery();
+    QList<APDeviceRecord> found;
+    dispatcher_->CopyAPDevList(&found);
+    QList<APDeviceRecord> adapters;
+    for (const APDeviceRecord& adapter : std::as_const(found))
+        if (!target || adapter.MAC == *target)
+            adapters << adapter;
+    QJsonArray list;
+    for (const APDeviceRecord& adapter : std::as_const(adapters))
+        list.append(AdapterJson(adapter));
+    return {TASK_RESULT_SUCCESS, {{"adapters", list}}, AdaptersText(adapters), {}};
+}
+
+CommandResult UcpClient::Login(Target target) {
+    if (const int result = LogIn(target))
+        return Failed(result);
+    LoginFacts facts;
+    facts.mac = dispatcher_->Engine()->PeerMAC();
+    facts.port = dispatcher_->Engine()->PeerPort();
+    facts.wpsPin = WPSPin;
+    facts.channels24 = Channels24;
+    facts.channels5 = Channels5;
+    return {TASK_RESULT_SUCCESS, LoginJson(facts), LoginText(facts), {}};
+}
+
+CommandResult UcpClient::Survey(Target target, int waitMs) {
+    if (const int result = LogIn(target))
+        return Failed(result);
+    engineDone_.remove(TASK_PROG_SITE_LIST);
+    Step(QStringLiteral("surveying for %1 s").arg(waitMs / 1000));
+    dispatcher_->SiteSurvey();
+    // Answers keep arriving after the first one has ended the request.
+    waiter_.WaitFor(waitMs);
+    waiter_.WaitUntil([this] { return engineDone_.contains(TASK_PROG_SITE_LIST); }, kAnswerLimitMs);
+    QList<SiteRecord> sites;
+    dispatcher_->CopySiteList(&sites);
+    sites = StrongestFirst(sites);
+    const int result =
+        sites.isEmpty() ? engineDone_.value(TASK_PROG_SITE_LIST, TASK_RESULT_NO_ANSWER) : TASK_RESULT_SUCCESS;
+    if (result != TASK_RESULT_SUCCESS)
+        return Failed(result);
+    QJsonArray list;
+    for (const SiteRecord& site : std::as_const(sites))
+        list.append(SiteJson(site));
+    return {result, {{"networks", list}}, SurveyText(sites), {}};
+}
+
+CommandResult UcpClient::Status(Target target) {
+    if (const int result = LogIn(target))
+        return Failed(result);
+    statusAnswered_.reset();
+    dispatcher_->LinkStatusRequest();
+    waiter_.WaitUntil([this] { return statusAnswered_.has_value(); }, kAnswerLimitMs);
+    if (!statusAnswered_.value_or(false))
+        return Failed(TASK_RESULT_NO_ANSWER);
+    return {TASK_RESULT_SUCCESS, LinkJson(LinkStatus), LinkText(LinkStatus), {}};
+}
+
+CommandResult UcpClient::Configure(Target target, const ConfigureRequest& request,
+                                   const std::optional<Secret>& newPassword) {
+    WirelessProfile = request.profile;
+    if (const int result = LogIn(target))
+        return Failed(result);
+    SetPasswords(newPassword);
+    statusAnswered_.reset();
+    int result = RunChain([this] { return dispatcher_->RunWirelessSet(); });
+    if (result == TASK_RESULT_SUCCESS && request.wepFallback && LinkStatus.State == 0) {
+        // The passphrase's 128-bit keys did not bring the link up: the same passphrase as 64-bit.
+        Step(QStringLiteral("the link stayed down: trying 64-bit keys"));
+        LogPrint("ucp configure: try WEP64");
+        const auto [ok, keys] = GenerateWEPKeys(WirelessProfile.WEPPassphrase.toLatin1(), 1);
+        WirelessProfile.Security = 1;
+        WirelessProfile.WEPKey1 = keys.Keys[0];
+        WirelessProfile.WEPKey2 = keys.Keys[1];
+        WirelessProfile.WEPKey3 = keys.Keys[2];
+        WirelessProfile.WEPKey4 = keys.Keys[3];
+        statusAnswered_.reset();
+        result = RunChain([this] { return dispatcher_->RunWirelessSet(); });
+    }
+    QString problem;
+    if (result == TASK_RESULT_SUCCESS) {
+        result = LinkResult();
+        if (result != TASK_RESULT_SUCCESS)
+            problem = LinkProblem(result);
+    }
+    QJsonObject json{{"link", LinkJson(LinkStatus)}};
+    return {result, json, LinkText(LinkStatus), problem};
+}
+
+CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secret>& newPassword) {
+    if (const int result = LogIn(target))
+        return Failed(result);
+    SetPasswords(newPassword);
+
+    Step(QStringLiteral("starting WPS on the adapter"));
+    mainDone_.remove(TASK_PROG_ENABLE_WPS);
+    dispatcher_->EnableWPS();
+    const int enabled = WaitForMainOutcome(TASK_PROG_ENABLE_WPS);
+    if (enabled == TASK_RESULT_FAILED) {
+        // As the connect-method page does: restart the adapter and log in again.
+        dispatcher_->Reboot();
+        if (const int relogin = RunChain([this] { return dispatcher_->RunRelogin(); }))
+            return Failed(relogin);
+    } else if (enabled != TASK_RESULT_SUCCESS) {
+        return Failed(enabled);
+    }
+
+    ResetProfile(WirelessProfile);
+    WirelessProfile.WPSMethod = method;
+    const QString pin = WPSPinText(WPSPin);
+    if (method == 1 && announce_)
+        announce_(QStringLiteral("WPS PIN %1: enter it at the router now").arg(pin));
+    else if (announce_)
+        announce_(QStringLiteral("press the WPS button on the router now"));
+
+    dispatcher_->StartWPSWatch();
+    TWPSSteps steps(clock_, *dispatcher_);
+    bool nextPressed = false;
+    connect(&steps, &TWPSSteps::PressNext, &steps, [&nextPressed] { nextPressed = true; });
+    // The main window's routing while the progress page is showing.
+    connect(dispatcher_, &TFormUDP::PostToMain, &steps, [&steps](int message, int, int lParam) {
+        if (!steps.Working())
+            return;
+        if (message == UM_TASK_DONE)
+            steps.Outcome(lParam);
+        else if (message == UM_LINK_STATUS)
+            steps.Outcome(0);
+    });
+    int shownState = 0;
+    int shownPhase = 0;
+    connect(&steps, &TWPSSteps::MeterStepped, &steps, [&, this] {
+        if (const int state = dispatcher_->WPSState(); state != shownState) {
+            shownState = state;
+            Step(wpsStateText(state));
+        }
+        if (const int phase = steps.Phase(); phase != shownPhase) {
+            shownPhase = phase;
+            Step(wpsPhaseText(phase));
+        }
+    });
+    Step(QStringLiteral("waiting for the adapter to enter WPS"));
+    statusAnswered_.reset();
+    steps.EnterPage();
+    waiter_.WaitUntil([&nextPressed] { return nextPressed; }, kWpsLimitMs);
+    if (!nextPressed || !steps.LeavePageForward()) {
+        steps.LeavePageBack();
+        return Failed(TASK_RESULT_NO_ANSWER);
+    }
+
+    const int state = dispatcher_->WPSState();
+    const int result = state == 3 ? LinkResult() : TASK_RESULT_FAILED;
+    QString problem;
+    if (state != 3)
+        problem = wpsStateText(state);
+    else if (result != TASK_RESULT_SUCCESS)
+        problem = LinkProblem(result);
+    QJsonObject json{{"wps_state", state}, {"link", LinkJson(LinkStatus)}};
+    if (method == 1)
+        json.insert(QStringLiteral("pin"), pin);
+    return {result, json, wpsStateText(state) + QLatin1Char('\n') + LinkText(LinkStatus), problem};
+}
+
+CommandResult UcpClient::Reboot(Target target) {
+    if (const int result = LogIn(target))
+        return Failed(result);
+    mainDone_.remove(TASK_PROG_REBOOT);
+    Step(QStringLiteral("restarting the adapter"));
+    dispatcher_->Reboot();
+    const int result = WaitForMainOutcome(TASK_PROG_REBOOT);
+    return {
+        result, {}, result == TASK_RESULT_SUCCESS ? QStringLiteral("the adapter restarts\n") : QString(), {}};
+}

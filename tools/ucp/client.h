@@ -1,0 +1,87 @@
+#pragma once
+#include "inputs.h"
+#include "platform/networkinfo.h"
+#include "protocol/clock.h"
+#include "protocol/datagram.h"
+#include "secret.h"
+#include "settings/uglobalvar.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class ModalRunner;
+class TFormUDP;
+class Waiter;
+
+// The outcome of one command: the result code (also the exit status: 0 success, 1 the adapter
+// reported a failure or the link stayed down, 5 no answer, 6 login refused), the JSON fields
+// besides "result", and the text for a person.
+struct CommandResult {
+    int result = 0;
+    QJsonObject json;
+    QString text;    // one character per byte, as the adapter's texts are
+    QString problem; // why it failed, when the result code alone does not say
+};
+
+// `ucp`'s commands on the task dispatcher, its progress chain and the WPS steps, exactly as the
+// wizard's pages drive them, but with no window: the login prompt is never shown (a failed
+// login ends the command), and warnings become result codes.
+class UcpClient : public QObject {
+    Q_OBJECT
+public:
+    using LineSink = std::function<void(const QString&)>;
+
+    UcpClient(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
+              ModalRunner& runner, Waiter& waiter, QObject* parent = nullptr);
+    ~UcpClient() override;
+
+    // A line per step, with the time since the command began (diagnostics, never data).
+    void SetProgressSink(LineSink sink) { progress_ = std::move(sink); }
+    // Messages of the local adapter lookup.
+    void SetDiagnosticSink(LineSink sink) { diagnostic_ = std::move(sink); }
+    // Data a person needs before the command ends (the WPS PIN).
+    void SetAnnounceSink(LineSink sink) { announce_ = std::move(sink); }
+
+    // The dispatcher's start-up with the chosen password in place of the remembered one.
+    void Prepare(const Secret& loginPassword);
+
+    using Target = std::optional<MacAddress>;
+    CommandResult Discover(Target target);
+    CommandResult Login(Target target);
+    CommandResult Survey(Target target, int waitMs);
+    CommandResult Status(Target target);
+    CommandResult Configure(Target target, const ConfigureRequest& request,
+                            const std::optional<Secret>& newPassword);
+    CommandResult Wps(Target target, int method, const std::optional<Secret>& newPassword);
+    CommandResult Reboot(Target target);
+
+    TFormUDP& Dispatcher() { return *dispatcher_; }
+
+private:
+    int LogIn(Target target);
+    void SetPasswords(const std::optional<Secret>& newPassword);
+    void WatchEngine();
+    int RunChain(const std::function<bool()>& run);
+    int WaitForMainOutcome(int operation);
+    // 0 when the link is up; otherwise 1 when the adapter said so, 5 when it did not answer.
+    int LinkResult() const;
+    void Step(const QString& text);
+    CommandResult Failed(int result) const;
+
+    ProtocolClock& clock_;
+    Waiter& waiter_;
+    TFormUDP* dispatcher_;
+    LineSink progress_;
+    LineSink diagnostic_;
+    LineSink announce_;
+    qint64 startMs_ = 0;
+    bool refused_ = false;
+    bool engineWatched_ = false;
+    QHash<int, int> engineDone_; // operation -> result, as the engine reported it
+    QHash<int, int> mainDone_;   // operation -> result, as the dispatcher forwarded it
+    std::optional<bool> statusAnswered_;
+};

@@ -1,0 +1,87 @@
+#include "output.h"
+
+#include "protocol/ucpdefs.h"
+
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void writeTo(FILE* stream, const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+Output::Output(bool json, Writer out, Writer err)
+    : json_(json), out_(out ? std::move(out) : [](const QByteArray& b) { writeTo(stdout, b); }),
+      err_(err ? std::move(err) : [](const QByteArray& b) { writeTo(stderr, b); }) {}
+
+void Output::Help(const QString& usage) {
+    out_(usage.toUtf8());
+}
+
+void Output::Announce(const QString& line) {
+    if (!json_)
+        out_(line.toLatin1() + '\n');
+}
+
+int Output::UsageError(const QString& text, const QString& messageKey, int exitCode) {
+    err_("ucp: " + text.toLatin1() + '\n');
+    if (json_) {
+        QJsonObject document{{"result", exitCode}, {"error", text}};
+        if (!messageKey.isEmpty())
+            document.insert(QStringLiteral("message_key"), messageKey);
+        out_(QJsonDocument(document).toJson(QJsonDocument::Compact) + '\n');
+    }
+    return exitCode;
+}
+
+int Output::Result(UcpCommand, const CommandResult& result) {
+    if (json_) {
+        out_(ResultDocument(result));
+    } else {
+        out_(result.text.toLatin1());
+    }
+    if (result.result != TASK_RESULT_SUCCESS)
+        err_("ucp: " + ProblemText(result).toLatin1() + '\n');
+    return result.result;
+}
+
+QString ProblemText(const CommandResult& result) {
+    if (!result.problem.isEmpty())
+        return result.problem;
+    switch (result.result) {
+    case TASK_RESULT_SUCCESS:
+        return {};
+    case TASK_RESULT_FAILED:
+        return QStringLiteral("the adapter reported a failure");
+    case TASK_RESULT_NO_ANSWER:
+        return QStringLiteral("no answer from the adapter (a wrong password looks the same)");
+    case TASK_RESULT_REFUSED:
+        return QStringLiteral("the adapter refused the login");
+    default:
+        return QStringLiteral("result %1").arg(result.result);
+    }
+}
+
+QByteArray ResultDocument(const CommandResult& result) {
+    QJsonObject document = result.json;
+    document.insert(QStringLiteral("result"), result.result);
+    if (result.result != TASK_RESULT_SUCCESS)
+        document.insert(QStringLiteral("error"), ProblemText(result));
+    return QJsonDocument(document).toJson(QJsonDocument::Compact) + '\n';
+}
+
+void WriteDiagnostic(std::string_view line) {
+    std::string safe(line);
+    for (char& c : safe)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    safe += '\n';
+    std::fwrite(safe.data(), 1, safe.size(), stderr);
+    std::fflush(stderr);
+}

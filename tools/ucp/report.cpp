@@ -1,0 +1,186 @@
+#include "report.h"
+
+#include "settings/uutility.h"
+
+#include <algorithm>
+
+QString HeaderOrderMAC(const MacAddress& mac) {
+    return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+}
+
+QList<int> ChannelList(const std::array<uint8_t, 128>& channels) {
+    QList<int> list;
+    for (const uint8_t channel : channels) {
+        if (channel == 0xFF)
+            break;
+        list << channel;
+    }
+    return list;
+}
+
+QList<SiteRecord> StrongestFirst(QList<SiteRecord> sites) {
+    std::stable_sort(sites.begin(), sites.end(),
+                     [](const SiteRecord& a, const SiteRecord& b) { return a.Signal > b.Signal; });
+    return sites;
+}
+
+namespace {
+
+QString escaped(uint8_t byte) {
+    return QString::asprintf("\\x%02X", byte);
+}
+
+// Length of the well-formed UTF-8 sequence at `at`, and its code point; 0 when there is none.
+int utf8Sequence(const QByteArray& bytes, qsizetype at, char32_t& codePoint) {
+    const auto lead = uint8_t(bytes[at]);
+    const int length = lead >= 0xF0 && lead <= 0xF4  ? 4
+                       : lead >= 0xE0                ? 3
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                     : 0;
+    if (length == 0 || at + length > bytes.size())
+        return 0;
+    codePoint = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto next = uint8_t(bytes[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        codePoint = codePoint << 6 | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+bool isControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
+}
+
+} // namespace
+
+QString TerminalSafe(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    QString safe;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto byte = uint8_t(bytes[at]);
+        char32_t codePoint = byte;
+        const int length = byte < 0x80 ? 1 : utf8Sequence(bytes, at, codePoint);
+        if (length == 0 || isControl(codePoint)) {
+            for (int i = 0; i < std::max(length, 1); ++i)
+                safe += escaped(uint8_t(bytes[at + i]));
+            at += std::max(length, 1);
+        } else {
+            safe += QString::fromLatin1(bytes.mid(at, length));
+            at += length;
+        }
+    }
+    return safe;
+}
+
+QJsonObject LinkJson(const LinkStatusRecord& link) {
+    return {{"state", link.State}, {"signal", link.Signal}, {"ssid", link.SSID}};
+}
+
+QJsonObject SiteJson(const SiteRecord& site) {
+    return {{"ssid", site.SSID},
+            {"band", site.Band},
+            {"channel", site.Channel},
+            {"signal", site.Signal},
+            {"security", site.Security}};
+}
+
+QJsonObject AdapterJson(const APDeviceRecord& adapter) {
+    return {{"name", adapter.DeviceName},
+            {"domain", adapter.Domain},
+            {"firmware", adapter.FirmwareVersion},
+            {"mac", FormatMAC(adapter.MAC.data())},
+            {"ssid", adapter.SSID},
+            {"channel", adapter.Channel},
+            {"security", adapter.Security}};
+}
+
+QJsonArray ChannelsJson(const std::array<uint8_t, 128>& channels) {
+    QJsonArray array;
+    for (const int channel : ChannelList(channels))
+        array.append(channel);
+    return array;
+}
+
+QString WPSPinText(int32_t pin) {
+    return QString::asprintf("%08d", pin);
+}
+
+QJsonObject LoginJson(const LoginFacts& facts) {
+    return {{"mac", HeaderOrderMAC(facts.mac)},
+            {"port", facts.port},
+            {"wps_pin", WPSPinText(facts.wpsPin)},
+            {"channels_24", ChannelsJson(facts.channels24)},
+            {"channels_5", ChannelsJson(facts.channels5)}};
+}
+
+namespace {
+
+QString channelWords(const std::array<uint8_t, 128>& channels) {
+    QStringList words;
+    for (const int channel : ChannelList(channels))
+        words << QString::number(channel);
+    return words.isEmpty() ? QStringLiteral("none") : words.join(QLatin1Char(' '));
+}
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + TerminalSafe(text) + QLatin1Char('"');
+}
+
+} // namespace
+
+QString LinkText(const LinkStatusRecord& link) {
+    if (link.State == 0)
+        return QStringLiteral("link: not connected\n");
+    if (link.State == 2)
+        return QStringLiteral("link: performing WPS\n");
+    return QStringLiteral("link: connected to %1, signal %2%\n").arg(quoted(link.SSID)).arg(link.Signal);
+}
+
+QString LoginText(const LoginFacts& facts) {
+    MacAddress mac = facts.mac;
+    return QStringLiteral("adapter MAC     %1 (header order; --target %2)\n"
+                          "answer port     %3\n"
+                          "WPS PIN         %4\n"
+                          "2.4 GHz channels %5\n"
+                          "5 GHz channels   %6\n")
+        .arg(HeaderOrderMAC(facts.mac), FormatMAC(mac.data()))
+        .arg(facts.port)
+        .arg(WPSPinText(facts.wpsPin), channelWords(facts.channels24), channelWords(facts.channels5));
+}
+
+QString SurveyText(const QList<SiteRecord>& sites) {
+    if (sites.isEmpty())
+        return QStringLiteral("no networks found\n");
+    QString text = QStringLiteral("%1 %2 %3 %4 %5\n")
+                       .arg(QStringLiteral("SSID"), -34)
+                       .arg(QStringLiteral("GHz"), -8)
+                       .arg(QStringLiteral("CH"), 4)
+                       .arg(QStringLiteral("Signal"), 7)
+                       .arg(QStringLiteral("Security"));
+    for (const SiteRecord& site : sites)
+        text += QStringLiteral("%1 %2 %3 %4 %5\n")
+                    .arg(quoted(site.SSID), -34)
+                    .arg(SiteBandText(site.Band), -8)
+                    .arg(site.Channel, 4)
+                    .arg(QStringLiteral("%1%").arg(site.Signal), 7)
+                    .arg(SiteSecurityText(site.Security));
+    return text;
+}
+
+QString AdaptersText(const QList<APDeviceRecord>& adapters) {
+    if (adapters.isEmpty())
+        return QStringLiteral("no adapter answered\n");
+    QString text;
+    for (const APDeviceRecord& adapter : adapters)
+        text += QStringLiteral("%1\n  domain    %2\n  firmware  %3\n  MAC       %4\n  SSID      %5\n"
+                               "  channel   %6\n  security  %7\n")
+                    .arg(TerminalSafe(adapter.DeviceName), TerminalSafe(adapter.Domain),
+                         TerminalSafe(adapter.FirmwareVersion), FormatMAC(adapter.MAC.data()),
+                         quoted(adapter.SSID), ChannelText(adapter.Channel), SecurityText(adapter.Security));
+    return text;
+}

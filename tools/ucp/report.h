@@ -1,0 +1,42 @@
+#pragma once
+#include "settings/uglobalvar.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// How `ucp` shows what it learned: one JSON object per record for --json, and plain text for a
+// person. Texts from the adapter reach a terminal only through TerminalSafe.
+
+// "00:11:22:33:44:55" in the order the bytes travel in the packet header.
+QString HeaderOrderMAC(const MacAddress& mac);
+// Channel numbers up to the first 0xFF.
+QList<int> ChannelList(const std::array<uint8_t, 128>& channels);
+// Strongest signal first; equal signals keep the order they were received in.
+QList<SiteRecord> StrongestFirst(QList<SiteRecord> sites);
+// Adapter text (one character per byte) for a terminal: UTF-8 sequences pass, control
+// characters and stray bytes become \xNN, so that an adapter cannot drive the terminal.
+// The result is again one character per byte, to be written with toLatin1().
+QString TerminalSafe(const QString& text);
+
+QJsonObject LinkJson(const LinkStatusRecord& link);
+QJsonObject SiteJson(const SiteRecord& site);
+QJsonObject AdapterJson(const APDeviceRecord& adapter);
+QJsonArray ChannelsJson(const std::array<uint8_t, 128>& channels);
+
+// What `ucp login` learned.
+struct LoginFacts {
+    MacAddress mac{};
+    int port = 0;
+    int32_t wpsPin = 0;
+    std::array<uint8_t, 128> channels24{};
+    std::array<uint8_t, 128> channels5{};
+};
+QJsonObject LoginJson(const LoginFacts& facts);
+QString WPSPinText(int32_t pin); // "%08d"
+
+QString LinkText(const LinkStatusRecord& link);
+QString LoginText(const LoginFacts& facts);
+QString SurveyText(const QList<SiteRecord>& sites);
+QString AdaptersText(const QList<APDeviceRecord>& adapters);
