@@ -16,6 +16,7 @@ namespace {
 std::atomic<DebugLog*> currentLog{nullptr};
 std::mutex observerLock;
 DebugLog::LineObserver observer;
+std::atomic<bool> hasObserver{false};
 
 constexpr int kNumberedFiles = 100;
 
@@ -102,9 +103,17 @@ void DebugLog::SetInstance(DebugLog* log) {
 void DebugLog::SetObserver(LineObserver newObserver) {
     std::lock_guard lock(observerLock);
     observer = std::move(newObserver);
+    hasObserver = static_cast<bool>(observer);
 }
 
 namespace logdetail {
+
+bool listening() {
+    if (hasObserver.load(std::memory_order_relaxed))
+        return true;
+    const DebugLog* log = currentLog.load();
+    return log && log->IsOn();
+}
 
 void writeLine(std::string_view text) {
     if (DebugLog* log = currentLog.load())

@@ -50,6 +50,8 @@ std::string FormatLogLine(int hour, int minute, int second, int millisecond, uns
                           std::string_view text);
 
 namespace logdetail {
+// True when a line would reach a log file or an observer; formatting is skipped otherwise.
+bool listening();
 void writeLine(std::string_view text);
 std::string systemErrorText(int code);
 
@@ -74,13 +76,16 @@ template <typename... Args> std::string format(const char* format, const Args&..
 
 // printf-style, type-safe: a mismatched argument never reads past what was passed.
 template <typename... Args> void LogPrint(const char* format, const Args&... args) {
-    logdetail::writeLine(logdetail::format(format, args...));
+    if (logdetail::listening())
+        logdetail::writeLine(logdetail::format(format, args...));
 }
 
 // A line with the system's text for `code`: "Error %d: %s", or the formatted text followed by
 // " (Error %d: %s)".
 void LogError(int code);
 template <typename... Args> void LogError(int code, const char* format, const Args&... args) {
+    if (!logdetail::listening())
+        return;
     logdetail::writeLine(logdetail::format(format, args...) +
                          fmt::format(" (Error {}: {})", code, logdetail::systemErrorText(code)));
 }
