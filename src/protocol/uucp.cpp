@@ -334,9 +334,12 @@ bool TUCP::AcceptFromPeer(const ucp::Packet& packet, const char* mismatchLine) {
         Console(QString::fromLatin1(mismatchLine));
         return false;
     }
-    sequence_ = packet.header.Sequence;
-    if (TopCommand() == packet.header.Command)
+    // Only the answer being waited for moves the connection on: the late answer to a re-login's
+    // Logout would otherwise overwrite the sequence the Login answer is checked against.
+    if (TopCommand() == packet.header.Command) {
+        sequence_ = packet.header.Sequence;
         replyTimer_->stop();
+    }
     return true;
 }
 

@@ -199,11 +199,12 @@ TEST_F(EngineTest, AnswerToAnAbandonedCommandPostsNothing) {
     engine->Reboot(true, 1500);
     clock.advance(1500);
     ASSERT_EQ(posts.size(), 1u);
+    const uint16_t sequence = engine->Sequence();
     adapter.answer(ucp::CmdReboot, 9, hex("00"));
     clock.advance(2);
     EXPECT_TRUE(consoleHas("ProcCmdReboot: Reboot success"));
     EXPECT_EQ(posts.size(), 1u);
-    EXPECT_EQ(engine->Sequence(), 9);
+    EXPECT_EQ(engine->Sequence(), sequence) << "a late answer does not move the connection on";
 }
 
 // ---- Discovery ------------------------------------------------------------------------------

@@ -223,6 +223,19 @@ TEST_F(EngineVersusSimulator, AnIgnoredRequestIsRecoveredByTheSilentRelogin) {
     EXPECT_TRUE(outcomes.empty());
 }
 
+// The re-login's Logout is answered too, after the Login has gone out: that late answer must not
+// take over the connection's sequence, or the Login answer would be rejected.
+TEST_F(EngineVersusSimulator, AnsweredReloginLogoutDoesNotSpoilTheLogin) {
+    auto s = homeScenario();
+    s.faults.ignore[sim::Command::GetLinkStatus] = 1;
+    start(s);
+    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    engine->GetLinkStatus(true, 1000);
+    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGOUT, 0})); // the Logout answer always reports
+    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 0, 0}));
+    EXPECT_TRUE(outcomes.empty());
+}
+
 TEST_F(EngineVersusSimulator, DiscoveryWindowListsEveryAdapterOnce) {
     auto first = homeScenario();
     first.deviceName = QStringLiteral("Den");
