@@ -1,0 +1,421 @@
+// ucp's commands against the simulated adapter over the in-memory medium in virtual time: the
+// same dispatcher, progress chain and WPS steps as the real program, with every wait instant.
+#include "client.h"
+#include "protocol/dispatch/modalrun.h"
+#include "protocol/dispatch/uformprogress.h"
+#include "protocol/dispatch/uformudp.h"
+#include "protocol/manualclock.h"
+#include "protocol/memorynetwork.h"
+#include "protocol/ucpdefs.h"
+#include "settings/udebug.h"
+#include "simulatedadapter.h"
+#include "waiter.h"
+
+#include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+class VirtualRunner final : public ModalRunner {
+public:
+    explicit VirtualRunner(ManualClock& clock) : clock_(clock) {}
+    void Wait(TProgressChain& chain) override {
+        const qint64 limit = clock_.nowMs() + 30 * 60 * 1000;
+        while (chain.IsRunning() && clock_.nowMs() < limit && clock_.advanceToNext()) {
+        }
+    }
+
+private:
+    ManualClock& clock_;
+};
+
+class VirtualWaiter final : public Waiter {
+public:
+    explicit VirtualWaiter(ManualClock& clock) : clock_(clock) {}
+    void WaitUntil(const std::function<bool()>& done, int limitMs) override {
+        const qint64 until = clock_.nowMs() + limitMs;
+        while (!done()) {
+            const qint64 next = clock_.nextDeadline();
+            if (next < 0 || next > until) {
+                clock_.advance(until - clock_.nowMs());
+                return;
+            }
+            clock_.advanceToNext();
+        }
+    }
+
+private:
+    ManualClock& clock_;
+};
+
+class ClientAddress final : public platform::NetworkInfoSource {
+public:
+    int interfaceCount() const override { return 1; }
+    QList<platform::AdapterInfo> adapters() const override {
+        platform::AdapterInfo card;
+        card.name = QStringLiteral("eth0");
+        card.hardwareAddress = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
+        card.addresses = {{QStringLiteral("10.0.0.1"), QStringLiteral("255.255.255.0")}};
+        return {card};
+    }
+};
+
+class MemoryVault final : public PasswordVault {
+public:
+    std::optional<QString> Read() override { return stored; }
+    QString Write(const QString& password) override {
+        stored = password;
+        return {};
+    }
+    QString Forget() override {
+        stored.reset();
+        return {};
+    }
+    std::optional<QString> stored;
+};
+
+sim::NetworkInRange network(const char* ssid, int signal, int security) {
+    sim::NetworkInRange n;
+    n.ssid = QString::fromLatin1(ssid);
+    n.signal = signal;
+    n.security = security;
+    return n;
+}
+
+sim::AdapterScenario homeScenario() {
+    sim::AdapterScenario s;
+    s.answerPort = 6000;
+    s.wpsPin = 1234;
+    s.channels24 = QByteArray("\x01\x06\x0b", 3);
+    s.channels5 = QByteArray("\x24\x28", 2);
+    auto wpa = network("HomeNet", 82, 2);
+    wpa.passphrase = QStringLiteral("correct horse");
+    auto wep = network("OldNet", 55, 1);
+    wep.wepKey = QByteArray::fromHex(GenerateWEPKeys("attic", 1).second.Keys[0].toLatin1());
+    s.networks = {network("Cafe", 30, 0), wpa, wep};
+    s.wps.joins = QStringLiteral("HomeNet");
+    return s;
+}
+
+class UcpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRunWideValues();
+        WirelessProfile = TWirelessProfile{};
+        steps.clear();
+        announced.clear();
+        AppSettings = TAppSettings{};
+        ASSERT_TRUE(LoadAppSettings(folder.filePath(QStringLiteral("ucp")), 0x0409)); // no ucp.ini there
+        auto owner = std::make_unique<MemoryVault>();
+        vault = owner.get();
+        SetPasswordVault(std::move(owner));
+        client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter);
+        client->SetProgressSink(
+            [this](const QString& line) { steps << line.mid(line.indexOf(QLatin1Char(']')) + 2); });
+        client->SetAnnounceSink([this](const QString& line) { announced << line; });
+    }
+    void TearDown() override {
+        client.reset();
+        adapters.clear();
+        SetPasswordVault(nullptr);
+        ResetRunWideValues();
+        WirelessProfile = TWirelessProfile{};
+        AppSettings = TAppSettings{};
+    }
+
+    sim::SimulatedAdapter& startAdapter(sim::AdapterScenario scenario = homeScenario(),
+                                        const char* address = "10.0.0.2") {
+        sim::AdapterOptions options;
+        options.bindAddresses = {QHostAddress(QString::fromLatin1(address))};
+        adapters.push_back(
+            std::make_unique<sim::SimulatedAdapter>(std::move(scenario), medium, clock, options));
+        EXPECT_TRUE(adapters.back()->start());
+        return *adapters.back();
+    }
+
+    void prepare(const char* password = "pelto") { client->Prepare(Secret(QString::fromLatin1(password))); }
+
+    ConfigureRequest wpaRequest(const char* ssid = "HomeNet", const char* psk = "correct horse") {
+        ConfigureRequest request;
+        ResetProfile(request.profile);
+        request.profile.SSID = QString::fromLatin1(ssid);
+        request.profile.Security = 6;
+        request.profile.PSKKey = QString::fromLatin1(psk);
+        return request;
+    }
+
+    QTemporaryDir folder;
+    ManualClock clock;
+    MemoryNetwork medium{clock};
+    ClientAddress info;
+    VirtualRunner runner{clock};
+    VirtualWaiter waiter{clock};
+    MemoryVault* vault = nullptr;
+    std::vector<std::unique_ptr<sim::SimulatedAdapter>> adapters;
+    std::unique_ptr<UcpClient> client;
+    QStringList steps;
+    QStringList announced;
+};
+
+TEST_F(UcpClientTest, LoginReportsWhatTheAdapterSent) {
+    startAdapter();
+    prepare();
+    const CommandResult r = client->Login(std::nullopt);
+    ASSERT_EQ(r.result, 0);
+    EXPECT_EQ(r.json.value("mac").toString(), QStringLiteral("00:0C:43:26:60:01"));
+    EXPECT_EQ(r.json.value("port").toInt(), 6000);
+    EXPECT_EQ(r.json.value("wps_pin").toString(), QStringLiteral("00001234"));
+    EXPECT_EQ(r.json.value("channels_24").toArray(), (QJsonArray{1, 6, 11}));
+    EXPECT_EQ(r.json.value("channels_5").toArray(), (QJsonArray{36, 40}));
+}
+
+TEST_F(UcpClientTest, FailedLoginsEndWithoutAPrompt) {
+    auto refusing = homeScenario();
+    refusing.faults.refuseLogin = true;
+    const struct {
+        const char* password;
+        bool refuse;
+        int result;
+    } cases[] = {{"not-it", false, TASK_RESULT_NO_ANSWER}, {"pelto", true, TASK_RESULT_REFUSED}};
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        startAdapter(c.refuse ? refusing : homeScenario());
+        prepare(c.password);
+        EXPECT_EQ(client->Login(std::nullopt).result, c.result) << c.password;
+        EXPECT_EQ(steps, QStringList{QStringLiteral("logging in")}) << "one login run, then the end";
+    }
+}
+
+TEST_F(UcpClientTest, TargetAddressesOneAdapter) {
+    auto den = homeScenario();
+    auto attic = homeScenario();
+    attic.mac = {0x00, 0x0C, 0x43, 0x26, 0x60, 0x02};
+    attic.answerPort = 6001;
+    startAdapter(den, "10.0.0.2");
+    startAdapter(attic, "10.0.0.3");
+    prepare();
+    const CommandResult r = client->Login(MacAddress{0x00, 0x0C, 0x43, 0x26, 0x60, 0x02});
+    ASSERT_EQ(r.result, 0);
+    EXPECT_EQ(r.json.value("mac").toString(), QStringLiteral("00:0C:43:26:60:02"));
+    EXPECT_EQ(r.json.value("port").toInt(), 6001);
+}
+
+TEST_F(UcpClientTest, DiscoverListsEveryAdapterAndMayFilter) {
+    auto attic = homeScenario();
+    attic.mac = {0x00, 0x0C, 0x43, 0x26, 0x60, 0x02};
+    attic.deviceName = QStringLiteral("Attic");
+    attic.configuration.ssid = "HomeNet";
+    attic.configuration.security = 6;
+    startAdapter(homeScenario(), "10.0.0.2");
+    startAdapter(attic, "10.0.0.3");
+    prepare();
+    const CommandResult all = client->Discover(std::nullopt);
+    ASSERT_EQ(all.result, 0);
+    const QJsonArray list = all.json.value("adapters").toArray();
+    ASSERT_EQ(list.size(), 2);
+    QStringList macs;
+    for (const auto& adapter : list)
+        macs << adapter.toObject().value("mac").toString();
+    EXPECT_TRUE(macs.contains(QStringLiteral("02:60:26:43:0C:00"))) << "FormatMAC order";
+
+    const CommandResult one = client->Discover(MacAddress{0x00, 0x0C, 0x43, 0x26, 0x60, 0x02});
+    ASSERT_EQ(one.json.value("adapters").toArray().size(), 1);
+    const QJsonObject adapter = one.json.value("adapters").toArray().at(0).toObject();
+    EXPECT_EQ(adapter.value("name").toString(), QStringLiteral("Attic"));
+    EXPECT_EQ(adapter.value("ssid").toString(), QStringLiteral("HomeNet"));
+    EXPECT_EQ(adapter.value("security").toInt(), 6);
+    EXPECT_TRUE(one.text.contains(QStringLiteral("WPA/WPA2 Personal")));
+}
+
+TEST_F(UcpClientTest, EmptyDiscoveryIsSuccess) {
+    prepare();
+    const CommandResult r = client->Discover(std::nullopt);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(r.json.value("adapters").isArray());
+    EXPECT_TRUE(r.json.value("adapters").toArray().isEmpty());
+}
+
+TEST_F(UcpClientTest, SurveyStrongestFirstAfterTheWait) {
+    auto scenario = homeScenario();
+    scenario.survey = {1, 2, 100, 400}; // one record per answer, each twice: the last lands after 2 s
+    startAdapter(scenario);
+    prepare();
+    const qint64 before = clock.nowMs();
+    const CommandResult r = client->Survey(std::nullopt, 5000);
+    ASSERT_EQ(r.result, 0);
+    EXPECT_GE(clock.nowMs() - before, 5000);
+    QStringList order;
+    for (const auto& site : r.json.value("networks").toArray())
+        order << site.toObject().value("ssid").toString();
+    EXPECT_EQ(order, (QStringList{"HomeNet", "OldNet", "Cafe"}));
+    const QJsonObject first = r.json.value("networks").toArray().at(0).toObject();
+    EXPECT_EQ(first.value("signal").toInt(), 82);
+    EXPECT_EQ(first.value("security").toInt(), 2);
+}
+
+TEST_F(UcpClientTest, SurveyWithoutAnswerIsNoAnswer) {
+    auto scenario = homeScenario();
+    scenario.faults.ignore.insert(sim::Command::GetSiteList, 5);
+    startAdapter(scenario);
+    prepare();
+    EXPECT_EQ(client->Survey(std::nullopt, 2000).result, TASK_RESULT_NO_ANSWER);
+}
+
+TEST_F(UcpClientTest, StatusAnsweredOrNot) {
+    auto joined = homeScenario();
+    joined.configuration.ssid = "HomeNet";
+    joined.configuration.security = 6;
+    joined.configuration.psk = "correct horse";
+    startAdapter(joined);
+    prepare();
+    clock.advance(10000); // joined some time after start
+    const CommandResult r = client->Status(std::nullopt);
+    ASSERT_EQ(r.result, 0);
+    EXPECT_NE(r.json.value("state").toInt(), 0);
+    EXPECT_EQ(r.json.value("ssid").toString(), QStringLiteral("HomeNet"));
+
+    adapters.clear(); // gone
+    EXPECT_EQ(client->Status(std::nullopt).result, TASK_RESULT_NO_ANSWER);
+}
+
+TEST_F(UcpClientTest, ConfigureRunsTheWholeChainAndReportsTheLink) {
+    startAdapter();
+    prepare();
+    const CommandResult r = client->Configure(std::nullopt, wpaRequest(), std::nullopt);
+    EXPECT_EQ(r.result, 0) << r.problem.toStdString();
+    EXPECT_EQ(steps, (QStringList{"logging in", "sending the configuration", "restarting the adapter",
+                                  "waiting for the adapter to come back", "asking for the link status"}));
+    const QJsonObject link = r.json.value("link").toObject();
+    EXPECT_NE(link.value("state").toInt(), 0);
+    EXPECT_EQ(link.value("ssid").toString(), QStringLiteral("HomeNet"));
+}
+
+TEST_F(UcpClientTest, ConfigureWithAWrongKeyEndsWithTheLinkDown) {
+    startAdapter();
+    prepare();
+    const CommandResult r =
+        client->Configure(std::nullopt, wpaRequest("HomeNet", "wrong horse"), std::nullopt);
+    EXPECT_EQ(r.result, TASK_RESULT_FAILED);
+    EXPECT_EQ(r.json.value("link").toObject().value("state").toInt(), 0);
+    EXPECT_EQ(r.problem, QStringLiteral("the link did not come up"));
+}
+
+TEST_F(UcpClientTest, AdapterSilentAfterItsRestartEndsAsNoAnswer) {
+    auto scenario = homeScenario();
+    scenario.rebootSilenceMs = 60 * 60 * 1000;
+    startAdapter(scenario);
+    prepare();
+    const qint64 before = clock.nowMs();
+    const CommandResult r = client->Configure(std::nullopt, wpaRequest(), std::nullopt);
+    EXPECT_EQ(r.result, TASK_RESULT_NO_ANSWER);
+    EXPECT_EQ(r.json.value("link").toObject().value("state").toInt(), 0);
+    EXPECT_LT(clock.nowMs() - before, 5 * 60 * 1000) << "bounded by the login and status retries";
+}
+
+TEST_F(UcpClientTest, FailedConfigurationStopsBeforeTheRestart) {
+    auto scenario = homeScenario();
+    scenario.faults.fail.insert(sim::Command::SetConfiguration, 1);
+    startAdapter(scenario);
+    prepare();
+    const CommandResult r = client->Configure(std::nullopt, wpaRequest(), std::nullopt);
+    EXPECT_EQ(r.result, TASK_RESULT_FAILED);
+    EXPECT_FALSE(steps.contains(QStringLiteral("restarting the adapter")));
+}
+
+TEST_F(UcpClientTest, NewPasswordTakesEffectAndTheNextLoginUsesIt) {
+    startAdapter();
+    prepare();
+    const CommandResult r = client->Configure(std::nullopt, wpaRequest(), Secret(QStringLiteral("s3cret")));
+    ASSERT_EQ(r.result, 0) << r.problem.toStdString();
+    EXPECT_TRUE(PasswordChangeRequired) << "the login used the factory password";
+    EXPECT_EQ(LoginPassword, QStringLiteral("s3cret"));
+    EXPECT_FALSE(vault->stored) << "nothing is remembered";
+
+    client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter);
+    prepare("pelto");
+    EXPECT_EQ(client->Login(std::nullopt).result, TASK_RESULT_NO_ANSWER);
+    client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter);
+    prepare("s3cret");
+    EXPECT_EQ(client->Login(std::nullopt).result, 0);
+}
+
+// A WEP passphrase of unknown length: 128-bit keys first; the network takes 64-bit ones.
+TEST_F(UcpClientTest, WEPPassphraseFallsBackTo64Bit) {
+    startAdapter();
+    prepare();
+    ConfigureRequest request;
+    ResetProfile(request.profile);
+    request.profile.SSID = QStringLiteral("OldNet");
+    request.profile.Security = 2;
+    request.profile.WEPPassphrase = QStringLiteral("attic");
+    const auto keys = GenerateWEPKeys("attic", 2).second.Keys;
+    request.profile.WEPKey1 = keys[0];
+    request.profile.WEPKey2 = keys[1];
+    request.profile.WEPKey3 = keys[2];
+    request.profile.WEPKey4 = keys[3];
+    request.wepFallback = true;
+    const CommandResult r = client->Configure(std::nullopt, request, std::nullopt);
+    EXPECT_EQ(r.result, 0) << r.problem.toStdString();
+    EXPECT_EQ(steps.count(QStringLiteral("sending the configuration")), 2);
+    EXPECT_TRUE(steps.contains(QStringLiteral("the link stayed down: trying 64-bit keys")));
+    EXPECT_EQ(WirelessProfile.Security, 1);
+    EXPECT_EQ(WirelessProfile.WEPKey1, GenerateWEPKeys("attic", 1).second.Keys[0]);
+}
+
+TEST_F(UcpClientTest, WPSPushButtonEndsConnected) {
+    startAdapter();
+    prepare();
+    const CommandResult r = client->Wps(std::nullopt, 2, std::nullopt);
+    EXPECT_EQ(r.result, 0) << r.problem.toStdString();
+    EXPECT_EQ(r.json.value("wps_state").toInt(), 3);
+    EXPECT_EQ(r.json.value("link").toObject().value("ssid").toString(), QStringLiteral("HomeNet"));
+    EXPECT_FALSE(r.json.contains("pin"));
+    EXPECT_EQ(WirelessProfile.WPSMethod, 2);
+    EXPECT_TRUE(steps.contains(QStringLiteral("the adapter is performing WPS")));
+    EXPECT_TRUE(steps.contains(QStringLiteral("asking for the link status")));
+}
+
+TEST_F(UcpClientTest, WPSPinShowsThePinFirst) {
+    startAdapter();
+    prepare();
+    const CommandResult r = client->Wps(std::nullopt, 1, std::nullopt);
+    EXPECT_EQ(r.result, 0) << r.problem.toStdString();
+    EXPECT_EQ(r.json.value("pin").toString(), QStringLiteral("00001234"));
+    ASSERT_FALSE(announced.isEmpty());
+    EXPECT_TRUE(announced.first().contains(QStringLiteral("00001234")));
+}
+
+TEST_F(UcpClientTest, WPSThatNeverJoinsTimesOut) {
+    auto scenario = homeScenario();
+    scenario.wps.reportMs = 10 * 60 * 1000; // stays "in WPS" past the time limit
+    startAdapter(scenario);
+    prepare();
+    const CommandResult r = client->Wps(std::nullopt, 2, std::nullopt);
+    EXPECT_EQ(r.result, TASK_RESULT_FAILED);
+    EXPECT_EQ(r.json.value("wps_state").toInt(), 4);
+    EXPECT_FALSE(steps.contains(QStringLiteral("sending the configuration")));
+}
+
+TEST_F(UcpClientTest, WPSNotStartedRestartsTheAdapterFirst) {
+    auto scenario = homeScenario();
+    scenario.faults.fail.insert(sim::Command::EnableWPS, 1);
+    startAdapter(scenario);
+    prepare();
+    const CommandResult r = client->Wps(std::nullopt, 2, std::nullopt);
+    EXPECT_TRUE(steps.contains(QStringLiteral("logging in again")));
+    // After the restart nothing asked the adapter to start WPS again, so the watch runs out.
+    EXPECT_EQ(r.json.value("wps_state").toInt(), 4);
+}
+
+TEST_F(UcpClientTest, RebootIsAnswered) {
+    startAdapter();
+    prepare();
+    EXPECT_EQ(client->Reboot(std::nullopt).result, 0);
+    EXPECT_EQ(adapters.front()->phase(), sim::SimulatedAdapter::Phase::Rebooting);
+}
+
+} // namespace
