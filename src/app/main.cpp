@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "platform/executable.h"
 #include "settings/udebug.h"
+#include "skin/uformres.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     const auto program = StartProgram();
     if (!program)
         return 0;
+    // Pictures are decoded when first shown, so the store costs start-up next to nothing.
+    TFormRes formRes;
     quitOnTerminationSignals(app);
     return app.exec();
 }
