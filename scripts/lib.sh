@@ -10,7 +10,7 @@ PACKAGES=(
   libjpeg62-turbo-dev libinih-dev libfmt-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   iproute2 xvfb xdotool fonts-dejavu-core
-  gnome-keyring dbus libsecret-1-0
+  gnome-keyring dbus libsecret-1-0 xdg-utils
 )
 
 install_missing_packages() {

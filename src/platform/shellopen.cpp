@@ -1,6 +1,5 @@
 #include "platform/shellopen.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -19,10 +18,11 @@ bool hasApplicationFor(const QString& filePath) {
 }
 
 bool shellOpen(const QString& fileOrUrl) {
-    const QUrl url = QFileInfo::exists(fileOrUrl)
-                         ? QUrl::fromLocalFile(QFileInfo(fileOrUrl).absoluteFilePath())
-                         : QUrl(fileOrUrl);
-    return QDesktopServices::openUrl(url);
+    // xdg-open picks the desktop's handler; an argument list keeps the name from being
+    // read by a shell.
+    const QString target =
+        QFileInfo::exists(fileOrUrl) ? QFileInfo(fileOrUrl).absoluteFilePath() : QUrl(fileOrUrl).toString();
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {target});
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "settings_fixture.h"
 
+#include <QDir>
+#include <QThread>
+
 namespace {
 
 TEST_F(SettingsFixture, DefaultsWithoutIniFile) {
@@ -106,6 +109,43 @@ TEST_F(SettingsFixture, OpenUserGuideFailures) {
     EXPECT_EQ(OpenUserGuide(), 3); // nothing on this desktop opens such a file
     load("[Product]\n");
     EXPECT_EQ(OpenUserGuide(), 2); // no guide named
+}
+
+// A desktop whose only application for PDF files records what it was asked to open.
+TEST_F(SettingsFixture, OpenUserGuideStartsTheDesktopsApplication) {
+    QTemporaryDir desktop;
+    const QString marker = desktop.filePath(QStringLiteral("opened"));
+    QDir().mkpath(desktop.filePath(QStringLiteral("data/applications")));
+    QDir().mkpath(desktop.filePath(QStringLiteral("config")));
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const QString opener = desktop.filePath(QStringLiteral("opener.sh"));
+    write(opener, "#!/bin/sh\necho \"$1\" > '" + marker.toUtf8() + "'\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    write(desktop.filePath(QStringLiteral("data/applications/guideviewer.desktop")),
+          "[Desktop Entry]\nType=Application\nName=Guide viewer\nExec=" + opener.toUtf8() +
+              " %f\nMimeType=application/pdf;\n");
+    write(desktop.filePath(QStringLiteral("config/mimeapps.list")),
+          "[Default Applications]\napplication/pdf=guideviewer.desktop\n");
+    qputenv("XDG_DATA_HOME", desktop.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", desktop.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("DISPLAY", ":77"); // the desktop's opener only acts with a display
+
+    load("[Product]\nUserGuide=guide.pdf\n");
+    write(dir.filePath(QStringLiteral("guide.pdf")), "%PDF-1.4\n");
+    EXPECT_EQ(OpenUserGuide(), 0);
+    // The application runs on its own; give it a few seconds to show it was started.
+    for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
+        QThread::msleep(50);
+    QFile opened(marker);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << "the document was not handed to the application";
+    EXPECT_EQ(opened.readAll().trimmed(), dir.filePath(QStringLiteral("guide.pdf")).toUtf8());
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("DISPLAY");
 }
 
 } // namespace
