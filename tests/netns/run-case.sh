@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# One real-network case: ucp-sim and ucp-driver, each in a network namespace of its own, joined
-# by veth pairs that are created straight inside those namespaces. Nothing is created on, or
-# sent over, the host's own interfaces. Everything is torn down on exit, whatever happens.
-#   run-case.sh CASE UCP_SIM UCP_DRIVER
+# One real-network case: ucp-sim and a client (ucp-driver or ucp), each in a network namespace of
+# its own, joined by veth pairs that are created straight inside those namespaces. Nothing is
+# created on, or sent over, the host's own interfaces. Everything is torn down on exit, whatever
+# happens.
+#   run-case.sh CASE UCP_SIM UCP_DRIVER [UCP]
 # Exit 0 passed, 1 failed, 77 skipped (not root, or no network namespaces here).
 set -uo pipefail
 
 CASE=${1:?case}
 SIM=${2:?ucp-sim}
 DRIVER=${3:?ucp-driver}
+UCP=${4:-}
 HERE=$(cd "$(dirname "$0")" && pwd)
 
 skip() {
@@ -23,6 +25,7 @@ TAG="ucp$$r$RANDOM"
 WORK=$(mktemp -d)
 NAMESPACES=()
 SIM_PIDS=()
+SIM_LIFETIME=80 # seconds; a simulator never outlives a stuck case by much
 
 cleanup() {
     local pid ns
@@ -95,7 +98,7 @@ start_sim() {
     shift 2
     local out="$WORK/sim-$member.out" options=()
     [ "$scenario" = "-" ] || options=(--scenario "$HERE/scenarios/$scenario")
-    ip netns exec "$TAG-$member" timeout 80 "$SIM" "${options[@]}" -v "$@" >"$out" 2>"$WORK/sim-$member.log" &
+    ip netns exec "$TAG-$member" timeout "$SIM_LIFETIME" "$SIM" "${options[@]}" -v "$@" >"$out" 2>"$WORK/sim-$member.log" &
     SIM_PIDS+=($!)
     local pid=$! tries=0
     until grep -q '^ready' "$out" 2>/dev/null; do
@@ -115,6 +118,39 @@ drive() {
         2>>"$WORK/driver.log")
     STATUS=$?
     echo "driver $*: exit $STATUS, $OUTPUT"
+}
+
+# A secret in a file of its own, as ucp takes secrets.
+secret_file() {
+    printf '%s\n' "$2" >"$WORK/$1"
+    echo "$WORK/$1"
+}
+
+# Runs ucp in the client namespace within LIMIT seconds; sets OUTPUT (stdout), ERRORS (stderr)
+# and STATUS. The credential store is left out of reach: these runs name their passwords.
+run_ucp() {
+    local limit=$1
+    shift
+    [ -n "$UCP" ] || skip "no ucp given"
+    OUTPUT=$(ip netns exec "$TAG-client" env -u DBUS_SESSION_BUS_ADDRESS timeout "$limit" "$UCP" "$@" \
+        2>"$WORK/ucp.err")
+    STATUS=$?
+    ERRORS=$(cat "$WORK/ucp.err")
+    { echo "== ucp $*"; cat "$WORK/ucp.err"; } >>"$WORK/ucp.log"
+    echo "ucp $*: exit $STATUS"
+    echo "$OUTPUT"
+}
+
+expect_errors() {
+    grep -qF -- "$1" <<<"$ERRORS" || fail "stderr lacks $1"
+}
+
+expect_output_re() {
+    grep -qE -- "$1" <<<"$OUTPUT" || fail "output does not match $1"
+}
+
+expect_sim_log() {
+    grep -qF -- "$2" "$WORK/sim-$1.log" || fail "the adapter's log lacks $2"
 }
 
 expect_status() {
@@ -193,6 +229,102 @@ sim-defaults)
     wait "${SIM_PIDS[0]}" || SIM_STATUS=$?
     [ "$SIM_STATUS" -eq 0 ] || fail "ucp-sim exited with $SIM_STATUS on SIGTERM"
     SIM_PIDS=()
+    ;;
+ucp-wrong-password)
+    make_pair
+    start_sim adapter ucp-home.json --time-scale 0.2
+    run_ucp 30 --json login --password-file "$(secret_file wrong not-the-password)"
+    expect_status 5
+    expect_output '"result":5'
+    expect_errors 'no answer from the adapter'
+    expect_sim_log adapter 'not deciphered'
+    ;;
+ucp-discover-two)
+    make_bridge den attic
+    start_sim den discover-den.json
+    start_sim attic discover-attic.json
+    run_ucp 30 --json discover
+    expect_status 0
+    expect_count '"mac":' 2
+    expect_output '"name":"Den"'
+    expect_output '"name":"Attic"'
+    expect_output '"mac":"01:60:26:43:0C:00"'
+    expect_output '"mac":"02:60:26:43:0C:00"'
+    run_ucp 30 discover --target 01:60:26:43:0C:00
+    expect_status 0
+    expect_output 'WPA/WPA2 Personal'
+    grep -qF Attic <<<"$OUTPUT" && fail "--target let another adapter through"
+    ;;
+ucp-configure-wpa)
+    SIM_LIFETIME=200
+    make_pair
+    start_sim adapter ucp-home.json --time-scale 0.2
+    run_ucp 150 -v configure --ssid HomeNet --security wpa2 --psk-file "$(secret_file psk 'correct horse')" \
+        --password-file "$(secret_file pw pelto)"
+    expect_status 0
+    expect_output 'link: connected to "HomeNet", signal 82%'
+    expect_errors 's] sending the configuration'
+    expect_errors 's] waiting for the adapter to come back'
+    expect_errors 's] asking for the link status'
+    grep -qF 'sending the configuration' <<<"$OUTPUT" && fail "progress lines on stdout"
+    grep -qF 'correct horse' "$WORK/ucp.log" "$WORK/sim-adapter.log" && fail "a secret was shown"
+    ;;
+ucp-configure-wep128)
+    SIM_LIFETIME=200
+    make_pair
+    start_sim adapter ucp-home.json --time-scale 0.2
+    run_ucp 150 --json configure --ssid Attic --security wep128 \
+        --wep-passphrase-file "$(secret_file wep 'attic door')" --password-file "$(secret_file pw pelto)"
+    expect_status 0
+    expect_output_re '"link":\{"signal":45,"ssid":"Attic","state":[1-9]'
+    [ -z "$ERRORS" ] || fail "--json runs are quiet on stderr"
+    ;;
+ucp-static-new-password)
+    SIM_LIFETIME=200
+    make_pair
+    start_sim adapter ucp-home.json --time-scale 0.2
+    run_ucp 150 --json configure --ssid HomeNet --security wpa --psk-file "$(secret_file psk 'correct horse')" \
+        --static 10.77.0.50 --gateway 10.77.0.1 --new-password-file "$(secret_file new 'n3w-secret')" \
+        --password-file "$(secret_file pw pelto)"
+    expect_status 0
+    expect_output_re '"link":\{"signal":82,"ssid":"HomeNet","state":[1-9]'
+    expect_sim_log adapter 'lan=static ip=10.77.0.50 mask=255.255.255.0 gateway=10.77.0.1'
+    expect_sim_log adapter 'new password in effect'
+    run_ucp 30 --json login --password-file "$(secret_file pw pelto)"
+    expect_status 5
+    UCP_PASSWORD=n3w-secret run_ucp 30 --json login
+    expect_status 0
+    expect_output '"mac":"00:0C:43:26:60:01"'
+    ;;
+ucp-wps-pbc)
+    SIM_LIFETIME=200
+    make_pair
+    start_sim adapter ucp-home.json --time-scale 0.2
+    run_ucp 180 --json wps pbc --password-file "$(secret_file pw pelto)"
+    expect_status 0
+    expect_output '"wps_state":3'
+    expect_output_re '"link":\{"signal":82,"ssid":"HomeNet","state":[1-9]'
+    ;;
+ucp-wps-pin)
+    SIM_LIFETIME=200
+    make_pair
+    start_sim adapter ucp-home.json --time-scale 0.2
+    run_ucp 180 wps pin --password-file "$(secret_file pw pelto)"
+    expect_status 0
+    expect_output 'WPS PIN 00001234'
+    expect_output 'WPS done'
+    expect_output 'link: connected to "HomeNet"'
+    ;;
+ucp-silent-after-reboot)
+    SIM_LIFETIME=200
+    make_pair
+    start_sim adapter ucp-silent.json
+    run_ucp 150 --json configure --ssid HomeNet --security wpa --psk-file "$(secret_file psk 'correct horse')" \
+        --password-file "$(secret_file pw pelto)"
+    expect_status 5
+    expect_output '"state":0'
+    expect_output 'did not answer after its restart'
+    expect_sim_log adapter 'rebooting, silent'
     ;;
 *)
     echo "unknown case $CASE"

@@ -4,11 +4,14 @@
 #include "output.h"
 #include "report.h"
 #include "settings/uutility.h"
+#include "waiter.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <map>
 #include <sstream>
@@ -432,6 +435,25 @@ TEST(Secret, CannotBeStreamed) {
     std::ostringstream printed;
     PrintTo(Secret(QStringLiteral("hunter2")), &printed);
     EXPECT_EQ(printed.str(), "<secret>");
+}
+
+} // namespace
+
+namespace {
+
+// The real program's wait: it must end at its limit even when nothing else happens, and as soon
+// as the condition holds.
+TEST(EventLoopWaiter, EndsAtTheLimitOrWhenDone) {
+    EventLoopWaiter waiter;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    waiter.WaitFor(30);
+    EXPECT_GE(elapsed.elapsed(), 30);
+
+    bool done = false;
+    QTimer::singleShot(5, [&done] { done = true; });
+    waiter.WaitUntil([&done] { return done; }, 60 * 1000);
+    EXPECT_TRUE(done);
 }
 
 } // namespace

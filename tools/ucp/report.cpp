@@ -143,11 +143,11 @@ QString LinkText(const LinkStatusRecord& link) {
 
 QString LoginText(const LoginFacts& facts) {
     MacAddress mac = facts.mac;
-    return QStringLiteral("adapter MAC     %1 (header order; --target %2)\n"
-                          "answer port     %3\n"
-                          "WPS PIN         %4\n"
-                          "2.4 GHz channels %5\n"
-                          "5 GHz channels   %6\n")
+    return QStringLiteral("adapter MAC       %1 (header order; --target %2)\n"
+                          "answer port       %3\n"
+                          "WPS PIN           %4\n"
+                          "2.4 GHz channels  %5\n"
+                          "5 GHz channels    %6\n")
         .arg(HeaderOrderMAC(facts.mac), FormatMAC(mac.data()))
         .arg(facts.port)
         .arg(WPSPinText(facts.wpsPin), channelWords(facts.channels24), channelWords(facts.channels5));
