@@ -284,7 +284,7 @@ ucp-static-new-password)
     make_pair
     start_sim adapter ucp-home.json --time-scale 0.2
     run_ucp 150 --json configure --ssid HomeNet --security wpa --psk-file "$(secret_file psk 'correct horse')" \
-        --static 10.77.0.50 --gateway 10.77.0.1 --new-password-file "$(secret_file new 'n3w-secret')" \
+        --static 10.77.0.50 --mask 255.255.255.0 --gateway 10.77.0.1 --new-password-file "$(secret_file new 'n3w-secret')" \
         --password-file "$(secret_file pw pelto)"
     expect_status 0
     expect_output_re '"link":\{"signal":82,"ssid":"HomeNet","state":[1-9]'
