@@ -380,12 +380,22 @@ TEST(Output, JsonModeKeepsStdoutToOneDocument) {
     EXPECT_EQ(usage.value("message_key").toString(), QStringLiteral("MsgNoSSID"));
 }
 
-TEST(Output, TextModeWritesTheAdaptersBytes) {
+TEST(Output, TextIsUTF8WhateverItsSource) {
     QByteArray out;
     Output text(
         false, [&](const QByteArray& b) { out += b; }, [](const QByteArray&) {});
-    text.Result(UcpCommand::Status, {0, {}, QString::fromLatin1("Caf\xC3\xA9\n"), {}});
-    EXPECT_EQ(out, QByteArray("Caf\xC3\xA9\n"));
+    const QString fromAdapter = TerminalSafe(QString::fromLatin1("Caf\xC3\xA9"));
+    const QString fromIni = QString::fromUtf8("Verbunden \xE2\x80\x93 ");
+    text.Result(UcpCommand::Status, {0, {}, fromIni + fromAdapter + QLatin1Char('\n'), {}});
+    EXPECT_EQ(out, QByteArray("Verbunden \xE2\x80\x93 Caf\xC3\xA9\n"));
+}
+
+TEST(Output, HelpInJsonModeIsADocumentToo) {
+    QByteArray out;
+    Output json(
+        true, [&](const QByteArray& b) { out += b; }, [](const QByteArray&) {});
+    json.Help(QStringLiteral("Usage: ucp"));
+    EXPECT_EQ(documentOf(out).value("usage").toString(), QStringLiteral("Usage: ucp"));
 }
 
 TEST(Report, TerminalSafeText) {
@@ -408,7 +418,7 @@ TEST(Report, TerminalSafeText) {
         {"x\x7F", "x\\x7F"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TerminalSafe(QString::fromLatin1(c.in)).toLatin1(), c.out) << c.in.toHex().toStdString();
+        EXPECT_EQ(TerminalSafe(QString::fromLatin1(c.in)).toUtf8(), c.out) << c.in.toHex().toStdString();
 }
 
 TEST(Report, Records) {

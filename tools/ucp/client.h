@@ -23,7 +23,7 @@ class Waiter;
 struct CommandResult {
     int result = 0;
     QJsonObject json;
-    QString text;    // one character per byte, as the adapter's texts are
+    QString text;    // adapter texts in it have passed TerminalSafe
     QString problem; // why it failed, when the result code alone does not say
 };
 

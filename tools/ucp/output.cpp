@@ -21,16 +21,20 @@ Output::Output(bool json, Writer out, Writer err)
       err_(err ? std::move(err) : [](const QByteArray& b) { writeTo(stderr, b); }) {}
 
 void Output::Help(const QString& usage) {
-    out_(usage.toUtf8());
+    if (json_)
+        out_(QJsonDocument(QJsonObject{{"result", 0}, {"usage", usage}}).toJson(QJsonDocument::Compact) +
+             '\n');
+    else
+        out_(usage.toUtf8());
 }
 
 void Output::Announce(const QString& line) {
     if (!json_)
-        out_(line.toLatin1() + '\n');
+        out_(line.toUtf8() + '\n');
 }
 
 int Output::UsageError(const QString& text, const QString& messageKey, int exitCode) {
-    err_("ucp: " + text.toLatin1() + '\n');
+    err_("ucp: " + text.toUtf8() + '\n');
     if (json_) {
         QJsonObject document{{"result", exitCode}, {"error", text}};
         if (!messageKey.isEmpty())
@@ -44,10 +48,10 @@ int Output::Result(UcpCommand, const CommandResult& result) {
     if (json_) {
         out_(ResultDocument(result));
     } else {
-        out_(result.text.toLatin1());
+        out_(result.text.toUtf8());
     }
     if (result.result != TASK_RESULT_SUCCESS)
-        err_("ucp: " + ProblemText(result).toLatin1() + '\n');
+        err_("ucp: " + ProblemText(result).toUtf8() + '\n');
     return result.result;
 }
 

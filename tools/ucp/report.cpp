@@ -70,7 +70,7 @@ QString TerminalSafe(const QString& text) {
                 safe += escaped(uint8_t(bytes[at + i]));
             at += std::max(length, 1);
         } else {
-            safe += QString::fromLatin1(bytes.mid(at, length));
+            safe += QString::fromUtf8(bytes.mid(at, length));
             at += length;
         }
     }

@@ -15,9 +15,8 @@ QString HeaderOrderMAC(const MacAddress& mac);
 QList<int> ChannelList(const std::array<uint8_t, 128>& channels);
 // Strongest signal first; equal signals keep the order they were received in.
 QList<SiteRecord> StrongestFirst(QList<SiteRecord> sites);
-// Adapter text (one character per byte) for a terminal: UTF-8 sequences pass, control
+// Adapter text (one character per byte) for a terminal: well-formed UTF-8 is decoded, control
 // characters and stray bytes become \xNN, so that an adapter cannot drive the terminal.
-// The result is again one character per byte, to be written with toLatin1().
 QString TerminalSafe(const QString& text);
 
 QJsonObject LinkJson(const LinkStatusRecord& link);
