@@ -9,37 +9,12 @@
 #include "protocol/uucp.h"
 #include "settings/udebug.h"
 #include "simulatedadapter.h"
+#include "virtualtime.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
 #include <memory>
-
-// A modal wait that runs virtual time until the run ends (bounded, so a stuck chain fails).
-class VirtualTimeRunner final : public ModalRunner {
-public:
-    explicit VirtualTimeRunner(ManualClock& clock) : clock_(clock) {}
-    void Wait(TProgressChain& chain) override {
-        const qint64 limit = clock_.nowMs() + 30 * 60 * 1000;
-        while (chain.IsRunning() && clock_.nowMs() < limit && clock_.advanceToNext()) {
-        }
-    }
-
-private:
-    ManualClock& clock_;
-};
-
-class OneInterface final : public platform::NetworkInfoSource {
-public:
-    int interfaceCount() const override { return 1; }
-    QList<platform::AdapterInfo> adapters() const override {
-        platform::AdapterInfo card;
-        card.name = QStringLiteral("eth0");
-        card.hardwareAddress = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
-        card.addresses = {{QStringLiteral("10.0.0.1"), QStringLiteral("255.255.255.0")}};
-        return {card};
-    }
-};
 
 class NoVault final : public PasswordVault {
 public:
@@ -128,6 +103,7 @@ protected:
             return retryAnswers.isEmpty() ? 0 : retryAnswers.takeFirst();
         };
         hooks.consoleLine = [this](const QString& line) { console << line; };
+        hooks.flushArp = NoArpFlush;
         dispatcher = std::make_unique<TFormUDP>(clock, network, info, runner, hooks);
         QObject::connect(dispatcher.get(), &TFormUDP::PostToMain, dispatcher.get(),
                          [this](int m, int w, int l) {
@@ -141,7 +117,7 @@ protected:
     QTemporaryDir iniFolder;
     ManualClock clock;
     MemoryNetwork network{clock};
-    OneInterface info;
+    OneCardNetworkInfo info;
     VirtualTimeRunner runner{clock};
     NoVault* vault = nullptr;
     std::unique_ptr<sim::SimulatedAdapter> adapter;

@@ -9,6 +9,7 @@
 #include "protocol/ucpdefs.h"
 #include "settings/udebug.h"
 #include "simulatedadapter.h"
+#include "virtualtime.h"
 #include "waiter.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,6 @@
 #include <memory>
 
 namespace {
-
-class VirtualRunner final : public ModalRunner {
-public:
-    explicit VirtualRunner(ManualClock& clock) : clock_(clock) {}
-    void Wait(TProgressChain& chain) override {
-        const qint64 limit = clock_.nowMs() + 30 * 60 * 1000;
-        while (chain.IsRunning() && clock_.nowMs() < limit && clock_.advanceToNext()) {
-        }
-    }
-
-private:
-    ManualClock& clock_;
-};
 
 class VirtualWaiter final : public Waiter {
 public:
@@ -49,18 +37,6 @@ public:
 
 private:
     ManualClock& clock_;
-};
-
-class ClientAddress final : public platform::NetworkInfoSource {
-public:
-    int interfaceCount() const override { return 1; }
-    QList<platform::AdapterInfo> adapters() const override {
-        platform::AdapterInfo card;
-        card.name = QStringLiteral("eth0");
-        card.hardwareAddress = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
-        card.addresses = {{QStringLiteral("10.0.0.1"), QStringLiteral("255.255.255.0")}};
-        return {card};
-    }
 };
 
 class MemoryVault final : public PasswordVault {
@@ -112,7 +88,7 @@ protected:
         auto owner = std::make_unique<MemoryVault>();
         vault = owner.get();
         SetPasswordVault(std::move(owner));
-        client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter);
+        client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter, NoArpFlush);
         client->SetProgressSink(
             [this](const QString& line) { steps << line.mid(line.indexOf(QLatin1Char(']')) + 2); });
         client->SetAnnounceSink([this](const QString& line) { announced << line; });
@@ -150,8 +126,8 @@ protected:
     QTemporaryDir folder;
     ManualClock clock;
     MemoryNetwork medium{clock};
-    ClientAddress info;
-    VirtualRunner runner{clock};
+    OneCardNetworkInfo info;
+    VirtualTimeRunner runner{clock};
     VirtualWaiter waiter{clock};
     MemoryVault* vault = nullptr;
     std::vector<std::unique_ptr<sim::SimulatedAdapter>> adapters;
@@ -335,10 +311,10 @@ TEST_F(UcpClientTest, NewPasswordTakesEffectAndTheNextLoginUsesIt) {
     EXPECT_EQ(LoginPassword, QStringLiteral("s3cret"));
     EXPECT_FALSE(vault->stored) << "nothing is remembered";
 
-    client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter);
+    client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter, NoArpFlush);
     prepare("pelto");
     EXPECT_EQ(client->Login(std::nullopt).result, TASK_RESULT_NO_ANSWER);
-    client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter);
+    client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter, NoArpFlush);
     prepare("s3cret");
     EXPECT_EQ(client->Login(std::nullopt).result, 0);
 }

@@ -79,9 +79,10 @@ QString LinkProblem(int result) {
 
 UcpClient::UcpClient(ProtocolClock& clock, DatagramNetwork& network,
                      const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, Waiter& waiter,
-                     QObject* parent)
+                     std::function<void()> flushArp, QObject* parent)
     : QObject(parent), clock_(clock), waiter_(waiter) {
     DispatcherHooks hooks;
+    hooks.flushArp = std::move(flushArp);
     // No one to ask: the first failed login ends the command.
     hooks.promptPassword = [](const QString&) -> std::optional<QString> { return std::nullopt; };
     hooks.loginDialogShowing = [] { return false; };

@@ -35,8 +35,10 @@ class UcpClient : public QObject {
 public:
     using LineSink = std::function<void(const QString&)>;
 
+    // `flushArp` runs before every login and discovery (tests pass one that touches nothing).
     UcpClient(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
-              ModalRunner& runner, Waiter& waiter, QObject* parent = nullptr);
+              ModalRunner& runner, Waiter& waiter, std::function<void()> flushArp = platform::flushArpCache,
+              QObject* parent = nullptr);
     ~UcpClient() override;
 
     // A line per step, with the time since the command began (diagnostics, never data).

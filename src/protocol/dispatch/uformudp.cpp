@@ -20,7 +20,7 @@ TFormUDP::TFormUDP(ProtocolClock& clock, DatagramNetwork& network,
                    const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, DispatcherHooks hooks,
                    QObject* parent)
     : QObject(parent), clock_(clock), network_(network), networkInfo_(networkInfo), runner_(runner),
-      hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage),
+      hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage, hooks_.flushArp),
       progress_(new TProgressChain(clock, *this, this)), timerWPS_(clock.createTimer(this)) {
     timerWPS_->setInterval(kWPSPollMs);
     connect(timerWPS_, &ProtocolTimer::timeout, this, &TFormUDP::TimerWPSTimer);

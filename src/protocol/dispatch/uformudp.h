@@ -30,6 +30,8 @@ struct DispatcherHooks {
     std::function<void(const QString&)> consoleLine;
     // Messages of the local adapter lookup (plain message box).
     std::function<void(const QString&)> showMessage;
+    // Flushes the OS's ARP cache before a login or a discovery; tests replace it.
+    std::function<void()> flushArp = platform::flushArpCache;
 };
 
 // The single door to the adapter: starts operations on the engine, routes every outcome to
