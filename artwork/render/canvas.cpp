@@ -12,7 +12,7 @@ const QString kFamily = QStringLiteral("DejaVu Sans");
 
 } // namespace
 
-StyleSpec styleSpec(TextStyle style) {
+StyleMetrics styleMetrics(TextStyle style) {
     using namespace palette;
     switch (style) {
     case TextStyle::Title:
@@ -60,10 +60,10 @@ QFont fontFor(int px, bool bold) {
 }
 
 QFont fontFor(TextStyle style) {
-    const StyleSpec spec = styleSpec(style);
-    QFont font = fontFor(spec.px, spec.bold);
-    font.setUnderline(spec.underline);
-    if (spec.upper)
+    const StyleMetrics metrics = styleMetrics(style);
+    QFont font = fontFor(metrics.px, metrics.bold);
+    font.setUnderline(metrics.underline);
+    if (metrics.upper)
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     return font;
 }
@@ -88,8 +88,8 @@ Canvas::~Canvas() {
 }
 
 int Canvas::measure(int width, const QString& text, TextStyle style) {
-    const StyleSpec spec = styleSpec(style);
-    QString laidOut = spec.upper ? text.toUpper() : text;
+    const StyleMetrics metrics = styleMetrics(style);
+    QString laidOut = metrics.upper ? text.toUpper() : text;
     laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(laidOut, fontFor(style));
     QTextOption option;
@@ -102,13 +102,13 @@ int Canvas::measure(int width, const QString& text, TextStyle style) {
         ++lines;
     }
     layout.endLayout();
-    return lines * spec.lineHeight;
+    return lines * metrics.lineHeight;
 }
 
 QRect Canvas::text(const QRect& box, const QString& text, TextStyle style, int align) {
-    const StyleSpec spec = styleSpec(style);
-    return textWith(box, spec.upper ? text.toUpper() : text, fontFor(style), spec.color, spec.lineHeight,
-                    align, spec.underline);
+    const StyleMetrics metrics = styleMetrics(style);
+    return textWith(box, metrics.upper ? text.toUpper() : text, fontFor(style), metrics.color,
+                    metrics.lineHeight, align, metrics.underline);
 }
 
 QRect Canvas::textWith(const QRect& box, const QString& text, const QFont& font, const QColor& color,

@@ -27,7 +27,7 @@ enum class TextStyle {
     Tiny,        // labels inside illustrations
 };
 
-struct StyleSpec {
+struct StyleMetrics {
     int px;
     bool bold;
     QColor color;
@@ -36,7 +36,7 @@ struct StyleSpec {
     bool upper = false;
 };
 
-StyleSpec styleSpec(TextStyle style);
+StyleMetrics styleMetrics(TextStyle style);
 QFont fontFor(int px, bool bold);
 QFont fontFor(TextStyle style);
 

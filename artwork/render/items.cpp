@@ -81,7 +81,7 @@ void list(Canvas& c, const Reader& in, const QJsonObject& item, bool numbered) {
     const QRect box = in.flowing(in.rect(item.value("rect"), "rect"), item);
     const int gap = item.value("gap").toInt(10);
     const TextStyle style = in.style(item.value("style").toString(), TextStyle::Body);
-    const int lineHeight = styleSpec(style).lineHeight;
+    const int lineHeight = styleMetrics(style).lineHeight;
     int y = box.top();
     int number = item.value("first").toInt(1);
     for (const QJsonValue& entry : item.value("items").toArray()) {

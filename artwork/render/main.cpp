@@ -241,20 +241,21 @@ int main(int argc, char* argv[]) {
             const SkinHolder& holder = kSkinHolders[i];
             const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
             QStringList found;
-            const QJsonObject spec = resolveEntry(pictures, name, &found);
-            if (spec.isEmpty())
+            const QJsonObject pictureEntry = resolveEntry(pictures, name, &found);
+            if (pictureEntry.isEmpty())
                 continue;
             RenderOptions plain = options;
             plain.outlineControls = false;
-            const QImage image = renderPicture(name, spec, brand, plain, &found);
+            const QImage image = renderPicture(name, pictureEntry, brand, plain, &found);
             if (!writePicture(image, holder, QDir(outDir).filePath(fileNameOf(holder))))
                 found << name + ": cannot write the picture";
             if (!reviewDir.isEmpty()) {
                 if (holder.format == SkinFormat::Bitmap)
                     bitmaps[i] = {name, image};
                 QStringList ignored;
-                const QImage review =
-                    options.outlineControls ? renderPicture(name, spec, brand, options, &ignored) : image;
+                const QImage review = options.outlineControls
+                                          ? renderPicture(name, pictureEntry, brand, options, &ignored)
+                                          : image;
                 review.save(QDir(reviewDir).filePath(name + ".png"), "PNG");
             }
             const std::lock_guard guard(lock);

@@ -115,14 +115,14 @@ void drawSmallPageChrome(Canvas& c, const Brand& brand) {
                         kSmallPageSize.height() - kSmallHeaderHeight - 2));
 }
 
-void drawDialogChrome(Canvas& c, const Reader& in, const QJsonObject& spec) {
+void drawDialogChrome(Canvas& c, const Reader& in, const QJsonObject& pictureEntry) {
     QPainter& p = c.painter();
     const QSize size = c.size();
     p.fillRect(c.image().rect(), kCard);
     constexpr int strip = 34;
     drawNavyBand(p, QRect(0, 0, size.width(), strip));
     int titleLeft = 12;
-    const QString icon = spec.value("icon").toString();
+    const QString icon = pictureEntry.value("icon").toString();
     if (!icon.isEmpty()) {
         draw::Badge kind;
         if (draw::badgeByName(icon, &kind))
@@ -131,9 +131,9 @@ void drawDialogChrome(Canvas& c, const Reader& in, const QJsonObject& spec) {
             in.fail(QStringLiteral("unknown icon \"%1\"").arg(icon));
         titleLeft = 38;
     }
-    c.textWith(QRect(titleLeft, 8, size.width() - titleLeft - 10, 18), spec.value("title").toString(),
+    c.textWith(QRect(titleLeft, 8, size.width() - titleLeft - 10, 18), pictureEntry.value("title").toString(),
                fontFor(13, true), Qt::white, 18, Qt::AlignLeft);
-    const int footer = spec.value("footer").toInt(size.height());
+    const int footer = pictureEntry.value("footer").toInt(size.height());
     if (footer < size.height()) {
         p.fillRect(QRect(0, footer, size.width(), size.height() - footer), kFooter);
         p.fillRect(QRect(0, footer, size.width(), 1), kLine);
@@ -151,56 +151,57 @@ void drawDialogBorder(QPainter& p, QSize size) {
 }
 
 // Returns the bottom of what it drew, where flowing items start.
-int drawTitleAndIntro(Canvas& c, const QJsonObject& spec, const QRect& titleBox, int introTop, int introWidth,
-                      TextStyle titleStyle, TextStyle introStyle) {
+int drawTitleAndIntro(Canvas& c, const QJsonObject& pictureEntry, const QRect& titleBox, int introTop,
+                      int introWidth, TextStyle titleStyle, TextStyle introStyle) {
     int bottom = titleBox.top();
-    const QString title = spec.value("title").toString();
+    const QString title = pictureEntry.value("title").toString();
     if (!title.isEmpty())
         bottom = c.text(titleBox, title, titleStyle).bottom() + 1;
-    const QString intro = joinedText(spec.value("intro"));
+    const QString intro = joinedText(pictureEntry.value("intro"));
     if (!intro.isEmpty())
-        bottom = c.text(QRect(titleBox.left(), introTop, spec.value("introWidth").toInt(introWidth), 0),
-                        intro, introStyle)
-                     .bottom() +
-                 1;
+        bottom =
+            c.text(QRect(titleBox.left(), introTop, pictureEntry.value("introWidth").toInt(introWidth), 0),
+                   intro, introStyle)
+                .bottom() +
+            1;
     return bottom;
 }
 
 // ---------------------------------------------------------------- kinds
 
-QImage renderPage(const Reader& in, const QJsonObject& spec, const Brand& brand,
+QImage renderPage(const Reader& in, const QJsonObject& pictureEntry, const Brand& brand,
                   const RenderOptions& options) {
     QImage image(kPageSize, QImage::Format_RGB32);
     Canvas c(image, in.picture);
-    drawPageChrome(c, brand, spec.value("phase").toInt(0));
-    drawItems(
-        c, in, spec,
-        drawTitleAndIntro(c, spec, QRect(40, 84, 670, 30), 122, 670, TextStyle::Title, TextStyle::Intro));
+    drawPageChrome(c, brand, pictureEntry.value("phase").toInt(0));
+    drawItems(c, in, pictureEntry,
+              drawTitleAndIntro(c, pictureEntry, QRect(40, 84, 670, 30), 122, 670, TextStyle::Title,
+                                TextStyle::Intro));
     *in.problems << c.check();
     if (options.outlineControls)
         c.outlineReserved();
     return image;
 }
 
-QImage renderSmallPage(const Reader& in, const QJsonObject& spec, const Brand& brand,
+QImage renderSmallPage(const Reader& in, const QJsonObject& pictureEntry, const Brand& brand,
                        const RenderOptions& options) {
     QImage image(kSmallPageSize, QImage::Format_RGB32);
     Canvas c(image, in.picture);
     drawSmallPageChrome(c, brand);
-    drawItems(
-        c, in, spec,
-        drawTitleAndIntro(c, spec, QRect(24, 56, 532, 24), 86, 532, TextStyle::SmallTitle, TextStyle::Body));
+    drawItems(c, in, pictureEntry,
+              drawTitleAndIntro(c, pictureEntry, QRect(24, 56, 532, 24), 86, 532, TextStyle::SmallTitle,
+                                TextStyle::Body));
     *in.problems << c.check();
     if (options.outlineControls)
         c.outlineReserved();
     return image;
 }
 
-QImage renderDialog(const Reader& in, const QJsonObject& spec, const RenderOptions& options) {
-    QImage image(in.size(spec.value("size")), QImage::Format_RGB32);
+QImage renderDialog(const Reader& in, const QJsonObject& pictureEntry, const RenderOptions& options) {
+    QImage image(in.size(pictureEntry.value("size")), QImage::Format_RGB32);
     Canvas c(image, in.picture);
-    drawDialogChrome(c, in, spec);
-    drawItems(c, in, spec, 34);
+    drawDialogChrome(c, in, pictureEntry);
+    drawItems(c, in, pictureEntry, 34);
     drawDialogBorder(c.painter(), image.size());
     *in.problems << c.check();
     if (options.outlineControls)
@@ -208,8 +209,8 @@ QImage renderDialog(const Reader& in, const QJsonObject& spec, const RenderOptio
     return image;
 }
 
-QImage renderProgress(const Reader& in, const QJsonObject& spec, const RenderOptions& options) {
-    QImage image(in.size(spec.value("size")), QImage::Format_RGB32);
+QImage renderProgress(const Reader& in, const QJsonObject& pictureEntry, const RenderOptions& options) {
+    QImage image(in.size(pictureEntry.value("size")), QImage::Format_RGB32);
     Canvas c(image, in.picture);
     QPainter& p = c.painter();
     p.fillRect(image.rect(), kCard);
@@ -217,7 +218,7 @@ QImage renderProgress(const Reader& in, const QJsonObject& spec, const RenderOpt
     accent.setColorAt(0, kCyan);
     accent.setColorAt(1, kAccent);
     p.fillRect(QRect(0, 0, image.width(), 3), accent);
-    drawItems(c, in, spec, 3);
+    drawItems(c, in, pictureEntry, 3);
     drawDialogBorder(p, image.size());
     *in.problems << c.check();
     if (options.outlineControls)
@@ -225,12 +226,12 @@ QImage renderProgress(const Reader& in, const QJsonObject& spec, const RenderOpt
     return image;
 }
 
-QImage renderProgressTitle(const Reader& in, const QJsonObject& spec) {
-    QImage image(in.size(spec.value("size")), QImage::Format_RGB32);
+QImage renderProgressTitle(const Reader& in, const QJsonObject& pictureEntry) {
+    QImage image(in.size(pictureEntry.value("size")), QImage::Format_RGB32);
     image.fill(kCard);
     Canvas c(image, in.picture);
-    const QString title = spec.value("title").toString();
-    const QString sub = spec.value("sub").toString();
+    const QString title = pictureEntry.value("title").toString();
+    const QString sub = pictureEntry.value("sub").toString();
     const int titlePx = fittingPixelSize(title, image.height() >= 40 ? 14 : 13, 10, true, image.width() - 4);
     const int titleHeight = titlePx + 6;
     const int total = titleHeight + (sub.isEmpty() ? 0 : 15);
@@ -244,10 +245,10 @@ QImage renderProgressTitle(const Reader& in, const QJsonObject& spec) {
     return image;
 }
 
-QImage renderSpinner(const Reader& in, const QJsonObject& spec) {
-    QImage image(in.size(spec.value("size")), QImage::Format_RGB32);
+QImage renderSpinner(const Reader& in, const QJsonObject& pictureEntry) {
+    QImage image(in.size(pictureEntry.value("size")), QImage::Format_RGB32);
     image.fill(kCard);
-    const int frame = spec.value("frame").toInt(1);
+    const int frame = pictureEntry.value("frame").toInt(1);
     if (frame < 1 || frame > 8)
         in.fail(QStringLiteral("spinner frame %1 is outside 1..8").arg(frame));
     QPainter p(&image);
@@ -326,23 +327,23 @@ QJsonObject resolveEntry(const QJsonObject& table, const QString& name, QStringL
 QImage renderPicture(const QString& name, const QJsonObject& entry, const Brand& brand,
                      const RenderOptions& options, QStringList* problems) {
     const Reader in{name, problems};
-    QJsonObject spec = entry;
-    spec.insert("items", substitute(entry.value("items"), entry, in));
-    const QString kind = spec.value("kind").toString();
+    QJsonObject pictureEntry = entry;
+    pictureEntry.insert("items", substitute(entry.value("items"), entry, in));
+    const QString kind = pictureEntry.value("kind").toString();
     if (kind == "page")
-        return renderPage(in, spec, brand, options);
+        return renderPage(in, pictureEntry, brand, options);
     if (kind == "smallpage")
-        return renderSmallPage(in, spec, brand, options);
+        return renderSmallPage(in, pictureEntry, brand, options);
     if (kind == "dialog")
-        return renderDialog(in, spec, options);
+        return renderDialog(in, pictureEntry, options);
     if (kind == "progress")
-        return renderProgress(in, spec, options);
+        return renderProgress(in, pictureEntry, options);
     if (kind == "button")
-        return renderButtonFace(in, spec);
+        return renderButtonFace(in, pictureEntry);
     if (kind == "progress-title")
-        return renderProgressTitle(in, spec);
+        return renderProgressTitle(in, pictureEntry);
     if (kind == "spinner")
-        return renderSpinner(in, spec);
+        return renderSpinner(in, pictureEntry);
     if (kind == "meter-strip") {
         QImage image(131, 18, QImage::Format_RGB32);
         image.fill(kCard);
@@ -352,7 +353,7 @@ QImage renderPicture(const QString& name, const QJsonObject& entry, const Brand&
         return image;
     }
     if (kind == "bars") {
-        const int level = spec.value("level").toInt(-1);
+        const int level = pictureEntry.value("level").toInt(-1);
         if (level < 0 || level > 10)
             in.fail(QStringLiteral("bar level %1 is outside 0..10").arg(level));
         QImage image(87, 15, QImage::Format_RGB32);
@@ -366,7 +367,7 @@ QImage renderPicture(const QString& name, const QJsonObject& entry, const Brand&
         image.fill(kBody);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, true);
-        drawWpsBar(p, image.rect(), spec.value("full").toBool());
+        drawWpsBar(p, image.rect(), pictureEntry.value("full").toBool());
         return image;
     }
     in.fail(QStringLiteral("unknown kind \"%1\"").arg(kind));

@@ -18,7 +18,7 @@ struct RenderOptions {
 
 // Renders one holder's picture from its entry of the picture table. Problems (unknown kinds or
 // styles, text over controls, text that does not fit) are appended to problems.
-QImage renderPicture(const QString& name, const QJsonObject& spec, const Brand& brand,
+QImage renderPicture(const QString& name, const QJsonObject& pictureEntry, const Brand& brand,
                      const RenderOptions& options, QStringList* problems);
 
 // The entry with every "like" reference resolved: the named entry's keys, overridden by this one's.
