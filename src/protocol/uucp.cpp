@@ -491,14 +491,15 @@ void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
         }
         LogPrint("    %d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
                  site.Channel, site.Signal, site.Security, site.WirelessType);
-        const auto known = siteIndex_.constFind({site.SSID, site.Band});
-        if (known == siteIndex_.constEnd()) {
-            siteIndex_.insert({site.SSID, site.Band}, m_pSiteList.size());
+        // One hash lookup per record: a new key's slot starts at 0, so it holds position + 1.
+        qsizetype& slot = siteIndex_[{site.SSID, site.Band}];
+        if (slot == 0) {
             m_pSiteList.append(site);
+            slot = m_pSiteList.size();
             continue;
         }
         LogPrint("      Skip");
-        SiteRecord& stored = m_pSiteList[*known];
+        SiteRecord& stored = m_pSiteList[slot - 1];
         if (stored.Signal < site.Signal)
             stored = site;
     }

@@ -120,7 +120,7 @@ private:
     // abandoned operation is dropped.
     quint64 operationEpoch_ = 0;
     QList<SiteRecord> m_pSiteList;
-    // Position of each (SSID, band) in m_pSiteList, so that a large survey merges in linear time.
+    // Position + 1 of each (SSID, band) in m_pSiteList, so that a large survey merges in linear time.
     QHash<QPair<QString, uint8_t>, qsizetype> siteIndex_;
     QList<APDeviceRecord> m_pAPDevList;
 };
