@@ -239,6 +239,23 @@ ucp-wrong-password)
     expect_errors 'no answer from the adapter'
     expect_sim_log adapter 'not deciphered'
     ;;
+ucp-interrupt)
+    # Ctrl+C in the middle of a survey: ucp logs out of the adapter and ends at once.
+    make_pair
+    start_sim adapter ucp-home.json --time-scale 0.2
+    ip netns exec "$TAG-client" env -u DBUS_SESSION_BUS_ADDRESS "$UCP" survey --wait 30 2>"$WORK/ucp.err" &
+    ucp_pid=$!
+    for _ in $(seq 100); do grep -qF 'rx GetSiteList' "$WORK/sim-adapter.log" && break; sleep 0.1; done
+    expect_sim_log adapter 'rx GetSiteList'
+    kill -INT "$ucp_pid"
+    for _ in $(seq 50); do kill -0 "$ucp_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$ucp_pid" 2>/dev/null && fail "ucp still runs after Ctrl+C"
+    wait "$ucp_pid"
+    STATUS=$?
+    expect_status 130
+    for _ in $(seq 20); do grep -qF 'rx Logout' "$WORK/sim-adapter.log" && break; sleep 0.1; done
+    expect_sim_log adapter 'rx Logout'
+    ;;
 ucp-discover-two)
     make_bridge den attic
     start_sim den discover-den.json

@@ -5,8 +5,10 @@
 #include "output.h"
 #include "platform/executable.h"
 #include "platform/networkinfo.h"
+#include "platform/terminationsignals.h"
 #include "protocol/clock.h"
 #include "protocol/dispatch/modalrun.h"
+#include "protocol/dispatch/uformudp.h"
 #include "protocol/udpnetwork.h"
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
@@ -15,10 +17,12 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr int kExitInterrupted = 130;
 
 CommandResult run(UcpClient& client, const UcpArguments& a, const ConfigureRequest& request,
                   const std::optional<Secret>& newPassword) {
@@ -105,6 +109,14 @@ int main(int argc, char** argv) {
     client.SetDiagnosticSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });
     client.SetAnnounceSink([&out](const QString& line) { out.Announce(line); });
     client.Prepare(password);
+    // Interrupted mid-run: leave the adapter logged out rather than holding its session. The
+    // Logout datagram is handed to the kernel at once; the runs' nested loops are not unwound.
+    platform::OnTerminationSignal(&app, [&client](int) {
+        WriteDiagnostic("interrupted");
+        if (client.Dispatcher().LoggedIn() || client.Dispatcher().Engine())
+            client.Dispatcher().Logout();
+        ::_exit(kExitInterrupted);
+    });
     const CommandResult result = run(client, a, request, newPassword.password);
     return out.Result(a.command, result);
 }
