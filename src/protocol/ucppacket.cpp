@@ -41,13 +41,14 @@ QByteArray BuildPacket(uint16_t sequence, uint8_t command, const QByteArray& pay
     return BuildPacket(LocalMAC, sequence, command, payload);
 }
 
+QByteArray DefaultCipherKey() {
+    const QByteArray configured = AppSettings.DefaultCipherKey.toLatin1();
+    return configured.isEmpty() ? QByteArray(kDefaultCipherKeyDefault) : configured;
+}
+
 QByteArray CipherKey() {
-    QByteArray key = LoginPassword.toLatin1();
-    if (key.isEmpty())
-        key = AppSettings.DefaultCipherKey.toLatin1();
-    if (key.isEmpty())
-        key = kDefaultCipherKeyDefault;
-    return key;
+    const QByteArray key = LoginPassword.toLatin1();
+    return key.isEmpty() ? DefaultCipherKey() : key;
 }
 
 void CipherPayload(QByteArray& packet, const QByteArray& key) {

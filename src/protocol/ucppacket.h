@@ -65,7 +65,9 @@ QByteArray BuildPacket(const MacAddress& sender, uint16_t sequence, uint8_t comm
 // The same with LocalMAC as sender.
 QByteArray BuildPacket(uint16_t sequence, uint8_t command, const QByteArray& payload);
 
-// LoginPassword's bytes, or the default cipher key setting when the password is empty.
+// The configured default key, or the built-in one when the setting is empty.
+QByteArray DefaultCipherKey();
+// LoginPassword's bytes, or the default cipher key when the password is empty.
 QByteArray CipherKey();
 // Runs RC4 with `key` over the payload area of `packet` (the length its header states, never
 // beyond the buffer).

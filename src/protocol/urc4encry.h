@@ -1,7 +1,7 @@
 #pragma once
-#include <QByteArray>
 #include <cstddef>
 #include <cstdint>
+#include <QByteArray>
 
 // RC4 over a buffer in place, with a fresh key schedule on every call (no keystream state
 // carries over between packets). Enciphering and deciphering are the same operation.

@@ -52,7 +52,9 @@ bool TUCP::ReplyTimerActive() const {
 
 void TUCP::OpenEndpoint() {
     if (endpoint_) {
-        // Closed now, deleted later: this may run inside the endpoint's own signal.
+        // Closed at once so the old sockets cannot take answers meant for the new ones. Closing
+        // deletes the sockets, so this must not run inside the endpoint's own signal (Login is
+        // only ever started from timers and posted calls).
         endpoint_->close();
         endpoint_->disconnect(this);
         endpoint_->deleteLater();
@@ -280,7 +282,9 @@ void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sende
         QStringLiteral("PeerIP: %1:%2 Len:%3").arg(sender.toString()).arg(senderPort).arg(datagram.size()));
     const ucp::Check check = ucp::CheckDatagram(datagram, LocalMAC);
     if (check != ucp::Check::Passed) {
-        DumpPacket("[Rx]", datagram);
+        // Our own broadcast comes back still enciphered, often under the well-known factory
+        // password: its payload (a new password, keys) stays out of the dump.
+        DumpPacket("[Rx]", check == ucp::Check::LocalMac ? datagram.left(ucp::kHeaderSize) : datagram);
         Console(QString::fromLatin1(ucp::CheckText(check)));
         return;
     }

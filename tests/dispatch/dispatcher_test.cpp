@@ -250,6 +250,7 @@ TEST_F(DispatcherTest, CipherButtonsRoundTrip) {
     EXPECT_EQ(dispatcher->BtnDecryClick(QStringLiteral("abc")), QStringLiteral("xyz"));
     EXPECT_EQ(dispatcher->BtnDecryClick(QStringLiteral("abc")), QStringLiteral("<NULL>")) << "buffer freed";
     EXPECT_EQ(dispatcher->BtnEncryClick(QStringLiteral("abc"), QString()), QStringLiteral("<NULL>"));
+    EXPECT_EQ(dispatcher->BtnDecryClick(QStringLiteral("abc")), QStringLiteral("<NULL>")) << "nothing held";
 }
 
 } // namespace

@@ -509,7 +509,9 @@ TEST_F(EngineTest, DatagramsFailingTheChecksChangeNothing) {
         ASSERT_GE(console.size(), 4) << line;
         EXPECT_EQ(console[0], "") << line;
         EXPECT_EQ(console[1], QStringLiteral("PeerIP: 10.0.0.9:5432 Len:%1").arg(datagram.size())) << line;
-        EXPECT_EQ(console[2], QStringLiteral("[Rx] %1").arg(datagram.size())) << line;
+        // A datagram carrying our own MAC is dumped as its header only.
+        const qsizetype dumped = QByteArray(line) == "local mac address" ? ucp::kHeaderSize : datagram.size();
+        EXPECT_EQ(console[2], QStringLiteral("[Rx] %1").arg(dumped)) << line;
         EXPECT_EQ(console.last(), line);
         EXPECT_EQ(engine->Sequence(), 4) << line;
         EXPECT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdGetSiteList}) << line;
@@ -577,6 +579,19 @@ TEST_F(EngineTest, DumpsShowClearTextButNeverASecret) {
     console.clear();
     engine->Login(true, 1500, true);
     EXPECT_TRUE(console.join(' ').contains("41 68 6C 70 68 6C")) << "dumps are taken before enciphering";
+}
+
+TEST_F(EngineTest, OwnEchoIsDumpedWithoutItsEncipheredPayload) {
+    loggedIn(adapter);
+    AppSettings.Debug = true;
+    NewPassword = "Zq9";
+    engine->WirelessSet(true, 1500);
+    console.clear();
+    clock.advance(1); // the ChangePassword broadcast comes back to us
+    const qsizetype rx = console.indexOf("[Rx] 20");
+    ASSERT_GE(rx, 0) << console.join('\n').toStdString();
+    EXPECT_EQ(console[rx + 2], "04 05 00 04 ") << "the header's last bytes, no payload";
+    EXPECT_EQ(console[rx + 3], "local mac address");
 }
 
 TEST_F(EngineTest, NoDumpsUnlessDebugIsOn) {

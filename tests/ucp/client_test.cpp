@@ -319,6 +319,16 @@ TEST_F(UcpClientTest, NewPasswordTakesEffectAndTheNextLoginUsesIt) {
     EXPECT_EQ(client->Login(std::nullopt).result, 0);
 }
 
+TEST_F(UcpClientTest, RememberKeepsTheNewPasswordInTheStore) {
+    startAdapter();
+    prepare();
+    client->SetRememberPassword(true);
+    const CommandResult r = client->Configure(std::nullopt, wpaRequest(), Secret(QStringLiteral("s3cret")));
+    ASSERT_EQ(r.result, 0) << r.problem.toStdString();
+    ASSERT_TRUE(vault->stored);
+    EXPECT_EQ(*vault->stored, QStringLiteral("s3cret"));
+}
+
 // A WEP passphrase of unknown length: 128-bit keys first; the network takes 64-bit ones.
 TEST_F(UcpClientTest, WEPPassphraseFallsBackTo64Bit) {
     startAdapter();

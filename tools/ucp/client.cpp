@@ -149,7 +149,7 @@ int UcpClient::LogIn(Target target) {
 void UcpClient::SetPasswords(const std::optional<Secret>& newPassword) {
     PasswordChangeRequired = LoginPassword == AppSettings.FactoryPassword;
     NewPassword = newPassword ? newPassword->reveal() : LoginPassword;
-    RememberPassword = false;
+    RememberPassword = remember_;
 }
 
 int UcpClient::RunChain(const std::function<bool()>& run) {

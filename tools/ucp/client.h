@@ -50,6 +50,9 @@ public:
 
     // The dispatcher's start-up with the chosen password in place of the remembered one.
     void Prepare(const Secret& loginPassword);
+    // Whether a password change replaces the remembered password (the new-password page's
+    // "remember" box); off, a login with the factory password forgets it, as the wizard does.
+    void SetRememberPassword(bool remember) { remember_ = remember; }
 
     using Target = std::optional<MacAddress>;
     CommandResult Discover(Target target);
@@ -77,6 +80,7 @@ private:
     ProtocolClock& clock_;
     Waiter& waiter_;
     TFormUDP* dispatcher_;
+    bool remember_ = false;
     LineSink progress_;
     LineSink diagnostic_;
     LineSink announce_;

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     client.SetDiagnosticSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });
     client.SetAnnounceSink([&out](const QString& line) { out.Announce(line); });
     client.Prepare(password);
+    client.SetRememberPassword(a.remember);
     // Interrupted mid-run: leave the adapter logged out rather than holding its session. The
     // Logout datagram is handed to the kernel at once; the runs' nested loops are not unwound.
     platform::OnTerminationSignal(&app, [&client](int) {

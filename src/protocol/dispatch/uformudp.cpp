@@ -1,6 +1,7 @@
 #include "protocol/dispatch/uformudp.h"
 
 #include "protocol/dispatch/modalrun.h"
+#include "protocol/ucppacket.h"
 #include "protocol/urc4encry.h"
 #include "protocol/uucp.h"
 #include "settings/udebug.h"
@@ -333,11 +334,11 @@ QByteArray cipherKey(const QString& key) {
 
 QString TFormUDP::BtnEncryClick(const QString& key, const QString& text) {
     cipherBuffer_ = text.toLatin1();
-    hasCipherBuffer_ = true;
-    if (cipherBuffer_.isEmpty())
+    hasCipherBuffer_ = !cipherBuffer_.isEmpty();
+    if (!hasCipherBuffer_)
         return QStringLiteral("<NULL>");
-    Rc4Transform(cipherKey(key), AppSettings.DefaultCipherKey.toLatin1(),
-                 reinterpret_cast<uint8_t*>(cipherBuffer_.data()), size_t(cipherBuffer_.size()));
+    Rc4Transform(cipherKey(key), ucp::DefaultCipherKey(), reinterpret_cast<uint8_t*>(cipherBuffer_.data()),
+                 size_t(cipherBuffer_.size()));
     QString hex;
     for (const char byte : cipherBuffer_)
         hex += QString::asprintf("%02X ", uint8_t(byte));
@@ -347,8 +348,8 @@ QString TFormUDP::BtnEncryClick(const QString& key, const QString& text) {
 QString TFormUDP::BtnDecryClick(const QString& key) {
     if (!hasCipherBuffer_)
         return QStringLiteral("<NULL>");
-    Rc4Transform(cipherKey(key), AppSettings.DefaultCipherKey.toLatin1(),
-                 reinterpret_cast<uint8_t*>(cipherBuffer_.data()), size_t(cipherBuffer_.size()));
+    Rc4Transform(cipherKey(key), ucp::DefaultCipherKey(), reinterpret_cast<uint8_t*>(cipherBuffer_.data()),
+                 size_t(cipherBuffer_.size()));
     const QString text = QString::fromLatin1(cipherBuffer_);
     cipherBuffer_.clear();
     hasCipherBuffer_ = false;
