@@ -9,33 +9,13 @@
 #include "protocol/uucp.h"
 #include "settings/udebug.h"
 #include "simulatedadapter.h"
+#include "testdoubles.h"
 #include "virtualtime.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
 #include <memory>
-
-class NoVault final : public PasswordVault {
-public:
-    std::optional<QString> Read() override { return std::nullopt; }
-    QString Write(const QString& password) override {
-        written = password;
-        return {};
-    }
-    QString Forget() override { return {}; }
-    QString written;
-};
-
-struct Posted {
-    int message;
-    int wParam;
-    int lParam;
-    bool operator==(const Posted&) const = default;
-};
-inline void PrintTo(const Posted& p, std::ostream* os) {
-    *os << "{0x" << std::hex << p.message << std::dec << ", " << p.wParam << ", " << p.lParam << "}";
-}
 
 inline sim::AdapterScenario homeScenario() {
     sim::AdapterScenario s;
@@ -66,7 +46,7 @@ protected:
         AppSettings.Ini = std::make_unique<ThreadIni>(iniFolder.filePath(QStringLiteral("Setup.ini")));
         AppSettings.FactoryPassword = QStringLiteral("pelto");
         AppSettings.DefaultCipherKey = QStringLiteral("tobrimenax8167quvrep");
-        auto vaultOwner = std::make_unique<NoVault>();
+        auto vaultOwner = std::make_unique<MemoryVault>();
         vault = vaultOwner.get();
         SetPasswordVault(std::move(vaultOwner));
         DebugLog::SetObserver(
@@ -119,7 +99,7 @@ protected:
     MemoryNetwork network{clock};
     OneCardNetworkInfo info;
     VirtualTimeRunner runner{clock};
-    NoVault* vault = nullptr;
+    MemoryVault* vault = nullptr;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TFormUDP> dispatcher;
     std::vector<Posted> posted;

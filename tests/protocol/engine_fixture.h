@@ -4,6 +4,7 @@
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"
 #include "settings/udebug.h"
+#include "testdoubles.h"
 
 #include <gtest/gtest.h>
 #include <QObject>
@@ -102,16 +103,6 @@ private:
     QHostAddress address_;
     std::vector<DatagramEndpoint*> endpoints_;
 };
-
-struct Posted {
-    int message;
-    int wParam;
-    int lParam;
-    bool operator==(const Posted&) const = default;
-};
-inline void PrintTo(const Posted& p, std::ostream* out) {
-    *out << "{0x" << std::hex << p.message << std::dec << ", " << p.wParam << ", " << p.lParam << "}";
-}
 
 inline const MacAddress kWizardMAC{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 inline const MacAddress kAdapterMAC{0x00, 0x0A, 0x0B, 0x0C, 0x0D, 0x01};

@@ -5,6 +5,8 @@
 #include "protocol/ucpdefs.h"
 #include "protocol/uucp.h"
 #include "simulatedadapter.h"
+#include "testdoubles.h"
+#include "virtualtime.h"
 
 #include <gtest/gtest.h>
 
@@ -12,29 +14,6 @@
 #include <optional>
 
 namespace {
-
-class OneInterface : public platform::NetworkInfoSource {
-public:
-    int interfaceCount() const override { return 1; }
-    QList<platform::AdapterInfo> adapters() const override { return {}; }
-};
-
-class MemoryVault : public PasswordVault {
-public:
-    std::optional<QString> Read() override { return std::nullopt; }
-    QString Write(const QString&) override { return {}; }
-    QString Forget() override { return {}; }
-};
-
-struct Outcome {
-    int message;
-    int wParam;
-    int lParam;
-    bool operator==(const Outcome&) const = default;
-};
-void PrintTo(const Outcome& o, std::ostream* out) {
-    *out << "{0x" << std::hex << o.message << std::dec << ", " << o.wParam << ", " << o.lParam << "}";
-}
 
 sim::AdapterScenario homeScenario() {
     sim::AdapterScenario s;
@@ -94,34 +73,34 @@ protected:
     }
 
     // Runs virtual time until the engine posts something, at most `limitMs`.
-    std::optional<Outcome> next(int limitMs = 20000) {
+    std::optional<Posted> next(int limitMs = 20000) {
         const qint64 until = clock.nowMs() + limitMs;
         while (outcomes.empty() && clock.nowMs() < until && clock.nextDeadline() >= 0 &&
                clock.nextDeadline() <= until)
             clock.advanceToNext();
         if (outcomes.empty())
             return std::nullopt;
-        const Outcome first = outcomes.front();
+        const Posted first = outcomes.front();
         outcomes.erase(outcomes.begin());
         return first;
     }
 
-    std::optional<Outcome> login() {
+    std::optional<Posted> login() {
         engine->Login(true, 1500, true);
         return next();
     }
 
     ManualClock clock;
     MemoryNetwork network{clock};
-    OneInterface info;
+    OneCardNetworkInfo info;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TUCP> engine;
-    std::vector<Outcome> outcomes;
+    std::vector<Posted> outcomes;
 };
 
 TEST_F(EngineVersusSimulator, LoginRecordsWhatTheAdapterAnnounces) {
     start(homeScenario());
-    EXPECT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_SUCCESS}));
+    EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_SUCCESS}));
     EXPECT_EQ(engine->PeerMAC(), (MacAddress{0x00, 0x0C, 0x43, 0x26, 0x60, 0x01}));
     EXPECT_EQ(engine->PeerPort(), 6000);
     EXPECT_EQ(WPSPin, 12345678);
@@ -135,13 +114,13 @@ TEST_F(EngineVersusSimulator, LoginRecordsWhatTheAdapterAnnounces) {
 TEST_F(EngineVersusSimulator, WrongPasswordIsNoAnswerAndRefusalIsRefusal) {
     start(homeScenario());
     LoginPassword = QStringLiteral("guess");
-    EXPECT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_NO_ANSWER}));
+    EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_NO_ANSWER}));
 
     auto refusing = homeScenario();
     refusing.faults.refuseLogin = true;
     start(refusing);
     LoginPassword = QStringLiteral("pelto");
-    EXPECT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_REFUSED}));
+    EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_REFUSED}));
 }
 
 TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
@@ -150,9 +129,9 @@ TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
     s.survey.repeats = 2;
     s.survey.gapMs = 200;
     start(s);
-    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
     engine->GetSiteList(true, 1500);
-    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}));
+    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}));
     clock.advance(2000); // the later answers of the same survey
     QList<SiteRecord> sites;
     ASSERT_EQ(engine->CopySiteList(&sites), 3);
@@ -163,7 +142,7 @@ TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
 
 TEST_F(EngineVersusSimulator, ConfigureWithPasswordChangeRebootAndLinkUp) {
     start(homeScenario());
-    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
     WirelessProfile.SSID = QStringLiteral("HomeNet");
     WirelessProfile.WlBand = 2;
     WirelessProfile.Security = 5;
@@ -171,18 +150,18 @@ TEST_F(EngineVersusSimulator, ConfigureWithPasswordChangeRebootAndLinkUp) {
     WirelessProfile.PSKKey = QStringLiteral("correct horse");
     NewPassword = QStringLiteral("n3w-pass");
     engine->WirelessSet(true, 1500);
-    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
+    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
     engine->Reboot(true, 1500);
-    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
+    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
     EXPECT_EQ(LoginPassword, QStringLiteral("n3w-pass"));
 
     clock.advance(15000);
-    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0})) << "under the new password";
+    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0})) << "under the new password";
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 0, 0})) << "still joining";
+    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 0, 0})) << "still joining";
     clock.advance(3000);
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 1, 82}));
+    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 1, 82}));
     EXPECT_EQ(LinkStatus.SSID, QStringLiteral("HomeNet"));
 }
 
@@ -197,19 +176,19 @@ TEST_F(EngineVersusSimulator, WepKeyAtItsIndexJoins) {
     s.networks = {wep};
     s.joinDelayMs = 0;
     start(s);
-    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
     WirelessProfile.SSID = QStringLiteral("OldRouter");
     WirelessProfile.Security = 2;
     WirelessProfile.WEPKeyIndex = 2;
     WirelessProfile.WEPKey3 = QStringLiteral("0102030405060708090A0B0C0D");
     engine->WirelessSet(true, 1500);
-    ASSERT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
+    ASSERT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
     engine->Reboot(true, 1500);
-    ASSERT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
+    ASSERT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
     clock.advance(15000);
-    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 1, 45}));
+    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 1, 45}));
 }
 
 TEST_F(EngineVersusSimulator, AnIgnoredRequestIsRecoveredByTheSilentRelogin) {
@@ -217,9 +196,9 @@ TEST_F(EngineVersusSimulator, AnIgnoredRequestIsRecoveredByTheSilentRelogin) {
     s.faults.ignore[sim::Command::GetLinkStatus] = 1;
     s.faults.ignore[sim::Command::Logout] = 1;
     start(s);
-    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 0, 0}));
+    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 0, 0}));
     EXPECT_TRUE(outcomes.empty());
 }
 
@@ -229,10 +208,10 @@ TEST_F(EngineVersusSimulator, AnsweredReloginLogoutDoesNotSpoilTheLogin) {
     auto s = homeScenario();
     s.faults.ignore[sim::Command::GetLinkStatus] = 1;
     start(s);
-    ASSERT_EQ(login(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_LOGOUT, 0})); // the Logout answer always reports
-    EXPECT_EQ(next(), (Outcome{UM_LINK_STATUS, 0, 0}));
+    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_LOGOUT, 0})); // the Logout answer always reports
+    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 0, 0}));
     EXPECT_TRUE(outcomes.empty());
 }
 
@@ -249,7 +228,7 @@ TEST_F(EngineVersusSimulator, DiscoveryWindowListsEveryAdapterOnce) {
     sim::SimulatedAdapter other(second, network, clock, options);
     ASSERT_TRUE(other.start());
     engine->ScanAP(true, 3000);
-    EXPECT_EQ(next(), (Outcome{UM_TASK_DONE, TASK_PROG_DISCAPDEV, 0}));
+    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_DISCAPDEV, 0}));
     QList<APDeviceRecord> devices;
     ASSERT_EQ(engine->CopyAPDevList(&devices), 2);
     EXPECT_EQ(devices[0].DeviceName, QStringLiteral("Den"));

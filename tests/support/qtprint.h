@@ -1,9 +1,9 @@
 #pragma once
 // Readable gtest output for Qt value types (force-included into every test).
+#include <ostream>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <ostream>
 
 inline void PrintTo(const QString& value, std::ostream* os) {
     *os << '"' << value.toStdString() << '"';

@@ -9,6 +9,7 @@
 #include "protocol/ucpdefs.h"
 #include "settings/udebug.h"
 #include "simulatedadapter.h"
+#include "testdoubles.h"
 #include "virtualtime.h"
 #include "waiter.h"
 
@@ -37,20 +38,6 @@ public:
 
 private:
     ManualClock& clock_;
-};
-
-class MemoryVault final : public PasswordVault {
-public:
-    std::optional<QString> Read() override { return stored; }
-    QString Write(const QString& password) override {
-        stored = password;
-        return {};
-    }
-    QString Forget() override {
-        stored.reset();
-        return {};
-    }
-    std::optional<QString> stored;
 };
 
 sim::NetworkInRange network(const char* ssid, int signal, int security) {
