@@ -3,10 +3,10 @@
 
 #include "pictures.h"
 #include "skin/holders.h"
+#include "skin/jpegencoder.h"
 
 #include <atomic>
 #include <cstdio>
-#include <jpeglib.h>
 #include <mutex>
 #include <QCommandLineParser>
 #include <QDir>
@@ -32,38 +32,9 @@ QString fileNameOf(const SkinHolder& holder) {
     return name + (holder.format == SkinFormat::Jpeg ? ".jpg" : ".bmp");
 }
 
-// libjpeg directly rather than Qt's plugin: full-resolution colour (no chroma subsampling) keeps
-// coloured text sharp, and the encoder settings are fixed here, so the bytes never vary.
+// Full-resolution colour keeps coloured text sharp; fixed settings keep the bytes the same.
 QByteArray encodeJpeg(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(rgb.width());
-    cinfo.image_height = JDIMENSION(rgb.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, kJpegQuality, TRUE);
-    for (int i = 0; i < cinfo.num_components; ++i) {
-        cinfo.comp_info[i].h_samp_factor = 1;
-        cinfo.comp_info[i].v_samp_factor = 1;
-    }
-    cinfo.optimize_coding = TRUE;
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    jpeg_destroy_compress(&cinfo);
-    free(buffer);
-    return bytes;
+    return EncodeJpeg(image, JpegEncoding{kJpegQuality, true, true});
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

@@ -52,7 +52,7 @@ public:
             const bool jpeg = holder.format == SkinFormat::Jpeg;
             const QImage picture = standInPicture(name, standInSize(name, holder.format), !jpeg);
             WriteFile(folder_.filePath(name + (jpeg ? ".jpg" : ".bmp")),
-                      jpeg ? EncodeJpeg(picture, 92) : EncodeBmp(picture));
+                      jpeg ? JpegBytes(picture, 92) : EncodeBmp(picture));
         }
 #endif
     }

@@ -55,7 +55,7 @@ protected:
             if (index == brokenBuiltIn)
                 return QByteArray("not a picture");
             const QImage picture = SolidImage(builtInSize(holder), builtInColor(index));
-            return holder.format == SkinFormat::Jpeg ? EncodeJpeg(picture) : EncodeBmp(picture);
+            return holder.format == SkinFormat::Jpeg ? JpegBytes(picture) : EncodeBmp(picture);
         };
         return std::make_unique<TFormRes>(TFormRes::Options{loader, ini.get(), appPath});
     }
@@ -133,7 +133,7 @@ class FormResReplacement : public FormResTest, public ::testing::WithParamInterf
 TEST_P(FormResReplacement, FileReplacesOneHolderAndNothingElse) {
     const ReplacementCase& c = GetParam();
     const QImage picture = SolidImage({33, 21}, QColor(10, 200, 90));
-    writeSkinFile(c.file, c.jpeg ? EncodeJpeg(picture) : EncodeBmp(picture));
+    writeSkinFile(c.file, c.jpeg ? JpegBytes(picture) : EncodeBmp(picture));
     writeIni(QByteArray("[Product]\nRes_Path=") + c.resPath + "\n[FormRes_TImage]\n" + c.holder + "=" +
              c.file + "\nImgBtnBackN=missing.bmp\n");
 
@@ -185,7 +185,7 @@ QByteArray truncatedJpeg() {
     for (int y = 0; y < noise.height(); ++y)
         for (int x = 0; x < noise.width(); ++x)
             noise.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, x * y % 256));
-    const QByteArray whole = EncodeJpeg(noise);
+    const QByteArray whole = JpegBytes(noise);
     return whole.left(whole.size() / 2);
 }
 
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FormResBadFile,
                                            BadFileCase{"truncated", "next.jpg", truncatedJpeg()},
                                            BadFileCase{"empty", "next.bmp", QByteArray()},
                                            BadFileCase{"jpeg_named_bmp", "next.bmp",
-                                                       EncodeJpeg(SolidImage({4, 4}, Qt::red))},
+                                                       JpegBytes(SolidImage({4, 4}, Qt::red))},
                                            BadFileCase{"unknown_type", "next.png", pngBytes()},
                                            BadFileCase{"folder", "next.jpg/", QByteArray()}),
                          [](const auto& info) { return std::string(info.param.label); });
@@ -235,13 +235,13 @@ TEST(JpegDecoder, DecodesColoursAndRefusesWhatItCannotDecode) {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor(200, 30, 60));
     picture.setPixel(0, 0, qRgb(0, 0, 0));
-    const DecodedPicture decoded = DecodeJpeg(EncodeJpeg(picture, 100));
+    const DecodedPicture decoded = DecodeJpeg(JpegBytes(picture, 100));
     ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
     EXPECT_EQ(decoded.image.size(), QSize(40, 30));
     EXPECT_TRUE(NearColor(decoded.image.pixel(20, 15), qRgb(200, 30, 60), 3));
     EXPECT_EQ(qAlpha(decoded.image.pixel(20, 15)), 255);
 
-    EXPECT_FALSE(DecodeJpeg(EncodeJpeg(picture), 40 * 30 * 4 - 1).error.isEmpty());
+    EXPECT_FALSE(DecodeJpeg(JpegBytes(picture), 40 * 30 * 4 - 1).error.isEmpty());
     EXPECT_FALSE(DecodeJpeg(truncatedJpeg()).error.isEmpty());
     EXPECT_FALSE(DecodeJpeg(QByteArray()).error.isEmpty());
     EXPECT_TRUE(DecodeJpeg(QByteArray("\xFF\xD8\xFF\xE0 nonsense")).image.isNull());

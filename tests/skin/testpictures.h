@@ -5,7 +5,7 @@
 #include <QString>
 
 // Encoded pictures for tests, made here so that tests do not depend on the artwork.
-QByteArray EncodeJpeg(const QImage& image, int quality = 95);
+QByteArray JpegBytes(const QImage& image, int quality = 95);
 QByteArray EncodeBmp(const QImage& image);
 QImage SolidImage(QSize size, QColor color);
 void WriteFile(const QString& path, const QByteArray& bytes);
