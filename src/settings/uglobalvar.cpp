@@ -236,13 +236,17 @@ void LoadProfileDefaults(TWirelessProfile& p) {
     p.Security = integer("DefaultSecurity", 0);
     p.WEPAuthen = integer("DefaultWEPAuthen", 2);
     p.WEPKeyIndex = 0;
+    ClearWEPKeys(p);
+    p.WPAEncry = integer("DefaultWPAEncry", 3);
+    p.PSKKey = text("DefaultPSKKey");
+}
+
+void ClearWEPKeys(TWirelessProfile& p) {
     p.WEPKey1.clear();
     p.WEPKey2.clear();
     p.WEPKey3.clear();
     p.WEPKey4.clear();
     p.WEPPassphrase.clear();
-    p.WPAEncry = integer("DefaultWPAEncry", 3);
-    p.PSKKey = text("DefaultPSKKey");
 }
 
 void ResetProfile(TWirelessProfile& profile) {
@@ -264,11 +268,7 @@ void FillProfileFromSite(const SiteRecord& site, TWirelessProfile& p) {
         p.Security = 1;
         p.WEPAuthen = 2;
         p.WEPKeyIndex = 0;
-        p.WEPKey1.clear();
-        p.WEPKey2.clear();
-        p.WEPKey3.clear();
-        p.WEPKey4.clear();
-        p.WEPPassphrase.clear();
+        ClearWEPKeys(p);
         break;
     case 2:
         p.Security = 6;

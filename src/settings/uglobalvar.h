@@ -174,6 +174,8 @@ extern TWirelessProfile WirelessProfile;
 
 void LoadProfileDefaults(TWirelessProfile& profile);
 void ResetProfile(TWirelessProfile& profile);
+// Empties the four WEP keys and the WEP passphrase.
+void ClearWEPKeys(TWirelessProfile& profile);
 void FillProfileFromSite(const SiteRecord& site, TWirelessProfile& profile);
 
 // ---- WEP keys from a passphrase -------------------------------------------------------------

@@ -92,11 +92,7 @@ std::optional<InputError> takeWEP(const ConfigureArguments& a, const FileSource&
         p.WEPAuthen = *a.wepAuth;
     else if (lengthFromKey)
         p.WEPAuthen = 2;
-    p.WEPKey1.clear();
-    p.WEPKey2.clear();
-    p.WEPKey3.clear();
-    p.WEPKey4.clear();
-    p.WEPPassphrase.clear();
+    ClearWEPKeys(p);
     InputError error;
     if (!a.wepKeyFile.isEmpty()) {
         const auto bytes = readFile(files, a.wepKeyFile, QStringLiteral("the WEP keys"), error);
