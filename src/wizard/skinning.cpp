@@ -1,0 +1,99 @@
+#include "wizard/skinning.h"
+
+#include "settings/uglobalvar.h"
+#include "skin/uformres.h"
+#include "skin/utrifacebtn.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
+
+TSkinImage::TSkinImage(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TSkinImage::SetPicture(const QString& holderName, bool fitToPicture) {
+    pictureName_ = holderName;
+    image_ = FormRes ? FormRes->Picture(holderName) : QImage();
+    if (fitToPicture && !image_.isNull())
+        resize(image_.size());
+    update();
+}
+
+void TSkinImage::SetImage(const QImage& image) {
+    pictureName_.clear();
+    image_ = image;
+    update();
+}
+
+void TSkinImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (image_.isNull())
+        painter.fillRect(rect(), palette().window());
+    else
+        painter.drawImage(0, 0, image_);
+}
+
+void TSkinImage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void TSkinImage::mouseMoveEvent(QMouseEvent* event) {
+    if (dragsWindow_ && pressed_ && (event->buttons() & Qt::LeftButton)) {
+        pressed_ = false;
+        if (QWindow* handle = window()->windowHandle())
+            handle->startSystemMove();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void SkinButton(TTrifaceBtn* button, const char* normal, const char* over, const char* down) {
+    if (FormRes) {
+        button->SetFace(FormRes->Picture(normal));
+        button->SetFaceOver(FormRes->Picture(over));
+        button->SetFaceDown(FormRes->Picture(down));
+    }
+    button->SetAutoShape(true);
+    button->raise();
+}
+
+TTrifaceBtn* MakeSkinButton(QWidget* parent, const QString& name, QPoint designPosition, const char* normal,
+                            const char* over, const char* down) {
+    auto* button = new TTrifaceBtn(parent);
+    button->setObjectName(name);
+    button->move(designPosition);
+    SkinButton(button, normal, over, down);
+    return button;
+}
+
+void SetAccessibleText(QWidget* control, const QString& section, const QString& defaultName,
+                       const QString& description) {
+    QString name = defaultName;
+    if (AppSettings.Ini)
+        name = AppSettings.Ini->ReadString(section, control->objectName() + QStringLiteral("_Name"), defaultName);
+    control->setAccessibleName(name);
+    if (!description.isEmpty())
+        control->setAccessibleDescription(description);
+}
+
+void SetRoundedOutline(QWidget* window) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, window->width() + 1, window->height() + 1), 10, 10);
+    window->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void CentreOver(QWidget* dialog, const QWidget* owner) {
+    QRect area;
+    if (owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    dialog->move(area.left() + (area.width() - dialog->width()) / 2,
+                 area.top() + (area.height() - dialog->height()) / 2);
+}

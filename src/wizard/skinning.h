@@ -1,0 +1,51 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class TTrifaceBtn;
+
+// A picture that fills its place: page backgrounds, dialog backgrounds, step pictures. Dragging
+// it with the left button moves its window through the window system's own move, so it works
+// on X11 and Wayland alike.
+class TSkinImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSkinImage(QWidget* parent = nullptr);
+
+    // A picture of the skin store by name; the widget keeps its size unless `fitToPicture`.
+    void SetPicture(const QString& holderName, bool fitToPicture = false);
+    void SetImage(const QImage& image);
+    const QString& PictureName() const { return pictureName_; }
+    const QImage& Image() const { return image_; }
+    void SetDragsWindow(bool drags) { dragsWindow_ = drags; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+    QString pictureName_;
+    bool dragsWindow_ = true;
+    bool pressed_ = false;
+};
+
+// Three faces of a skinned button by picture name (normal, pointer over, pressed); the button is
+// shaped to its face and placed at the design position's top-left corner.
+void SkinButton(TTrifaceBtn* button, const char* normal, const char* over, const char* down);
+TTrifaceBtn* MakeSkinButton(QWidget* parent, const QString& name, QPoint designPosition, const char* normal,
+                            const char* over, const char* down);
+
+// The accessible name of a control whose face or picture carries its text: the INI caption key
+// (section, control name) with an English default, read once at creation.
+void SetAccessibleText(QWidget* control, const QString& section, const QString& defaultName,
+                       const QString& description = {});
+
+// A rounded-rectangle window outline with 20 x 20 corner ellipses.
+void SetRoundedOutline(QWidget* window);
+
+// Centres `dialog` over `owner` when the owner is showing, else on the screen (integer halves).
+void CentreOver(QWidget* dialog, const QWidget* owner);

@@ -1,0 +1,112 @@
+#include "wizard/uframebase.h"
+
+#include "settings/uglobalvar.h"
+#include "settings/uutility.h"
+#include "wizard/skinning.h"
+
+TFrameBase::TFrameBase(PageHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    ImgBG = new TSkinImage(this);
+    ImgBG->setObjectName(QStringLiteral("ImgBG"));
+    SetOwnsComponents(this);
+}
+
+QString TFrameBase::ClassName() const {
+    return QString::fromLatin1(metaObject()->className());
+}
+
+void TFrameBase::SetBackground(const char* holderName) {
+    ImgBG->SetPicture(QString::fromLatin1(holderName));
+    ImgBG->setGeometry(rect());
+    ImgBG->lower();
+}
+
+void TFrameBase::InitPage() {
+    if (AppSettings.Ini) {
+        ThreadIni::Locked locked(*AppSettings.Ini);
+        LocalizeForm(this, ClassName(), *locked);
+    }
+}
+
+bool TFrameBase::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward)
+        PrevPage = from;
+    return true;
+}
+
+void TFrameBase::PageShown(TFrameBase*, PageDirection) {}
+
+bool TFrameBase::LeavePage(TFrameBase*, PageDirection direction) {
+    if (direction == PageDirection::Back)
+        PrevPage = nullptr;
+    return true;
+}
+
+void TFrameBase::PageHidden(TFrameBase*, PageDirection) {}
+
+// ---- Containers ----------------------------------------------------------------------------
+
+void TFrameContainer::AddSubPage(TFrameBase* page) {
+    subPages_ << page;
+}
+
+void TFrameContainer::InitPage() {
+    for (TFrameBase* page : std::as_const(subPages_)) {
+        page->InitPage();
+        page->hide();
+    }
+    CurrentSubPage = nullptr;
+    TFrameBase::InitPage();
+}
+
+void TFrameContainer::PageShown(TFrameBase* from, PageDirection direction) {
+    PlaceButtons();
+    TFrameBase::PageShown(from, direction);
+}
+
+void TFrameContainer::PlaceButtons() {
+    Host().PlaceButton(MainButton::BtnNext, 0, true, true);
+    Host().PlaceButton(MainButton::BtnBack, 1, true, true);
+    Host().PlaceButton(MainButton::BtnExit1, -1, true, true);
+}
+
+bool TFrameContainer::ShowSubPage(TFrameBase* page, PageDirection direction) {
+    if (page && !page->EnterPage(CurrentSubPage, direction))
+        return false;
+    TFrameBase* old = CurrentSubPage;
+    if (old) {
+        old->hide();
+        old->PageHidden(page, direction);
+    }
+    if (page) {
+        page->show();
+        page->raise();
+        page->update();
+        page->PageShown(old, direction);
+    }
+    CurrentSubPage = page;
+    PlaceButtons();
+    return true;
+}
+
+bool TFrameContainer::StepSubPage(bool forward) {
+    if (!CurrentSubPage)
+        return true;
+    if (forward) {
+        if (!CurrentSubPage->LeavePage(nullptr, PageDirection::Forward))
+            return false;
+        bool isLast = false;
+        TFrameBase* next = NextSubPage(CurrentSubPage, isLast);
+        if (isLast)
+            return true;
+        if (next)
+            ShowSubPage(next, PageDirection::Forward);
+        return false;
+    }
+    TFrameBase* previous = CurrentSubPage->PrevPage;
+    if (!CurrentSubPage->LeavePage(nullptr, PageDirection::Back))
+        return false;
+    if (!previous || CurrentSubPage == FirstSubPage())
+        return true;
+    ShowSubPage(previous, PageDirection::Back);
+    return false;
+}

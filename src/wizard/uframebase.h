@@ -1,0 +1,102 @@
+#pragma once
+#include <QWidget>
+
+class TSkinImage;
+class TTrifaceBtn;
+class TFormUDP;
+class WizardDialogs;
+class TFrameBase;
+
+enum class PageDirection { Forward = 1, Back = 2 };
+
+// The 13 buttons of the main window.
+enum class MainButton {
+    BtnNext,
+    BtnOk,
+    BtnSave,
+    BtnSkip,
+    BtnBack,
+    BtnBack2,
+    BtnExit1,
+    BtnExit2,
+    BtnCancel,
+    BtnAdvSetup,
+    BtnFinish,
+    BtnOnlineReg,
+    BtnUG,
+};
+inline constexpr int kMainButtonCount = 13;
+
+// What a page may ask of the main window.
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+    virtual bool ShowPage(TFrameBase* page, PageDirection direction) = 0;
+    virtual void PlaceButton(MainButton button, int slot, bool enabled, bool visible) = 0;
+    virtual TTrifaceBtn* Button(MainButton button) const = 0;
+    virtual WizardDialogs& Dialogs() = 0;
+    virtual TFormUDP& Dispatcher() = 0;
+};
+
+// Every page of the wizard. Pages are switched by hiding one and showing another; nothing is
+// created or destroyed while the wizard runs. Overrides end by calling the base version.
+class TFrameBase : public QWidget {
+    Q_OBJECT
+public:
+    TFrameBase(PageHost& host, QWidget* parent);
+
+    // Once, while the main window is created: captions from the INI section named after the
+    // page's class. Overrides set their pictures first.
+    virtual void InitPage();
+    virtual void ResetPage() {}
+    // On the page about to be shown, before anything is hidden; false vetoes.
+    virtual bool EnterPage(TFrameBase* from, PageDirection direction);
+    virtual void PageShown(TFrameBase* from, PageDirection direction);
+    // On the page being left, first of all; false vetoes.
+    virtual bool LeavePage(TFrameBase* to, PageDirection direction);
+    virtual void PageHidden(TFrameBase* to, PageDirection direction);
+
+    // The page from which this one was last entered forward.
+    TFrameBase* PrevPage = nullptr;
+
+    QString ClassName() const;
+    TSkinImage* Background() const { return ImgBG; }
+
+protected:
+    PageHost& Host() { return host_; }
+    void SetBackground(const char* holderName);
+
+    TSkinImage* ImgBG;
+
+private:
+    PageHost& host_;
+};
+
+// A page holding sub-pages (manual profile, WPS, ...): the same operations one level down.
+class TFrameContainer : public TFrameBase {
+    Q_OBJECT
+public:
+    using TFrameBase::TFrameBase;
+
+    void InitPage() override;
+    void PageShown(TFrameBase* from, PageDirection direction) override;
+
+    // Moves between sub-pages; true only when the container itself is to be left.
+    virtual bool StepSubPage(bool forward);
+    bool ShowSubPage(TFrameBase* page, PageDirection direction);
+
+    TFrameBase* CurrentSubPage = nullptr;
+    const QList<TFrameBase*>& SubPages() const { return subPages_; }
+
+protected:
+    void AddSubPage(TFrameBase* page);
+    // The sub-page after `current` going forward; null with `isLast` when the container is done,
+    // null without it when there is no move.
+    virtual TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) = 0;
+    virtual TFrameBase* FirstSubPage() const = 0;
+    // Next slot 0, Back slot 1, Exit in place.
+    virtual void PlaceButtons();
+
+private:
+    QList<TFrameBase*> subPages_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+// Every message box and prompt of the wizard goes through this, so tests script the answers
+// instead of racing modal windows. Captions are `MsgTitle`; texts are already read from the INI.
+class WizardDialogs {
+public:
+    enum class Answer { Yes, No, Closed };
+    // TFormWarning's results.
+    static constexpr int kContinue = 1;
+    static constexpr int kCancel = 2;
+
+    virtual ~WizardDialogs() = default;
+    virtual void Information(const QString& text) = 0;
+    virtual Answer Question(const QString& text) = 0;
+    // TFormPassword pre-filled with `current`: the typed text on OK, nothing otherwise.
+    virtual std::optional<QString> PromptPassword(const QString& current) = 0;
+    virtual bool PasswordPromptShowing() const = 0;
+    // TFormWarning of `kind` 1 to 4 over the main window; kind 1 applies its check box to
+    // ShowOpenNetworkWarning on Continue.
+    virtual int Warning(int kind) = 0;
+};
