@@ -1,6 +1,7 @@
 #include "wizard/skinning.h"
 
 #include "settings/uglobalvar.h"
+#include "settings/uutility.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 
@@ -76,7 +77,8 @@ void SetAccessibleText(QWidget* control, const QString& section, const QString& 
                        const QString& description) {
     QString name = defaultName;
     if (AppSettings.Ini)
-        name = AppSettings.Ini->ReadString(section, control->objectName() + QStringLiteral("_Name"), defaultName);
+        name = AppSettings.Ini->ReadString(section, control->objectName() + QStringLiteral("_Name"),
+                                           defaultName);
     control->setAccessibleName(name);
     if (!description.isEmpty())
         control->setAccessibleDescription(description);
@@ -96,4 +98,18 @@ void CentreOver(QWidget* dialog, const QWidget* owner) {
         area = screen->availableGeometry();
     dialog->move(area.left() + (area.width() - dialog->width()) / 2,
                  area.top() + (area.height() - dialog->height()) / 2);
+}
+
+void LocalizeFromSettings(QWidget* container, const QString& section) {
+    if (!AppSettings.Ini)
+        return;
+    ThreadIni::Locked locked(*AppSettings.Ini);
+    LocalizeForm(container, section, locked.file());
+}
+
+void ApplyLayoutFromSettings(QWidget* container, const QString& sectionBase) {
+    if (!AppSettings.Ini)
+        return;
+    ThreadIni::Locked locked(*AppSettings.Ini);
+    ApplyLayout(container, sectionBase, locked.file());
 }

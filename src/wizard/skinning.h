@@ -49,3 +49,7 @@ void SetRoundedOutline(QWidget* window);
 
 // Centres `dialog` over `owner` when the owner is showing, else on the screen (integer halves).
 void CentreOver(QWidget* dialog, const QWidget* owner);
+
+// Captions and layout overrides from the program's INI (nothing without one).
+void LocalizeFromSettings(QWidget* container, const QString& section);
+void ApplyLayoutFromSettings(QWidget* container, const QString& sectionBase);

@@ -1,6 +1,5 @@
 #include "wizard/uframebase.h"
 
-#include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
@@ -21,10 +20,7 @@ void TFrameBase::SetBackground(const char* holderName) {
 }
 
 void TFrameBase::InitPage() {
-    if (AppSettings.Ini) {
-        ThreadIni::Locked locked(*AppSettings.Ini);
-        LocalizeForm(this, ClassName(), *locked);
-    }
+    LocalizeFromSettings(this, ClassName());
 }
 
 bool TFrameBase::EnterPage(TFrameBase* from, PageDirection direction) {
