@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -271,6 +272,20 @@ void TTrifaceBtn::DoDrawButtonFace(QPainter& canvas, unsigned state) {
         canvas.drawImage(rect(), picture);
     if (focusRect_ && (state & DrawFocused))
         drawFocusCorners(canvas);
+    else if (autoShape_ && (state & DrawFocused))
+        drawShapeFocusMark(canvas);
+}
+
+// A shaped button cannot show corner marks (they lie outside its outline), so keyboard focus
+// traces the outline itself, just inside it.
+void TTrifaceBtn::drawShapeFocusMark(QPainter& canvas) const {
+    QPainterPath outline;
+    outline.addRegion(shape_);
+    canvas.save();
+    canvas.setClipRegion(shape_);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.strokePath(outline.simplified(), QPen(WindowFrameColor(), 3, Qt::DotLine));
+    canvas.restore();
 }
 
 // Four corner marks, each seven pixels along one edge and six along the other.

@@ -73,6 +73,7 @@ protected:
 
 private:
     void drawFocusCorners(QPainter& canvas) const;
+    void drawShapeFocusMark(QPainter& canvas) const;
     void applyShape(const QRegion& region);
 
     QImage face_;

@@ -354,6 +354,26 @@ TEST_F(TrifaceBtnWindow, FocusCornersOnAFocusedRectangularButton) {
         EXPECT_EQ(shot.pixel(face) & RGB_MASK, kRed) << face.x() << "," << face.y();
 }
 
+TEST_F(TrifaceBtnWindow, KeyboardFocusTracesTheOutlineOfAShapedButton) {
+    button->SetFace(solidFace({40, 20}, kRed));
+    button->SetAutoShape(true);
+    ASSERT_FALSE(button->Shape().isEmpty());
+    const QRgb frame = button->palette().color(QPalette::WindowText).rgb() & RGB_MASK;
+    const auto markedPixels = [&] {
+        const QImage shot = render(*button);
+        int marked = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                marked += (shot.pixel(x, y) & RGB_MASK) == frame;
+        return marked;
+    };
+    EXPECT_EQ(markedPixels(), 0) << "no mark without focus";
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_GT(markedPixels(), 20);
+    EXPECT_EQ(render(*button).pixel(20, 10) & RGB_MASK, kRed) << "the middle of the face stays";
+}
+
 struct NameCase {
     const char* objectName;
     const char* caption;
