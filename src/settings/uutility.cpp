@@ -2,7 +2,8 @@
 
 #include <cstring>
 #include <optional>
-#include <QRegularExpression>
+#include <QList>
+#include <QStringList>
 
 // ---- MD5 ------------------------------------------------------------------------------------
 
