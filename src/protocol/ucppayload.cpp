@@ -1,5 +1,6 @@
 #include "protocol/ucppayload.h"
 
+#include "settings/udebug.h"
 #include "settings/uutility.h"
 
 #include <QtEndian>
@@ -23,11 +24,13 @@ public:
     explicit BlockWriter(SecretRanges* secrets) : secrets_(secrets) { bytes_.append(2, '\0'); }
 
     void byteField(uint8_t tag, int value) { field(tag, QByteArray(1, char(uint8_t(value))), false); }
-    void addressField(uint8_t tag, const QString& address) {
-        uint8_t octets[4] = {0, 0, 0, 0};
+    // False, writing nothing, for an address that does not read as one.
+    bool addressField(uint8_t tag, const QString& address) {
+        uint8_t octets[4];
         if (!ParseIPv4(address, octets))
-            std::fill(std::begin(octets), std::end(octets), 0);
+            return false;
         field(tag, QByteArray(reinterpret_cast<const char*>(octets), 4), false);
+        return true;
     }
     void field(uint8_t tag, const QByteArray& value, bool secret) {
         const QByteArray written = value.left(kMaxFieldLength);
@@ -54,15 +57,23 @@ bool isWPA(int security) {
     return security == 4 || security == 5 || security == 6;
 }
 
-void writeLanFields(BlockWriter& block, const TWirelessProfile& profile) {
+bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+// False when the static addresses cannot be sent: the address and the mask must be present, and a
+// gateway, when given, must read as an address (no gateway goes out as 0.0.0.0).
+bool writeLanFields(BlockWriter& block, const TWirelessProfile& profile) {
     if (!profile.LanSettingsChanged)
-        return;
+        return true;
     block.byteField(TagLanType, profile.LanType);
     if (profile.LanType != 0)
-        return;
-    block.addressField(TagLanIP, profile.LanIP);
-    block.addressField(TagLanSubnet, profile.LanSubnet);
-    block.addressField(TagLanGateway, profile.LanGateway);
+        return true;
+    if (isBlank(profile.LanIP) || isBlank(profile.LanSubnet))
+        return false;
+    return block.addressField(TagLanIP, profile.LanIP) &&
+           block.addressField(TagLanSubnet, profile.LanSubnet) &&
+           block.addressField(TagLanGateway, profile.LanGateway);
 }
 
 void writeSecurityFields(BlockWriter& block, const TWirelessProfile& profile) {
@@ -97,9 +108,11 @@ QByteArray PasswordBlock(const QString& newPassword, SecretRanges* secrets) {
     return block;
 }
 
-QByteArray ConfigurationBlock(const TWirelessProfile& profile, SecretRanges* secrets) {
-    BlockWriter block(secrets);
-    writeLanFields(block, profile);
+std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile, SecretRanges* secrets) {
+    SecretRanges written;
+    BlockWriter block(&written);
+    if (!writeLanFields(block, profile))
+        return std::nullopt;
     if (profile.WPSMethod == 0) {
         block.byteField(TagWlBand, profile.WlBand);
         block.byteField(TagWlType, profile.WlType);
@@ -108,7 +121,18 @@ QByteArray ConfigurationBlock(const TWirelessProfile& profile, SecretRanges* sec
             block.byteField(TagChannel, profile.Channel);
         writeSecurityFields(block, profile);
     }
+    if (secrets)
+        secrets->append(written);
     return block.finish();
+}
+
+QByteArray ConfigurationBlock(const TWirelessProfile& profile, SecretRanges* secrets) {
+    std::optional<QByteArray> block = TryConfigurationBlock(profile, secrets);
+    if (!block) {
+        LogPrint("ConfigurationBlock: unreadable LAN address, nothing to send");
+        return {};
+    }
+    return *block;
 }
 
 SiteRecord ReadSiteRecord(const char* record) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Request payloads the wizard builds and answer payloads it reads. Readers never look beyond
 // the bytes they are given.
@@ -43,7 +44,13 @@ QByteArray LoginPayload(const MacAddress& target);
 // ChangePassword: length byte and the new password's bytes; `secrets` gets the password's range.
 QByteArray PasswordBlock(const QString& newPassword, SecretRanges* secrets = nullptr);
 // SetConfiguration: 2-byte big-endian count and the tagged fields of `profile`; `secrets` gets
-// the value ranges of the WEP keys and the pre-shared key.
+// the value ranges of the WEP keys and the pre-shared key. Nothing (and no ranges) when the LAN
+// block would carry a static address, mask or gateway that does not read as an address, or no
+// address or mask at all: such a profile must not be sent.
+std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile,
+                                                SecretRanges* secrets = nullptr);
+// The same for callers that cannot refuse yet: a refused profile gives an empty payload (never a
+// 0.0.0.0 address) and a log line.
 QByteArray ConfigurationBlock(const TWirelessProfile& profile, SecretRanges* secrets = nullptr);
 
 // Answer readers.

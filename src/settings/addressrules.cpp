@@ -1,8 +1,7 @@
 #include "settings/addressrules.h"
 
 #include "settings/uglobalvar.h"
-
-#include <QStringList>
+#include "settings/uutility.h"
 
 #include <bit>
 
@@ -25,21 +24,6 @@ RuleMessage gatewayMessage() {
                         QStringLiteral("The Default Gateway entered is invalid."))};
 }
 
-std::optional<uint32_t> octetFromText(const QString& text) {
-    const QString octet = text.trimmed();
-    if (octet.isEmpty() || octet.size() > 3)
-        return std::nullopt;
-    uint32_t value = 0;
-    for (const QChar c : octet) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + uint32_t(c.unicode() - '0');
-    }
-    if (value > 255)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 bool IsUsableHostAddress(uint32_t address) {
@@ -59,17 +43,19 @@ bool IsGatewayInSubnet(uint32_t gateway, uint32_t address, uint32_t mask) {
 }
 
 std::optional<uint32_t> AddressFromText(const QString& dotted) {
-    const QStringList parts = dotted.split(QLatin1Char('.'));
-    if (parts.size() != 4)
+    // An empty field is no address here, though the payload reads it as 0.0.0.0.
+    uint8_t octets[4];
+    if (dotted.trimmed().isEmpty() || !ParseIPv4(dotted, octets))
         return std::nullopt;
-    uint32_t address = 0;
-    for (const QString& part : parts) {
-        const std::optional<uint32_t> octet = octetFromText(part);
-        if (!octet)
-            return std::nullopt;
-        address = address << 8 | *octet;
-    }
-    return address;
+    return uint32_t(octets[0]) << 24 | uint32_t(octets[1]) << 16 | uint32_t(octets[2]) << 8 | octets[3];
+}
+
+QString DottedAddress(uint32_t address) {
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(address >> 24)
+        .arg(address >> 16 & 0xFF)
+        .arg(address >> 8 & 0xFF)
+        .arg(address & 0xFF);
 }
 
 QString ProposedSubnetMask(int firstOctet) {

@@ -17,9 +17,10 @@ bool IsValidHostInSubnet(uint32_t address, uint32_t mask);
 // The gateway lies in the address's subnet.
 bool IsGatewayInSubnet(uint32_t gateway, uint32_t address, uint32_t mask);
 
-// The four octets of dotted text (blanks around an octet ignored); nothing when any octet is
-// missing or is not a number from 0 to 255.
+// Dotted text read as ParseIPv4 reads it, except that an empty text is no address.
 std::optional<uint32_t> AddressFromText(const QString& dotted);
+// "o1.o2.o3.o4" without leading zeros.
+QString DottedAddress(uint32_t address);
 
 // The mask offered for an address whose first octet is `firstOctet`: 255.0.0.0 below 128,
 // 255.255.255.0 from 192 on, else 255.255.0.0.

@@ -41,38 +41,43 @@ const std::array<DisplayStringDefault, kDisplayStringCount> kDisplayStringDefaul
 }};
 
 TAppSettings AppSettings;
-TWirelessProfile WirelessProfile;
 
-QString LoginPassword;
-QString NewPassword;
-QString APPassword;
-LinkStatusRecord LinkStatus;
-MacAddress TargetMAC = kAnyMAC;
-MacAddress LocalMAC{};
-APDeviceRecord SelectedAPDevice;
-std::array<uint8_t, 128> Channels24{};
-std::array<uint8_t, 128> Channels5{};
-int32_t WPSPin = 0;
-bool PasswordChangeRequired = false;
-bool RememberPassword = false;
-bool PasswordChangeAccepted = false;
-bool ShowOpenNetworkWarning = true;
+namespace {
+TRunValues runValues;
+} // namespace
+
+TRunValues& RunValues() {
+    return runValues;
+}
+
+TWirelessProfile& WirelessProfile = runValues.WirelessProfile;
+QString& LoginPassword = runValues.LoginPassword;
+QString& NewPassword = runValues.NewPassword;
+QString& APPassword = runValues.APPassword;
+LinkStatusRecord& LinkStatus = runValues.LinkStatus;
+MacAddress& TargetMAC = runValues.TargetMAC;
+MacAddress& LocalMAC = runValues.LocalMAC;
+APDeviceRecord& SelectedAPDevice = runValues.SelectedAPDevice;
+std::array<uint8_t, 128>& Channels24 = runValues.Channels24;
+std::array<uint8_t, 128>& Channels5 = runValues.Channels5;
+int32_t& WPSPin = runValues.WPSPin;
+bool& PasswordChangeRequired = runValues.PasswordChangeRequired;
+bool& RememberPassword = runValues.RememberPassword;
+bool& PasswordChangeAccepted = runValues.PasswordChangeAccepted;
+bool& ShowOpenNetworkWarning = runValues.ShowOpenNetworkWarning;
 
 void ResetRunWideValues() {
-    LoginPassword.clear();
-    NewPassword.clear();
-    APPassword.clear();
-    LinkStatus = {};
-    TargetMAC = kAnyMAC;
-    LocalMAC = {};
-    SelectedAPDevice = {};
-    Channels24.fill(0);
-    Channels5.fill(0);
-    WPSPin = 0;
-    PasswordChangeRequired = false;
-    RememberPassword = false;
-    PasswordChangeAccepted = false;
-    ShowOpenNetworkWarning = true;
+    TWirelessProfile profile = std::move(runValues.WirelessProfile);
+    runValues = TRunValues{};
+    runValues.WirelessProfile = std::move(profile);
+}
+
+FreshRunValues::FreshRunValues() {
+    std::swap(saved_, runValues);
+}
+
+FreshRunValues::~FreshRunValues() {
+    std::swap(saved_, runValues);
 }
 
 // ---- Settings -------------------------------------------------------------------------------

@@ -170,8 +170,6 @@ struct TWirelessProfile {
     bool operator==(const TWirelessProfile&) const = default;
 };
 
-extern TWirelessProfile WirelessProfile;
-
 void LoadProfileDefaults(TWirelessProfile& profile);
 void ResetProfile(TWirelessProfile& profile);
 // Empties the four WEP keys and the WEP passphrase.
@@ -193,23 +191,60 @@ std::pair<bool, WEPKeySet> GenerateWEPKeys(const QByteArray& passphrase, int kin
 using MacAddress = std::array<uint8_t, 6>;
 inline constexpr MacAddress kAnyMAC{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
-extern QString LoginPassword;
-extern QString NewPassword;
-extern QString APPassword;
-extern LinkStatusRecord LinkStatus;
-extern MacAddress TargetMAC;
-extern MacAddress LocalMAC;
-extern APDeviceRecord SelectedAPDevice;
-extern std::array<uint8_t, 128> Channels24;
-extern std::array<uint8_t, 128> Channels5;
-extern int32_t WPSPin;
-extern bool PasswordChangeRequired;
-extern bool RememberPassword;
-extern bool PasswordChangeAccepted;
-extern bool ShowOpenNetworkWarning;
+// The profile and the run-wide values of one wizard run, held together so that a run (or a
+// test) can start from a fresh set.
+struct TRunValues {
+    TWirelessProfile WirelessProfile;
+    QString LoginPassword;
+    QString NewPassword;
+    QString APPassword;
+    LinkStatusRecord LinkStatus;
+    MacAddress TargetMAC = kAnyMAC;
+    MacAddress LocalMAC{};
+    APDeviceRecord SelectedAPDevice;
+    std::array<uint8_t, 128> Channels24{};
+    std::array<uint8_t, 128> Channels5{};
+    int32_t WPSPin = 0;
+    bool PasswordChangeRequired = false;
+    bool RememberPassword = false;
+    bool PasswordChangeAccepted = false;
+    bool ShowOpenNetworkWarning = true;
+};
 
-// Puts every run-wide value back to its initial state (a fresh run, or a test).
+// The process-wide set; the names below are its members.
+TRunValues& RunValues();
+
+extern TWirelessProfile& WirelessProfile;
+extern QString& LoginPassword;
+extern QString& NewPassword;
+extern QString& APPassword;
+extern LinkStatusRecord& LinkStatus;
+extern MacAddress& TargetMAC;
+extern MacAddress& LocalMAC;
+extern APDeviceRecord& SelectedAPDevice;
+extern std::array<uint8_t, 128>& Channels24;
+extern std::array<uint8_t, 128>& Channels5;
+extern int32_t& WPSPin;
+extern bool& PasswordChangeRequired;
+extern bool& RememberPassword;
+extern bool& PasswordChangeAccepted;
+extern bool& ShowOpenNetworkWarning;
+
+// Puts every run-wide value back to its initial state; the profile is kept.
 void ResetRunWideValues();
+
+// Gives the process-wide set fresh initial values for its lifetime and puts the previous values
+// back afterwards. The set stays at one address, so the names above stay bound to it.
+class FreshRunValues {
+public:
+    FreshRunValues();
+    ~FreshRunValues();
+    FreshRunValues(const FreshRunValues&) = delete;
+    FreshRunValues& operator=(const FreshRunValues&) = delete;
+
+private:
+    TRunValues saved_;
+};
 
 // ---- The remembered password ----------------------------------------------------------------
 

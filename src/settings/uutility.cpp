@@ -1,7 +1,9 @@
 #include "settings/uutility.h"
 
 #include <cstring>
-#include <QRegularExpression>
+#include <optional>
+#include <QList>
+#include <QStringList>
 
 // ---- MD5 ------------------------------------------------------------------------------------
 
@@ -140,38 +142,48 @@ QString BytesToHex(const uint8_t* bytes, size_t count) {
     return text;
 }
 
+namespace {
+
+// One octet: blanks around it allowed, one to three decimal digits, at most 255.
+std::optional<uint8_t> octetFromText(QStringView text) {
+    const QStringView digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 3)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (value > 255)
+        return std::nullopt;
+    return uint8_t(value);
+}
+
+} // namespace
+
 bool ParseIPv4(const QString& text, uint8_t out[4]) {
-    qsizetype start = 0;
-    while (start < text.size() && text[start] == QLatin1Char(' '))
-        ++start;
-    const QString rest = text.mid(start);
-    if (rest.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         std::memset(out, 0, 4);
         return true;
     }
-    if (rest.count(QLatin1Char('.')) != 3)
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char('.'));
+    if (parts.size() != 4)
         return false;
-    // Like scanning "%03d.%03d.%03d.%03d": each number is optional blanks, an optional sign and
-    // up to three digits; anything after the fourth number is ignored.
-    static const QRegularExpression pattern(QStringLiteral(
-        "^\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})\\.\\s*([+-]?\\d{1,3})"));
-    const auto match = pattern.match(rest);
-    if (!match.hasMatch())
-        return false;
-    int values[4];
+    uint8_t octets[4];
     for (int i = 0; i < 4; ++i) {
-        values[i] = match.captured(i + 1).toInt();
-        if (values[i] < 0 || values[i] > 255)
+        const std::optional<uint8_t> octet = octetFromText(parts[i]);
+        if (!octet)
             return false;
+        octets[i] = *octet;
     }
-    for (int i = 0; i < 4; ++i)
-        out[i] = uint8_t(values[i]);
+    std::memcpy(out, octets, 4);
     return true;
 }
 
-QString FormatMAC(const uint8_t bytes[6]) {
-    return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", bytes[5], bytes[4], bytes[3], bytes[2],
-                             bytes[1], bytes[0]);
+QString FormatMAC(const uint8_t bytes[6], MacOrder order) {
+    const auto at = [&](int i) { return bytes[order == MacOrder::Reversed ? 5 - i : i]; };
+    return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", at(0), at(1), at(2), at(3), at(4), at(5));
 }
 
 int ParseIntList(const QString& text, int* out, int max) {

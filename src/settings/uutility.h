@@ -31,10 +31,13 @@ bool IsHexString(const QString& text);
 QByteArray HexToBytes(const QString& text);
 // "%02X" per byte.
 QString BytesToHex(const uint8_t* bytes, size_t count);
-// Dotted IPv4 into four bytes in text order; blanks only give 0.0.0.0.
+// Dotted IPv4 into four bytes in text order: four octets of one to three digits, 0 to 255, blanks
+// around an octet allowed, nothing else. Blanks only give 0.0.0.0; `out` is untouched on false.
 bool ParseIPv4(const QString& text, uint8_t out[4]);
-// Six bytes in reverse order (byte 5 first) as "%02X:..".
-QString FormatMAC(const uint8_t bytes[6]);
+// The adapter list shows a MAC last byte first; packet headers and the simulator in wire order.
+enum class MacOrder { Reversed, Wire };
+// Six bytes as "%02X:%02X:%02X:%02X:%02X:%02X" in `order`.
+QString FormatMAC(const uint8_t bytes[6], MacOrder order = MacOrder::Reversed);
 // Comma/blank separated integers (double quotes group); stores the first `max` valid ones and
 // returns how many valid integers there were.
 int ParseIntList(const QString& text, int* out, int max);

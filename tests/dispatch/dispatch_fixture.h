@@ -39,9 +39,9 @@ inline sim::AdapterScenario homeScenario() {
 
 class DispatchFixture : public ::testing::Test {
 protected:
+    FreshRunValues runValues; // first member: the last to go, after engines and adapters
+
     void SetUp() override {
-        ResetRunWideValues();
-        WirelessProfile = TWirelessProfile{};
         AppSettings.Debug = true;
         AppSettings.Ini = std::make_unique<ThreadIni>(iniFolder.filePath(QStringLiteral("Setup.ini")));
         AppSettings.FactoryPassword = QStringLiteral("pelto");
@@ -57,8 +57,6 @@ protected:
         adapter.reset();
         DebugLog::SetObserver(nullptr);
         SetPasswordVault(nullptr);
-        ResetRunWideValues();
-        WirelessProfile = TWirelessProfile{};
         AppSettings.Debug = false;
         AppSettings.Ini.reset();
     }

@@ -111,8 +111,9 @@ inline const MacAddress kOtherAdapterMAC{0x00, 0x0A, 0x0B, 0x0C, 0x0D, 0x02};
 // The engine on the in-memory medium in virtual time, with one scripted adapter.
 class EngineTest : public ::testing::Test {
 protected:
+    FreshRunValues runValues; // first member: the last to go, after engines and adapters
+
     void SetUp() override {
-        ResetRunWideValues();
         AppSettings.Debug = false;
         AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
         LocalMAC = kWizardMAC;
@@ -126,7 +127,6 @@ protected:
         DebugLog::SetObserver({});
         SetPasswordVault(nullptr);
         AppSettings.Debug = false;
-        ResetRunWideValues();
     }
 
     void makeEngine() {

@@ -60,14 +60,12 @@ TEST(ConfigurationBlock, FieldsOrderAndConditions) {
              p.LanGateway = "";
          },
          hex("0023 200100 2104c0a80114 2204ffffff00 230400000000 430102 440100 4003616263 300100")},
-        {"static IP with a malformed address gives zeros",
+        {"addresses that are not sent need not read as addresses",
          [](TWirelessProfile& p) {
-             p.LanType = 0;
              p.LanIP = "192.168.1";
-             p.LanSubnet = "1.2.3.300";
-             p.LanGateway = "10.0.0.1";
+             p.LanDNS2 = "junk";
          },
-         hex("0023 200100 210400000000 220400000000 23040a000001 430102 440100 4003616263 300100")},
+         hex("0011 200101 430102 440100 4003616263 300100")},
         {"ad-hoc puts the channel between SSID and security",
          [](TWirelessProfile& p) {
              p.WlType = 1;
@@ -129,6 +127,34 @@ TEST(ConfigurationBlock, FieldsOrderAndConditions) {
         EXPECT_EQ(ucp::ConfigurationBlock(profile).toHex(' ').toStdString(),
                   c.expected.toHex(' ').toStdString())
             << c.name;
+    }
+}
+
+TEST(ConfigurationBlock, AStaticAddressThatCannotBeReadIsRefusedNotSentAsZeros) {
+    const struct {
+        const char* name;
+        const char* ip;
+        const char* subnet;
+        const char* gateway;
+    } cases[] = {
+        {"address with three numbers", "192.168.1", "255.255.255.0", "192.168.1.1"},
+        {"mask number above 255", "192.168.1.20", "1.2.3.300", "192.168.1.1"},
+        {"gateway with trailing text", "192.168.1.20", "255.255.255.0", "192.168.1.1x"},
+        {"no address", "  ", "255.255.255.0", "192.168.1.1"},
+        {"no mask", "192.168.1.20", "", "192.168.1.1"},
+    };
+    for (const auto& c : cases) {
+        TWirelessProfile profile = baseProfile();
+        profile.LanType = 0;
+        profile.LanIP = c.ip;
+        profile.LanSubnet = c.subnet;
+        profile.LanGateway = c.gateway;
+        profile.Security = 6;
+        profile.PSKKey = "my pre-shared key";
+        ucp::SecretRanges secrets;
+        EXPECT_EQ(ucp::TryConfigurationBlock(profile, &secrets), std::nullopt) << c.name;
+        EXPECT_TRUE(secrets.isEmpty()) << c.name;
+        EXPECT_TRUE(ucp::ConfigurationBlock(profile).isEmpty()) << c.name;
     }
 }
 

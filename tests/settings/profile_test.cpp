@@ -151,3 +151,43 @@ TEST(GenerateWEPKeysTest, HighBytesAreUnsigned) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RunValuesTest, FreshSetForItsLifetimeThenThePreviousValuesReturn) {
+    LoginPassword = QStringLiteral("before");
+    TargetMAC = {1, 2, 3, 4, 5, 6};
+    ShowOpenNetworkWarning = false;
+    WirelessProfile.SSID = QStringLiteral("OuterNet");
+    {
+        FreshRunValues fresh;
+        EXPECT_EQ(RunValues().WirelessProfile, TWirelessProfile{});
+        EXPECT_TRUE(LoginPassword.isEmpty());
+        EXPECT_EQ(TargetMAC, kAnyMAC);
+        EXPECT_TRUE(ShowOpenNetworkWarning);
+        // The old names and the set's members are one storage.
+        WirelessProfile.SSID = QStringLiteral("InnerNet");
+        EXPECT_EQ(RunValues().WirelessProfile.SSID, QStringLiteral("InnerNet"));
+        RunValues().WPSPin = 12345670;
+        EXPECT_EQ(WPSPin, 12345670);
+    }
+    EXPECT_EQ(LoginPassword, QStringLiteral("before"));
+    EXPECT_EQ(TargetMAC, (MacAddress{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(ShowOpenNetworkWarning);
+    EXPECT_EQ(WirelessProfile.SSID, QStringLiteral("OuterNet"));
+    EXPECT_EQ(WPSPin, 0);
+    RunValues() = TRunValues{};
+}
+
+TEST(RunValuesTest, ResetOfTheRunWideValuesKeepsTheProfile) {
+    FreshRunValues fresh;
+    WirelessProfile.SSID = QStringLiteral("Kept");
+    NewPassword = QStringLiteral("gone");
+    Channels5[0] = 36;
+    ResetRunWideValues();
+    EXPECT_EQ(WirelessProfile.SSID, QStringLiteral("Kept"));
+    EXPECT_TRUE(NewPassword.isEmpty());
+    EXPECT_EQ(Channels5[0], 0);
+}
+
+} // namespace

@@ -83,19 +83,25 @@ TEST(ParseIPv4Test, Cases) {
         {"a.b.c.d", false, {}},
         {"1234.1.1.1", false, {}},
         {"1.-2.3.4", false, {}},
+        {"+1.2.3.4", false, {}},
+        {" 10 . 0.0 .5 ", true, {10, 0, 0, 5}},
+        // A scan that stops after three digits would read these as 1.2.3.4 and 1.2.3.456.
+        {"1.2.3.4x", false, {}},
+        {"1.2.3.4567", false, {}},
     };
     for (const auto& c : cases) {
         uint8_t out[4] = {9, 9, 9, 9};
         EXPECT_EQ(ParseIPv4(QString::fromLatin1(c.text), out), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_TRUE(std::equal(out, out + 4, c.bytes)) << c.text;
-        }
+        const uint8_t untouched[4] = {9, 9, 9, 9};
+        EXPECT_TRUE(std::equal(out, out + 4, c.ok ? c.bytes : untouched)) << c.text;
     }
 }
 
-TEST(FormatMACTest, ReverseOrder) {
+TEST(FormatMACTest, ReversedForTheAdapterListWireOrderElsewhere) {
     const uint8_t mac[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
     EXPECT_EQ(FormatMAC(mac), QStringLiteral("55:44:33:22:11:00"));
+    const uint8_t high[6] = {0xAB, 0x0C, 0xFF, 0x00, 0x9E, 0x01};
+    EXPECT_EQ(FormatMAC(high, MacOrder::Wire), QStringLiteral("AB:0C:FF:00:9E:01"));
 }
 
 TEST(ParseIntListTest, Cases) {

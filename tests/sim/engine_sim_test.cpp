@@ -43,21 +43,19 @@ sim::AdapterScenario homeScenario() {
 
 class EngineVersusSimulator : public ::testing::Test {
 protected:
+    FreshRunValues runValues; // first member: the last to go, after engines and adapters
+
     void SetUp() override {
-        ResetRunWideValues();
         AppSettings.Debug = false;
         AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
         SetPasswordVault(std::make_unique<MemoryVault>());
         LocalMAC = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
         LoginPassword = NewPassword = QStringLiteral("pelto");
-        WirelessProfile = TWirelessProfile{};
     }
     void TearDown() override {
         engine.reset();
         adapter.reset();
         SetPasswordVault(nullptr);
-        ResetRunWideValues();
-        WirelessProfile = TWirelessProfile{};
     }
 
     void start(sim::AdapterScenario scenario) {

@@ -65,9 +65,9 @@ sim::AdapterScenario homeScenario() {
 
 class UcpClientTest : public ::testing::Test {
 protected:
+    FreshRunValues runValues; // first member: the last to go, after engines and adapters
+
     void SetUp() override {
-        ResetRunWideValues();
-        WirelessProfile = TWirelessProfile{};
         steps.clear();
         announced.clear();
         AppSettings = TAppSettings{};
@@ -84,8 +84,6 @@ protected:
         client.reset();
         adapters.clear();
         SetPasswordVault(nullptr);
-        ResetRunWideValues();
-        WirelessProfile = TWirelessProfile{};
         AppSettings = TAppSettings{};
     }
 

@@ -1,6 +1,7 @@
 #include "simpacket.h"
 
 #include "protocol/urc4encry.h"
+#include "settings/uutility.h"
 
 #include <cstring>
 #include <QRegularExpression>
@@ -52,10 +53,7 @@ std::optional<Command> commandFromName(const QString& name) {
 }
 
 QString formatMac(const Mac& mac) {
-    QStringList parts;
-    for (uint8_t byte : mac)
-        parts << QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(QLatin1Char(':'));
+    return FormatMAC(mac.data(), MacOrder::Wire);
 }
 
 std::optional<Mac> parseMac(const QString& text) {

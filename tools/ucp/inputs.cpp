@@ -1,6 +1,7 @@
 #include "inputs.h"
 
 #include "settings/addressrules.h"
+#include "settings/profilefields.h"
 
 #include <QFile>
 
@@ -46,14 +47,9 @@ int securityCode(const QString& security) {
     return int(codes.indexOf(security));
 }
 
-QString* keySlot(TWirelessProfile& profile, int index) {
-    QString* const keys[4] = {&profile.WEPKey1, &profile.WEPKey2, &profile.WEPKey3, &profile.WEPKey4};
-    return keys[index];
-}
-
-// Up to four keys, a line each; the key of the chosen index must be valid, and so must every
-// other line that is not empty. Stored in upper case, as the WEP page stores them.
-std::optional<InputError> takeKeyFile(const QByteArray& bytes, int kind, TWirelessProfile& profile) {
+// Up to four keys, a line each, into the WEP page's key fields. Stricter than the page: every line
+// that is not empty must be a valid key too, not only the one of the chosen index.
+std::optional<InputError> fillKeyFields(const QByteArray& bytes, WEPFields& fields) {
     QList<QByteArray> lines = withoutTrailingBreak(bytes).split('\n');
     if (lines.size() > 4)
         return plain(QStringLiteral("the WEP key file holds more than four lines"));
@@ -62,11 +58,11 @@ std::optional<InputError> takeKeyFile(const QByteArray& bytes, int kind, TWirele
         if (line.endsWith('\r'))
             line.chop(1);
         const QString key = QString::fromLatin1(line);
-        if (i == profile.WEPKeyIndex || !key.isEmpty()) {
-            if (const auto message = CheckWEPKey(key, kind))
+        if (i == fields.CmbKeyIndex || !key.isEmpty()) {
+            if (const auto message = CheckWEPKey(key, *fields.CmbWEP))
                 return fromRule(*message, QStringLiteral("WEP key %1").arg(i + 1));
         }
-        *keySlot(profile, i) = key.toUpper();
+        fields.EdtKey[size_t(i)].Text = key;
     }
     return std::nullopt;
 }
@@ -76,29 +72,37 @@ std::optional<InputError> takeSingleKey(const QByteArray& bytes, TWirelessProfil
     const QByteArray line = withoutTrailingBreak(bytes);
     if (line.contains('\n'))
         return plain(QStringLiteral("--security wep takes one key"));
-    const WEPKeyEntry entry = ReadWEPKeyEntry(QString::fromLatin1(line));
-    if (entry.error)
-        return fromRule(*entry.error);
-    profile.Security = entry.kind;
-    profile.WEPKey1 = entry.hexKey;
+    SelSecurityFields fields;
+    fields.PlWEP = true;
+    fields.EdtWEPKey1 = QString::fromLatin1(line);
+    if (const auto message = StoreSelSecurityFields(fields, profile))
+        return fromRule(*message);
     return std::nullopt;
 }
 
 std::optional<InputError> takeWEP(const ConfigureArguments& a, const FileSource& files, TWirelessProfile& p,
                                   bool& fallback) {
     const bool lengthFromKey = a.security == QLatin1String("wep");
-    p.WEPKeyIndex = a.wepIndex.value_or(0);
-    if (a.wepAuth)
-        p.WEPAuthen = *a.wepAuth;
-    else if (lengthFromKey)
-        p.WEPAuthen = 2;
-    ClearWEPKeys(p);
+    WEPFields fields;
+    fields.CmbWEP = p.Security;
+    fields.CmbKeyIndex = a.wepIndex.value_or(0);
+    fields.CmbAuthen = a.wepAuth.value_or(lengthFromKey ? 2 : p.WEPAuthen);
     InputError error;
     if (!a.wepKeyFile.isEmpty()) {
         const auto bytes = readFile(files, a.wepKeyFile, QStringLiteral("the WEP keys"), error);
         if (!bytes)
             return error;
-        return lengthFromKey ? takeSingleKey(*bytes, p) : takeKeyFile(*bytes, p.Security, p);
+        if (lengthFromKey) {
+            if (const auto failure = takeSingleKey(*bytes, p))
+                return failure;
+            p.WEPAuthen = *fields.CmbAuthen;
+            return std::nullopt;
+        }
+        if (const auto failure = fillKeyFields(*bytes, fields))
+            return failure;
+        if (const auto message = StoreWEPFields(fields, p))
+            return fromRule(*message, QStringLiteral("WEP key %1").arg(*fields.CmbKeyIndex + 1));
+        return std::nullopt;
     }
     const SecretRead read = ReadSecretFile(files, a.wepPassphraseFile, QStringLiteral("the WEP passphrase"));
     if (!read.secret)
@@ -110,17 +114,13 @@ std::optional<InputError> takeWEP(const ConfigureArguments& a, const FileSource&
     if (lengthFromKey) {
         if (passphrase.isEmpty())
             return fromRule(*ReadWEPKeyEntry(QString()).error);
-        p.Security = 2;
+        fields.CmbWEP = 2;
         fallback = true;
     }
-    const auto [ok, generated] = GenerateWEPKeys(passphrase.toLatin1(), p.Security);
-    if (!ok)
-        return plain(QStringLiteral("cannot generate WEP keys"));
-    for (int i = 0; i < 4; ++i)
-        *keySlot(p, i) = generated.Keys[size_t(i)];
-    if (const auto message = CheckWEPKey(*keySlot(p, p.WEPKeyIndex), p.Security))
+    fields.EdtPassphrase.Text = passphrase;
+    WEPPassphraseTyped(fields);
+    if (const auto message = StoreWEPFields(fields, p))
         return fromRule(*message, QStringLiteral("WEP passphrase"));
-    p.WEPPassphrase = passphrase;
     return std::nullopt;
 }
 
@@ -128,42 +128,26 @@ std::optional<InputError> takeWPA(const ConfigureArguments& a, const FileSource&
     const SecretRead read = ReadSecretFile(files, a.pskFile, QStringLiteral("the WPA passphrase"));
     if (!read.secret)
         return read.error;
-    if (const auto message = CheckPassphrase(read.secret->reveal()))
+    if (const auto message = StorePSKFields({{read.secret->reveal(), false}}, p))
         return fromRule(*message);
-    p.WPAEncry = a.wpaEncryption.value_or(3);
-    p.PSKKey = read.secret->reveal();
+    if (a.wpaEncryption)
+        p.WPAEncry = *a.wpaEncryption;
     return std::nullopt;
-}
-
-QString dotted(uint32_t address) {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(address >> 24)
-        .arg(address >> 16 & 0xFF)
-        .arg(address >> 8 & 0xFF)
-        .arg(address & 0xFF);
 }
 
 std::optional<InputError> takeLan(const ConfigureArguments& a, TWirelessProfile& p) {
     if (!a.dhcp && !a.staticAddress)
         return std::nullopt;
-    p.LanSettingsChanged = true;
-    p.LanIP.clear();
-    p.LanSubnet.clear();
-    p.LanGateway.clear();
-    p.LanDNS1.clear();
-    p.LanDNS2.clear();
-    if (a.dhcp) {
-        p.LanType = 1;
-        return std::nullopt;
+    InternetFields fields;
+    fields.RBtnDHCP = a.dhcp;
+    if (!a.dhcp) {
+        const std::optional<uint32_t> address = AddressFromText(*a.staticAddress);
+        fields.IPEditIP = *a.staticAddress;
+        fields.IPEditSubnet = a.mask.value_or(address ? ProposedSubnetMask(int(*address >> 24)) : QString());
+        fields.IPEditGateway = a.gateway.value_or(QString());
     }
-    const std::optional<uint32_t> address = AddressFromText(*a.staticAddress);
-    const QString mask = a.mask.value_or(address ? ProposedSubnetMask(int(*address >> 24)) : QString());
-    if (const auto message = CheckStaticAddress(*a.staticAddress, mask, a.gateway.value_or(QString())))
+    if (const auto message = StoreInternetFields(fields, p))
         return fromRule(*message);
-    p.LanType = 0;
-    p.LanIP = dotted(*address);
-    p.LanSubnet = dotted(*AddressFromText(mask));
-    p.LanGateway = dotted(*AddressFromText(*a.gateway));
     return std::nullopt;
 }
 
@@ -222,18 +206,14 @@ ConfigureBuild BuildConfigureRequest(const ConfigureArguments& a, const FileSour
     TWirelessProfile& p = request.profile;
     ResetProfile(p);
     const QString ssid = a.ssid.value_or(QString());
-    if (ssid.isEmpty())
-        return {std::nullopt,
-                fromRule({QStringLiteral("MsgNoSSID"),
-                          ReadMessage(QStringLiteral("MsgNoSSID"), QStringLiteral("No SSID"))})};
     if (ssid.size() > kMaxSSID)
         return {std::nullopt, plain(QStringLiteral("the SSID is longer than %1 characters").arg(kMaxSSID))};
-    p.SSID = ssid;
-    p.WlType = a.adhoc ? 1 : 0;
+    if (const auto message = StoreSSIDFields({ssid, !a.adhoc}, p))
+        return {std::nullopt, fromRule(*message)};
     if (a.adhoc)
         p.Channel = uint8_t(a.channel.value_or(0));
     if (a.band)
-        p.WlBand = *a.band;
+        StoreWlModeFields({*a.band == 2, *a.band == 1, *a.band == 0}, p);
 
     p.Security = securityCode(a.security);
     std::optional<InputError> error;

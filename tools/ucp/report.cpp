@@ -5,7 +5,7 @@
 #include <algorithm>
 
 QString HeaderOrderMAC(const MacAddress& mac) {
-    return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+    return FormatMAC(mac.data(), MacOrder::Wire);
 }
 
 QList<int> ChannelList(const std::array<uint8_t, 128>& channels) {

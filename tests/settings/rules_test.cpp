@@ -148,8 +148,8 @@ TEST(AddressRules, HostMaskAndSubnet) {
 TEST(AddressRules, DottedText) {
     EXPECT_EQ(AddressFromText(QStringLiteral("192.168.1.50")), 0xC0A80132u);
     EXPECT_EQ(AddressFromText(QStringLiteral(" 10 . 0.0 .5 ")), 0x0A000005u);
-    for (const char* text :
-         {"", "1.2.3", "1.2.3.4.5", "1..3.4", "1.2.3.256", "1.2.3.x", "1.2.3.-1", "1.2.3.0004"})
+    for (const char* text : {"", "   ", "1.2.3", "1.2.3.4.5", "1..3.4", "1.2.3.256", "1.2.3.x", "1.2.3.-1",
+                             "1.2.3.0004", "1.2.3.4x", "+1.2.3.4"})
         EXPECT_EQ(AddressFromText(QString::fromLatin1(text)), std::nullopt) << text;
 }
 
