@@ -1,6 +1,7 @@
 #include "wizard/skindialog.h"
 
 #include "settings/uglobalvar.h"
+#include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
 #include <QLineEdit>
@@ -54,4 +55,12 @@ QLineEdit* TSkinDialog::AddMaskedEdit(const QString& name, QPoint at, int width,
     style->setParent(edit);
     edit->setStyle(style);
     return edit;
+}
+
+TTrifaceBtn* TSkinDialog::AddEnterButton(QPoint at) {
+    auto* button =
+        MakeSkinButton(this, QStringLiteral("BtnEnter"), at, "ImgBtnEnterN", "ImgBtnEnterH", "ImgBtnEnterH");
+    button->setDefault(true);
+    SetAccessibleText(button, objectName(), QStringLiteral("Enter"));
+    return button;
 }

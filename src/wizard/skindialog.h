@@ -4,6 +4,7 @@
 
 class QLineEdit;
 class TSkinImage;
+class TTrifaceBtn;
 
 // A borderless dialog drawn by its background picture: the client area takes the picture's size
 // and dragging the picture moves the dialog. Captions and layout come from the INI section named
@@ -21,4 +22,6 @@ protected:
     void ApplySettings();
     // An edit that shows every character as "*".
     QLineEdit* AddMaskedEdit(const QString& name, QPoint at, int width, int maxLength);
+    // BtnEnter, the dialog's default button (Enter presses it).
+    TTrifaceBtn* AddEnterButton(QPoint at);
 };

@@ -1,7 +1,6 @@
 #include "wizard/uformchangepw.h"
 
 #include "skin/utrifacebtn.h"
-#include "wizard/skinning.h"
 
 #include <QLineEdit>
 
@@ -9,10 +8,7 @@ TFormChangePW::TFormChangePW(QWidget* owner) : TSkinDialog(QStringLiteral("FormC
     SetBackground("ImgBgChangePW", QSize(295, 298));
     EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(126, 107), 127, kMaxPassword);
     EdtConfirmPW = AddMaskedEdit(QStringLiteral("EdtConfirmPW"), QPoint(126, 146), 127, kMaxPassword);
-    BtnEnter = MakeSkinButton(this, QStringLiteral("BtnEnter"), QPoint(206, 265), "ImgBtnEnterN",
-                              "ImgBtnEnterH", "ImgBtnEnterH");
-    BtnEnter->setDefault(true);
-    SetAccessibleText(BtnEnter, objectName(), QStringLiteral("Enter"));
+    BtnEnter = AddEnterButton(QPoint(206, 265));
     connect(BtnEnter, &QAbstractButton::clicked, this, &TFormChangePW::BtnEnterClick);
     ApplySettings();
 }

@@ -1,17 +1,13 @@
 #include "wizard/uformpassword.h"
 
 #include "skin/utrifacebtn.h"
-#include "wizard/skinning.h"
 
 #include <QLineEdit>
 
 TFormPassword::TFormPassword(QWidget* owner) : TSkinDialog(QStringLiteral("FormPassword"), owner) {
     SetBackground("ImgBgPassword", QSize(262, 265));
     EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(92, 104), 127, kMaxPassword);
-    BtnEnter = MakeSkinButton(this, QStringLiteral("BtnEnter"), QPoint(182, 236), "ImgBtnEnterN",
-                              "ImgBtnEnterH", "ImgBtnEnterH");
-    BtnEnter->setDefault(true);
-    SetAccessibleText(BtnEnter, objectName(), QStringLiteral("Enter"));
+    BtnEnter = AddEnterButton(QPoint(182, 236));
     connect(BtnEnter, &QAbstractButton::clicked, this, &QDialog::accept);
     ApplySettings();
 }

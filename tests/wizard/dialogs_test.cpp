@@ -205,33 +205,25 @@ TEST_F(DialogsTest, DontShowAgainCountsOnlyWithContinue) {
     }
 }
 
-TEST_F(DialogsTest, WarningCentresOnTheScreenWhileTheOwnerIsHidden) {
-    QWidget owner;
-    owner.setGeometry(10, 10, 750, 564); // never shown
-    TFormWarning warning(&owner);
-    QPoint shownAt;
-    whenModal([&](QWidget* modal) {
-        shownAt = modal->pos();
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    warning.ShowWarning(2);
+TEST_F(DialogsTest, WarningCentresOverTheOwnerOnlyWhileItShows) {
+    const QRect ownerArea(101, 51, 751, 565); // odd sizes: the halves are rounded down
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(shownAt, QPoint(screen.left() + (screen.width() - warning.width()) / 2,
-                              screen.top() + (screen.height() - warning.height()) / 2));
-}
-
-TEST_F(DialogsTest, WarningCentresOverTheShowingOwner) {
-    QWidget owner(nullptr, Qt::FramelessWindowHint);
-    owner.setGeometry(101, 51, 751, 565);
-    owner.show();
-    TFormWarning warning(&owner);
-    QPoint shownAt;
-    whenModal([&](QWidget* modal) {
-        shownAt = modal->pos();
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    warning.ShowWarning(3);
-    EXPECT_EQ(shownAt, QPoint(101 + (751 - warning.width()) / 2, 51 + (565 - warning.height()) / 2));
+    for (const bool ownerShowing : {true, false}) {
+        SCOPED_TRACE(ownerShowing ? "owner showing" : "owner hidden");
+        QWidget owner(nullptr, Qt::FramelessWindowHint);
+        owner.setGeometry(ownerArea);
+        owner.setVisible(ownerShowing);
+        TFormWarning warning(&owner);
+        QPoint shownAt;
+        whenModal([&](QWidget* modal) {
+            shownAt = modal->pos();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        warning.ShowWarning(2);
+        const QRect area = ownerShowing ? ownerArea : screen;
+        EXPECT_EQ(shownAt, QPoint(area.left() + (area.width() - warning.width()) / 2,
+                                  area.top() + (area.height() - warning.height()) / 2));
+    }
 }
 
 TEST_F(DialogsTest, WarningWordsForScreenReadersComeFromTheIni) {
