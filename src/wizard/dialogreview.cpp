@@ -1,0 +1,96 @@
+#include "wizard/dialogreview.h"
+
+#include "protocol/dispatch/modalrun.h"
+#include "protocol/dispatch/uformprogress.h"
+#include "protocol/manualclock.h"
+#include "skin/uformres.h"
+#include "wizard/uformchangepw.h"
+#include "wizard/uformpassword.h"
+#include "wizard/uformprogress.h"
+#include "wizard/uformudpconsole.h"
+#include "wizard/uformwarning.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include <memory>
+
+namespace {
+
+// A run that only ticks: the review needs the animation, not an adapter.
+class IdleOperations final : public ProgressOperations {
+public:
+    void StartLogin(bool) override {}
+    void StartReboot() override {}
+    void StartWirelessSet() override {}
+    void StartDiscover() override {}
+    void StartLinkStatus() override {}
+    int CurrentWPSState() const override { return 0; }
+};
+
+class NoWait final : public ModalRunner {
+public:
+    void Wait(TProgressChain&) override {}
+};
+
+bool Save(QWidget* widget, const QDir& dir, const QString& name, QStringList& written) {
+    widget->show();
+    const QString file = dir.filePath(name + QStringLiteral(".png"));
+    const bool saved = widget->grab().save(file);
+    widget->hide();
+    if (saved)
+        written << file;
+    return saved;
+}
+
+void RenderProgress(const QDir& dir, QStringList& written) {
+    ManualClock clock;
+    IdleOperations operations;
+    TProgressChain chain(clock, operations);
+    NoWait noWait;
+    TFormProgress progress(noWait);
+    chain.Start(TASK_PROG_WL_SET);
+    clock.advance(5 * 1000);
+    progress.ChooseTitle(chain.Task());
+    progress.ShowAnimation(chain);
+    Save(&progress, dir, QStringLiteral("TFormProgress"), written);
+}
+
+} // namespace
+
+QStringList RenderDialogsForReview(const QString& outDir) {
+    std::unique_ptr<TFormRes> ownStore;
+    if (!FormRes)
+        ownStore = std::make_unique<TFormRes>();
+    QStringList written;
+    const QDir dir(outDir);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return written;
+
+    TFormPassword password;
+    password.EdtPassword->setText(QStringLiteral("pelto"));
+    Save(&password, dir, QStringLiteral("TFormPassword"), written);
+
+    TFormChangePW changePW;
+    changePW.EdtPassword->setText(QStringLiteral("secret"));
+    changePW.EdtConfirmPW->setText(QStringLiteral("secret"));
+    Save(&changePW, dir, QStringLiteral("TFormChangePW"), written);
+
+    for (int kind = 1; kind <= 4; ++kind) {
+        TFormWarning warning;
+        warning.PrepareKind(kind);
+        Save(&warning, dir, QStringLiteral("TFormWarning_%1").arg(kind), written);
+    }
+
+    RenderProgress(dir, written);
+
+    TFormUDPConsole console;
+    console.AppendLine(QStringLiteral("TUCP::Login seq=0 port=5432"));
+    console.AppendLine(QStringLiteral("SWP12345 01 00 02 ... 20 bytes header, 36 bytes payload"));
+    console.AppendLine(QStringLiteral("TFormUDP::WndProc TASK_PROG_LOGIN"));
+    console.Edit1->setText(QStringLiteral("abc"));
+    console.Edit2->setText(QStringLiteral("xyz"));
+    Save(&console, dir, QStringLiteral("TFormUDPConsole"), written);
+    return written;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "wizard/wizarddialogs.h"
+
+#include <QPointer>
+
+class QWidget;
+class TFormPassword;
+
+// The wizard's message boxes and prompts as real windows over the main window.
+class FormDialogs final : public WizardDialogs {
+public:
+    explicit FormDialogs(QWidget* mainWindow);
+    ~FormDialogs() override;
+    FormDialogs(const FormDialogs&) = delete;
+    FormDialogs& operator=(const FormDialogs&) = delete;
+
+    void Information(const QString& text) override;
+    Answer Question(const QString& text) override;
+    std::optional<QString> PromptPassword(const QString& current) override;
+    bool PasswordPromptShowing() const override;
+    int Warning(int kind) override;
+
+    TFormPassword* FormPassword() const { return formPassword_; }
+
+private:
+    QPointer<QWidget> mainWindow_;
+    // A child of the main window when there is one; guarded, since the window may go first.
+    QPointer<TFormPassword> formPassword_;
+};

@@ -1,0 +1,29 @@
+#include "wizard/uformchangepw.h"
+
+#include "skin/utrifacebtn.h"
+
+#include <QLineEdit>
+
+TFormChangePW::TFormChangePW(QWidget* owner) : TSkinDialog(QStringLiteral("FormChangePW"), owner) {
+    SetBackground("ImgBgChangePW", QSize(295, 298));
+    EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(126, 107), 127, kMaxPassword);
+    EdtConfirmPW = AddMaskedEdit(QStringLiteral("EdtConfirmPW"), QPoint(126, 146), 127, kMaxPassword);
+    BtnEnter = AddEnterButton(QPoint(206, 265));
+    connect(BtnEnter, &QAbstractButton::clicked, this, &TFormChangePW::BtnEnterClick);
+    ApplySettings();
+}
+
+void TFormChangePW::BtnEnterClick() {
+    // Passwords are case-sensitive on the adapter; a mismatch just asks for the confirmation again.
+    if (EdtPassword->text() != EdtConfirmPW->text()) {
+        EdtConfirmPW->clear();
+        EdtConfirmPW->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    accept();
+}
+
+void TFormChangePW::showEvent(QShowEvent* event) {
+    TSkinDialog::showEvent(event);
+    EdtPassword->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,95 @@
+#include "wizard/uformprogress.h"
+
+#include "protocol/dispatch/uformprogress.h"
+#include "settings/udebug.h"
+#include "wizard/skinning.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+
+// Places over the background picture (its drawn trough and the free areas beside the spinner).
+constexpr QPoint kStepAt(10, 11);
+constexpr QPoint kTitleAt(66, 6);
+constexpr QPoint kMeterAt(72, 50);
+constexpr QSize kMeterDesignSize(131, 18);
+
+TSkinImage* AddPicture(QWidget* parent, const char* name, QPoint at) {
+    auto* image = new TSkinImage(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->move(at);
+    return image;
+}
+
+} // namespace
+
+TFormProgress::TFormProgress(ModalRunner& inner, QWidget* mainWindow)
+    : TSkinDialog(QStringLiteral("FormProgress"), mainWindow), inner_(inner), mainWindow_(mainWindow) {
+    SetBackground("ImgBgProgress", QSize(262, 76));
+    ImgStep = AddPicture(this, "ImgStep", kStepAt);
+    ImgStep->SetPicture(QStringLiteral("ImgStep1"), true);
+    ImgTitle = AddPicture(this, "ImgTitle", kTitleAt);
+    ImgTitle->hide();
+    ImgMeter = AddPicture(this, "ImgMeter", kMeterAt);
+    ImgMeter->SetPicture(QStringLiteral("ImgMeter"));
+    ImgMeter->resize(0, ImgMeter->Image().isNull() ? kMeterDesignSize.height() : ImgMeter->Image().height());
+    setWindowModality(Qt::ApplicationModal);
+    ApplySettings();
+}
+
+void TFormProgress::ChooseTitle(int task) {
+    const QString title = QString::fromLatin1(TProgressChain::TitleFor(task));
+    if (title.isEmpty())
+        return;
+    ImgTitle->SetPicture(title, true);
+    ImgTitle->show();
+}
+
+void TFormProgress::ShowAnimation(const TProgressChain& chain) {
+    ImgStep->SetPicture(QStringLiteral("ImgStep%1").arg(chain.StepPicture()));
+    ImgMeter->resize(chain.MeterWidth(), ImgMeter->height());
+}
+
+void TFormProgress::Wait(TProgressChain& chain) {
+    if (!chain.IsRunning())
+        return;
+    ChooseTitle(chain.Task());
+    ShowAnimation(chain);
+    const auto stepped = connect(&chain, &TProgressChain::Stepped, this, [this, &chain] {
+        ShowAnimation(chain);
+        repaint();
+    });
+    CentreOver(this, mainWindow_);
+    running_ = true;
+    show();
+    raise();
+    activateWindow();
+    inner_.Wait(chain);
+    running_ = false;
+    disconnect(stepped);
+    hide();
+}
+
+void TFormProgress::reject() {
+    // Esc: the run ends only through its outcome.
+    if (!running_)
+        TSkinDialog::reject();
+}
+
+void TFormProgress::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
+        event->accept();
+        return;
+    }
+    TSkinDialog::keyPressEvent(event);
+}
+
+void TFormProgress::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        LogPrint("TFormProgress: close request ignored while the task runs");
+        event->ignore();
+        return;
+    }
+    TSkinDialog::closeEvent(event);
+}

@@ -1,0 +1,122 @@
+#include "wizard/uformwarning.h"
+
+#include "settings/uglobalvar.h"
+#include "skin/utrifacebtn.h"
+#include "wizard/skinning.h"
+
+#include <QCheckBox>
+
+namespace {
+
+struct WarningKind {
+    const char* picture;
+    QSize designSize;
+    const char* name;
+    const char* description;
+};
+
+// What each picture says, for screen readers (the words are drawn, not typed).
+constexpr WarningKind kKinds[] = {
+    {"ImgBgWarningSecrity",
+     {262, 265},
+     "Open network",
+     "This network has no security. Anyone nearby can use it and may see what you send over it. "
+     "Connect anyway?"},
+    {"ImgBgWarningNoAdapter",
+     {262, 265},
+     "The adapter did not answer",
+     "The wizard cannot reach the adapter. Check that it is switched on, that the cable is plugged in at "
+     "both ends and that your computer is on the same network. Click Continue to try again."},
+    {"ImgBgWarningPW",
+     {262, 265},
+     "The adapter did not accept the password",
+     "Check the password and try again; passwords are case-sensitive. If it is forgotten, reset the "
+     "adapter to its factory settings as the user guide describes."},
+    {"ImgBgWarningNoAdapter2",
+     {205, 205},
+     "The adapter did not answer",
+     "The wizard cannot reach the adapter. Check its power and its cable, then click Continue."},
+};
+
+const WarningKind& KindInfo(int kind) {
+    return kKinds[qBound(1, kind, 4) - 1];
+}
+
+constexpr int kButtonRowGap = 2;
+
+} // namespace
+
+TFormWarning::TFormWarning(QWidget* owner) : TSkinDialog(QStringLiteral("FormWarning"), owner) {
+    SetBackground(kKinds[0].picture, kKinds[0].designSize);
+    BtnCancel = MakeSkinButton(this, QStringLiteral("BtnCancel"), QPoint(55, 234), "ImgBtnCancelN",
+                               "ImgBtnCancelN", "ImgBtnCancelH");
+    BtnOk =
+        MakeSkinButton(this, QStringLiteral("BtnOk"), QPoint(90, 233), "ImgBtnOkN", "ImgBtnOkN", "ImgBtnOkH");
+    BtnContinue = MakeSkinButton(this, QStringLiteral("BtnContinue"), QPoint(141, 234), "ImgBtnContinueN",
+                                 "ImgBtnContinueN", "ImgBtnContinueH");
+    ChkShow = new QCheckBox(this);
+    ChkShow->setObjectName(QStringLiteral("ChkShow"));
+    ChkShow->setGeometry(14, 152, 16, 17);
+    SetAccessibleText(BtnCancel, objectName(), QStringLiteral("Cancel"));
+    SetAccessibleText(BtnOk, objectName(), QStringLiteral("OK"));
+    SetAccessibleText(BtnContinue, objectName(), QStringLiteral("Continue"));
+    SetAccessibleText(ChkShow, objectName(), QStringLiteral("Don't show this warning again"));
+    connect(BtnCancel, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    connect(BtnOk, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    connect(BtnContinue, &QAbstractButton::clicked, this, &TFormWarning::BtnContinueClick);
+    ApplySettings();
+    continueDesignPosition_ = BtnContinue->pos();
+}
+
+int TFormWarning::ShowWarning(int kind) {
+    PrepareKind(kind);
+    CentreOver(this, parentWidget());
+    return exec();
+}
+
+void TFormWarning::PrepareKind(int kind) {
+    Kind = kind;
+    setWindowTitle(AppSettings.AppTitle);
+    SetBackground(KindInfo(kind).picture, KindInfo(kind).designSize);
+    DescribePicture(kind);
+    const bool withCancel = kind == 1 || kind == 2;
+    BtnCancel->setVisible(withCancel);
+    BtnOk->setVisible(kind == 3);
+    BtnContinue->setVisible(kind != 3);
+    ChkShow->setVisible(kind == 1);
+    ChkShow->setChecked(false);
+    if (kind == 4) {
+        // The compact picture has its own button row: Continue alone, right-aligned at the bottom.
+        const int rowRight = width();
+        const int rowTop = height() - BtnContinue->height() - kButtonRowGap;
+        BtnContinue->move(rowRight - BtnContinue->width(), rowTop);
+    } else {
+        BtnContinue->move(continueDesignPosition_);
+    }
+    BtnOk->setDefault(kind == 3);
+    BtnContinue->setDefault(kind != 3);
+}
+
+void TFormWarning::DescribePicture(int kind) {
+    const WarningKind& info = KindInfo(kind);
+    QString name = QString::fromUtf8(info.name);
+    QString description = QString::fromUtf8(info.description);
+    if (AppSettings.Ini) {
+        const QString key = QStringLiteral("ImgBG%1").arg(kind);
+        name = AppSettings.Ini->ReadString(objectName(), key + QStringLiteral("_Name"), name);
+        description =
+            AppSettings.Ini->ReadString(objectName(), key + QStringLiteral("_Description"), description);
+    }
+    ImgBG->setAccessibleName(name);
+    ImgBG->setAccessibleDescription(description);
+}
+
+void TFormWarning::BtnContinueClick() {
+    if (Kind == 1)
+        ShowOpenNetworkWarning = !ChkShow->isChecked();
+    done(kContinue);
+}
+
+void TFormWarning::reject() {
+    done(kCancel);
+}

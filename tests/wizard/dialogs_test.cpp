@@ -1,0 +1,309 @@
+#include "skin/utrifacebtn.h"
+#include "wizard/formdialogs.h"
+#include "wizard/skinning.h"
+#include "wizard/uformchangepw.h"
+#include "wizard/uformpassword.h"
+#include "wizard/uformwarning.h"
+#include "wizard_fixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+using DialogsTest = WizardFixture;
+
+QPoint centreOf(const QWidget* widget) {
+    return widget->rect().center();
+}
+
+void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, centreOf(button));
+}
+
+// ---- TFormPassword ---------------------------------------------------------------------------
+
+TEST_F(DialogsTest, PasswordDialogIsSizedToItsPictureAndMasksWithStars) {
+    TFormPassword dialog;
+    EXPECT_EQ(dialog.size(), skin.Picture("ImgBgPassword").size());
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Setup"));
+    dialog.show();
+    QTest::keyClicks(dialog.EdtPassword, QStringLiteral("a-very-long-password-indeed"));
+    EXPECT_EQ(dialog.EdtPassword->text(), QStringLiteral("a-very-long-pas")) << "at most 15 characters";
+    EXPECT_EQ(dialog.EdtPassword->displayText(), QString(15, QLatin1Char('*')));
+}
+
+TEST_F(DialogsTest, PasswordDialogResultsByKey) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int result;
+    };
+    const Case cases[] = {
+        {"Enter presses BtnEnter", Qt::Key_Return, QDialog::Accepted},
+        {"Esc closes without OK", Qt::Key_Escape, QDialog::Rejected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFormPassword dialog;
+        whenModal([&](QWidget*) {
+            EXPECT_EQ(dialog.focusWidget(), dialog.EdtPassword) << "the field has the focus when shown";
+            QTest::keyClicks(dialog.EdtPassword, QStringLiteral("x"));
+            QTest::keyClick(dialog.EdtPassword, c.key);
+        });
+        EXPECT_EQ(dialog.exec(), c.result);
+    }
+}
+
+TEST_F(DialogsTest, PasswordDialogClickOnEnterIsOk) {
+    TFormPassword dialog;
+    whenModal([&](QWidget*) { click(dialog.BtnEnter); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.BtnEnter->accessibleName(), QStringLiteral("Enter"));
+}
+
+// ---- TFormChangePW ---------------------------------------------------------------------------
+
+TEST_F(DialogsTest, ChangePasswordAcceptsOnlyExactlyEqualEntries) {
+    struct Case {
+        const char* password;
+        const char* confirm;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Secret", "Secret", true},
+        {"Secret", "secret", false}, // letter case counts
+        {"Secret", "Secret2", false},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.password) + " / " + c.confirm);
+        TFormChangePW dialog;
+        dialog.show();
+        QTest::keyClicks(dialog.EdtPassword, QString::fromLatin1(c.password));
+        QTest::keyClicks(dialog.EdtConfirmPW, QString::fromLatin1(c.confirm));
+        click(dialog.BtnEnter);
+        EXPECT_EQ(dialog.isVisible(), !c.accepted);
+        EXPECT_EQ(dialog.result(), c.accepted ? QDialog::Accepted : QDialog::Rejected);
+        if (!c.accepted) {
+            EXPECT_TRUE(dialog.EdtConfirmPW->text().isEmpty());
+            EXPECT_EQ(dialog.focusWidget(), dialog.EdtConfirmPW);
+            EXPECT_EQ(dialog.EdtPassword->text(), QString::fromLatin1(c.password)) << "the first entry stays";
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "refused without a message";
+        }
+    }
+}
+
+TEST_F(DialogsTest, ChangePasswordFieldsAreLimitedAndMasked) {
+    TFormChangePW dialog;
+    EXPECT_EQ(dialog.size(), skin.Picture("ImgBgChangePW").size());
+    for (QLineEdit* edit : {dialog.EdtPassword, dialog.EdtConfirmPW}) {
+        EXPECT_EQ(edit->maxLength(), 15);
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    }
+}
+
+// ---- TFormWarning ----------------------------------------------------------------------------
+
+struct WarningLayout {
+    int kind;
+    const char* picture;
+    bool cancel;
+    bool ok;
+    bool cont;
+    bool check;
+};
+const WarningLayout kWarningLayouts[] = {
+    {1, "ImgBgWarningSecrity", true, false, true, true},
+    {2, "ImgBgWarningNoAdapter", true, false, true, false},
+    {3, "ImgBgWarningPW", false, true, false, false},
+    {4, "ImgBgWarningNoAdapter2", false, false, true, false},
+};
+
+TEST_F(DialogsTest, WarningKindsShowTheirPictureAndButtons) {
+    for (const WarningLayout& k : kWarningLayouts) {
+        SCOPED_TRACE(k.kind);
+        TFormWarning warning;
+        warning.PrepareKind(k.kind);
+        warning.show();
+        EXPECT_EQ(warning.Kind, k.kind);
+        EXPECT_EQ(warning.ImgBG->PictureName(), QString::fromLatin1(k.picture));
+        EXPECT_EQ(warning.size(), skin.Picture(k.picture).size());
+        EXPECT_EQ(warning.BtnCancel->isVisible(), k.cancel);
+        EXPECT_EQ(warning.BtnOk->isVisible(), k.ok);
+        EXPECT_EQ(warning.BtnContinue->isVisible(), k.cont);
+        EXPECT_EQ(warning.ChkShow->isVisible(), k.check);
+        EXPECT_FALSE(warning.ImgBG->accessibleName().isEmpty());
+        EXPECT_FALSE(warning.ImgBG->accessibleDescription().isEmpty());
+    }
+}
+
+TEST_F(DialogsTest, WarningResultsByButtonAndKey) {
+    struct Case {
+        int kind;
+        const char* control; // a button to click, or "Esc" / "Enter"
+        int result;
+    };
+    const Case cases[] = {
+        {1, "BtnContinue", 1}, {1, "BtnCancel", 2},   {2, "BtnContinue", 1}, {2, "BtnCancel", 2},
+        {3, "BtnOk", 2},       {4, "BtnContinue", 1}, {1, "Esc", 2},         {3, "Esc", 2},
+        {4, "Esc", 2},         {2, "Enter", 1},       {3, "Enter", 2},       {4, "Enter", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.control);
+        TFormWarning warning;
+        whenModal([&](QWidget* modal) {
+            ASSERT_EQ(modal, &warning);
+            const QString control = QString::fromLatin1(c.control);
+            if (control == QStringLiteral("Esc"))
+                QTest::keyClick(modal, Qt::Key_Escape);
+            else if (control == QStringLiteral("Enter"))
+                QTest::keyClick(modal, Qt::Key_Return);
+            else
+                click(modal->findChild<TTrifaceBtn*>(control));
+        });
+        EXPECT_EQ(warning.ShowWarning(c.kind), c.result);
+    }
+}
+
+TEST_F(DialogsTest, CompactWarningPutsContinueAtTheBottomRight) {
+    TFormWarning warning;
+    warning.PrepareKind(4);
+    const QRect button = warning.BtnContinue->geometry();
+    EXPECT_EQ(button.x() + button.width(), warning.width());
+    EXPECT_EQ(button.y(), warning.height() - button.height() - 2);
+    warning.PrepareKind(2); // the same dialog prepared again puts it back
+    EXPECT_EQ(warning.BtnContinue->pos(), QPoint(141, 234));
+}
+
+TEST_F(DialogsTest, DontShowAgainCountsOnlyWithContinue) {
+    struct Case {
+        bool ticked;
+        const char* button;
+        bool warningStaysOn;
+    };
+    const Case cases[] = {
+        {true, "BtnContinue", false},
+        {true, "BtnCancel", true},
+        {false, "BtnContinue", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ticked ? "ticked " : "clear ") + c.button);
+        ShowOpenNetworkWarning = true;
+        TFormWarning warning;
+        whenModal([&](QWidget*) {
+            if (c.ticked)
+                QTest::mouseClick(warning.ChkShow, Qt::LeftButton, {}, centreOf(warning.ChkShow));
+            click(warning.findChild<TTrifaceBtn*>(QString::fromLatin1(c.button)));
+        });
+        warning.ShowWarning(1);
+        EXPECT_EQ(ShowOpenNetworkWarning, c.warningStaysOn);
+    }
+}
+
+TEST_F(DialogsTest, WarningCentresOverTheOwnerOnlyWhileItShows) {
+    const QRect ownerArea(101, 51, 751, 565); // odd sizes: the halves are rounded down
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool ownerShowing : {true, false}) {
+        SCOPED_TRACE(ownerShowing ? "owner showing" : "owner hidden");
+        QWidget owner(nullptr, Qt::FramelessWindowHint);
+        owner.setGeometry(ownerArea);
+        owner.setVisible(ownerShowing);
+        TFormWarning warning(&owner);
+        QPoint shownAt;
+        whenModal([&](QWidget* modal) {
+            shownAt = modal->pos();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        warning.ShowWarning(2);
+        const QRect area = ownerShowing ? ownerArea : screen;
+        EXPECT_EQ(shownAt, QPoint(area.left() + (area.width() - warning.width()) / 2,
+                                  area.top() + (area.height() - warning.height()) / 2));
+    }
+}
+
+TEST_F(DialogsTest, WarningWordsForScreenReadersComeFromTheIni) {
+    useIni("[FormWarning]\nImgBG2_Name=Kein Adapter\nImgBG2_Description=Der Adapter antwortet nicht.\n"
+           "BtnContinue_Name=Weiter\nFormWarning=Einrichtung\n");
+    TFormWarning warning;
+    warning.PrepareKind(2);
+    EXPECT_EQ(warning.ImgBG->accessibleName(), QStringLiteral("Kein Adapter"));
+    EXPECT_EQ(warning.ImgBG->accessibleDescription(), QStringLiteral("Der Adapter antwortet nicht."));
+    EXPECT_EQ(warning.BtnContinue->accessibleName(), QStringLiteral("Weiter"));
+    warning.PrepareKind(3);
+    EXPECT_EQ(warning.ImgBG->accessibleName(), QStringLiteral("The adapter did not accept the password"));
+}
+
+// ---- FormDialogs -----------------------------------------------------------------------------
+
+TEST_F(DialogsTest, PromptPasswordIsPrefilledAndTakenOverOnlyOnOk) {
+    QWidget mainWindow;
+    FormDialogs dialogs(&mainWindow);
+    EXPECT_FALSE(dialogs.PasswordPromptShowing());
+    whenModal([&](QWidget* modal) {
+        EXPECT_TRUE(dialogs.PasswordPromptShowing());
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("EdtPassword"));
+        EXPECT_EQ(edit->text(), QStringLiteral("pelto"));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("hunter2"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.PromptPassword(QStringLiteral("pelto")), QStringLiteral("hunter2"));
+    EXPECT_FALSE(dialogs.PasswordPromptShowing());
+
+    whenModal([&](QWidget* modal) {
+        QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("EdtPassword")), QStringLiteral("zzz"));
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.PromptPassword(QStringLiteral("pelto")), std::nullopt);
+    EXPECT_EQ(dialogs.FormPassword()->parentWidget(), &mainWindow) << "one dialog, owned by the main window";
+}
+
+TEST_F(DialogsTest, QuestionAnswersWithTheClickedButtonUnderTheMessageTitle) {
+    QWidget mainWindow;
+    FormDialogs dialogs(&mainWindow);
+    struct Case {
+        QMessageBox::StandardButton button;
+        WizardDialogs::Answer answer;
+    };
+    for (const Case c : {Case{QMessageBox::Yes, WizardDialogs::Answer::Yes},
+                         Case{QMessageBox::No, WizardDialogs::Answer::No}}) {
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Gaming Adapter"));
+            EXPECT_EQ(box->text(), QStringLiteral("Do you want to exit the Setup Wizard?"));
+            box->button(c.button)->click();
+        });
+        EXPECT_EQ(dialogs.Question(QStringLiteral("Do you want to exit the Setup Wizard?")), c.answer);
+    }
+}
+
+TEST_F(DialogsTest, EachWarningIsANewDialogGoneAfterUse) {
+    QWidget mainWindow;
+    FormDialogs dialogs(&mainWindow);
+    ShowOpenNetworkWarning = true;
+    whenModal([](QWidget* modal) {
+        auto* warning = qobject_cast<TFormWarning*>(modal);
+        ASSERT_NE(warning, nullptr);
+        warning->ChkShow->setChecked(true);
+        click(warning->BtnContinue);
+    });
+    EXPECT_EQ(dialogs.Warning(1), WizardDialogs::kContinue);
+    EXPECT_FALSE(ShowOpenNetworkWarning);
+    EXPECT_TRUE(mainWindow.findChildren<TFormWarning*>().isEmpty());
+
+    whenModal([](QWidget* modal) {
+        auto* warning = qobject_cast<TFormWarning*>(modal);
+        ASSERT_NE(warning, nullptr);
+        EXPECT_FALSE(warning->ChkShow->isVisible());
+        click(warning->BtnOk);
+    });
+    EXPECT_EQ(dialogs.Warning(3), WizardDialogs::kCancel);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "protocol/dispatch/uformudp.h"
+#include "protocol/manualclock.h"
+#include "protocol/memorynetwork.h"
+#include "virtualtime.h"
+#include "wizard/dialogreview.h"
+#include "wizard/skinning.h"
+#include "wizard/uformprogress.h"
+#include "wizard/uformudpconsole.h"
+#include "wizard_fixture.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The adapter side of a progress run: a login that the test ends when it likes.
+class ScriptedOperations final : public ProgressOperations {
+public:
+    void StartLogin(bool) override {
+        ++logins;
+        if (onLogin)
+            onLogin();
+    }
+    void StartReboot() override {}
+    void StartWirelessSet() override {}
+    void StartDiscover() override {}
+    void StartLinkStatus() override {}
+    int CurrentWPSState() const override { return 0; }
+
+    int logins = 0;
+    std::function<void()> onLogin;
+};
+
+class ProgressWindowTest : public WizardFixture {
+protected:
+    // What the window shows halfway between two ticks.
+    struct Seen {
+        int step;
+        bool visible;
+        QString stepPicture;
+        int meterWidth;
+    };
+    void watchAt(qint64 ms) {
+        clock.singleShot(int(ms), &progress, [this] {
+            seen.push_back({chain.Step(), progress.isVisible(), progress.ImgStep->PictureName(),
+                            progress.ImgMeter->width()});
+        });
+    }
+
+    ManualClock clock;
+    ScriptedOperations operations;
+    TProgressChain chain{clock, operations};
+    VirtualTimeRunner inner{clock};
+    QWidget mainWindow{nullptr, Qt::FramelessWindowHint};
+    TFormProgress progress{inner, &mainWindow};
+    std::vector<Seen> seen;
+};
+
+TEST_F(ProgressWindowTest, AnimatesWithTheTicksUntilTheLoginAnswers) {
+    mainWindow.setGeometry(101, 51, 751, 565);
+    mainWindow.show();
+    // The login goes out on the first tick; its answer arrives 12.2 s later.
+    operations.onLogin = [this] { clock.singleShot(12200, &chain, [this] { chain.EndTask(0); }); };
+    for (int tick = 0; tick <= 14; ++tick)
+        watchAt(tick * 1000 + 500);
+
+    EXPECT_EQ(chain.RunTask(TASK_PROG_LOGIN, progress), 0);
+
+    ASSERT_EQ(seen.size(), 13u) << "the window was up from the start to the 13th tick";
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.step);
+        EXPECT_TRUE(s.visible);
+        EXPECT_EQ(s.stepPicture, QStringLiteral("ImgStep%1").arg(s.step % 8 + 1));
+        EXPECT_EQ(s.meterWidth, s.step % 11 * 13);
+    }
+    EXPECT_EQ(seen.back().stepPicture, QStringLiteral("ImgStep5")); // step 12
+    EXPECT_EQ(seen.back().meterWidth, 13);
+    EXPECT_EQ(progress.ImgTitle->PictureName(), QStringLiteral("ImgProgTitle1"));
+    EXPECT_TRUE(progress.ImgTitle->isVisibleTo(&progress));
+    EXPECT_EQ(progress.pos(), QPoint(101 + (751 - progress.width()) / 2, 51 + (565 - progress.height()) / 2));
+    EXPECT_FALSE(progress.isVisible()) << "hidden once the run ended";
+    EXPECT_EQ(operations.logins, 1);
+}
+
+TEST_F(ProgressWindowTest, CannotBeClosedWhileTheTaskRuns) {
+    operations.onLogin = [this] { clock.singleShot(5000, &chain, [this] { chain.EndTask(6); }); };
+    clock.singleShot(2500, &progress, [this] {
+        QTest::keyClick(&progress, Qt::Key_F4, Qt::AltModifier);
+        QTest::keyClick(&progress, Qt::Key_Escape);
+        progress.close();
+    });
+    watchAt(3500);
+
+    EXPECT_EQ(chain.RunTask(TASK_PROG_LOGIN, progress), 6);
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].visible) << "Alt+F4, Esc and close requests are swallowed";
+    EXPECT_FALSE(progress.isVisible());
+}
+
+TEST_F(ProgressWindowTest, TaskWithoutTitleKeepsTheLastTitle) {
+    progress.ChooseTitle(TASK_PROG_DISCAPDEV);
+    progress.ChooseTitle(TASK_PROG_GETSTATUS);
+    EXPECT_EQ(progress.ImgTitle->PictureName(), QStringLiteral("ImgProgAPTitle1"));
+    EXPECT_EQ(progress.size(), skin.Picture("ImgBgProgress").size());
+}
+
+// ---- Console ---------------------------------------------------------------------------------
+
+class ConsoleTest : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        DispatcherHooks hooks;
+        hooks.consoleLine = [this](const QString& line) { console.AppendLine(line); };
+        hooks.flushArp = NoArpFlush;
+        dispatcher = std::make_unique<TFormUDP>(clock, network, info, runner, hooks);
+        console.SetDispatcher(dispatcher.get());
+    }
+    void TearDown() override {
+        AppSettings.Debug = false;
+        WizardFixture::TearDown();
+    }
+
+    ManualClock clock;
+    MemoryNetwork network{clock};
+    OneCardNetworkInfo info;
+    VirtualTimeRunner runner{clock};
+    TFormUDPConsole console;
+    std::unique_ptr<TFormUDP> dispatcher;
+};
+
+TEST_F(ConsoleTest, CipherButtonsRoundTrip) {
+    console.show();
+    QTest::keyClicks(console.Edit1, QStringLiteral("abc"));
+    QTest::keyClicks(console.Edit2, QStringLiteral("xyz"));
+    QTest::mouseClick(console.BtnEncry, Qt::LeftButton);
+    const QString hex = console.Edit3->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9A-F]{2} ){3}$")).match(hex).hasMatch())
+        << hex.toStdString();
+    EXPECT_NE(hex, QStringLiteral("78 79 7A ")) << "enciphered, not the plain bytes";
+    QTest::mouseClick(console.BtnDecry, Qt::LeftButton);
+    EXPECT_EQ(console.Edit3->text(), QStringLiteral("xyz"));
+    QTest::mouseClick(console.BtnDecry, Qt::LeftButton);
+    EXPECT_EQ(console.Edit3->text(), QStringLiteral("<NULL>"))
+        << "the buffer went with the first decipherment";
+    EXPECT_TRUE(console.Edit3->isReadOnly());
+}
+
+TEST_F(ConsoleTest, ProtocolLinesReachTheConsoleOnlyInDebug) {
+    AppSettings.Debug = false;
+    dispatcher->LogLine(QStringLiteral("quiet line"));
+    AppSettings.Debug = true;
+    dispatcher->LogLine(QStringLiteral("TFormUDP::WndProc TASK_PROG_LOGIN"));
+    EXPECT_EQ(console.RichEdit1->toPlainText(), QStringLiteral("TFormUDP::WndProc TASK_PROG_LOGIN"));
+    EXPECT_TRUE(console.RichEdit1->isReadOnly());
+}
+
+// ---- Review pictures -------------------------------------------------------------------------
+
+TEST_F(WizardFixture, ReviewRendersEveryDialogAtItsSize) {
+    QTemporaryDir out;
+    const QStringList written = RenderDialogsForReview(out.path());
+    struct Expected {
+        const char* file;
+        const char* background;
+    };
+    const Expected expected[] = {
+        {"TFormPassword.png", "ImgBgPassword"},        {"TFormChangePW.png", "ImgBgChangePW"},
+        {"TFormWarning_1.png", "ImgBgWarningSecrity"}, {"TFormWarning_2.png", "ImgBgWarningNoAdapter"},
+        {"TFormWarning_3.png", "ImgBgWarningPW"},      {"TFormWarning_4.png", "ImgBgWarningNoAdapter2"},
+        {"TFormProgress.png", "ImgBgProgress"},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.file);
+        const QString path = QDir(out.path()).filePath(QString::fromLatin1(e.file));
+        EXPECT_TRUE(written.contains(path));
+        EXPECT_EQ(QImage(path).size(), skin.Picture(e.background).size());
+    }
+    EXPECT_FALSE(QImage(QDir(out.path()).filePath(QStringLiteral("TFormUDPConsole.png"))).isNull());
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The dialogs on the offscreen platform with the built-in skin; an INI file per test.
+#include "settings/uglobalvar.h"
+#include "settings/uthreadini.h"
+#include "skin/uformres.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class WizardFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRunWideValues();
+        AppSettings.AppTitle = QStringLiteral("Setup");
+        AppSettings.MsgTitle = QStringLiteral("Gaming Adapter");
+        useIni({});
+    }
+    void TearDown() override {
+        AppSettings.Ini.reset();
+        AppSettings.AppTitle.clear();
+        AppSettings.MsgTitle.clear();
+        ResetRunWideValues();
+    }
+
+    void useIni(const QByteArray& text) {
+        const QString path = iniFolder.filePath(QStringLiteral("Setup.ini"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        AppSettings.Ini = std::make_unique<ThreadIni>(path);
+    }
+
+    // Acts on the modal window once the event loop of its exec() runs.
+    static void whenModal(std::function<void(QWidget*)> action) {
+        QTimer::singleShot(0, qApp, [action] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr) << "no modal window is showing";
+            action(modal);
+        });
+    }
+
+    QTemporaryDir iniFolder;
+    TFormRes skin;
+};
