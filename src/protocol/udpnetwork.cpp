@@ -29,11 +29,12 @@ public:
         return !sockets_.empty();
     }
 
+    // The sockets go later: close may run inside a socket's own readyRead.
     void close() override {
         for (QUdpSocket* socket : sockets_)
-            delete socket;
+            release(socket);
         sockets_.clear();
-        delete broadcastListener_;
+        release(broadcastListener_);
         broadcastListener_ = nullptr;
     }
 
@@ -52,6 +53,14 @@ public:
     }
 
 private:
+    void release(QUdpSocket* socket) {
+        if (!socket)
+            return;
+        socket->disconnect(this);
+        socket->close(); // no more datagrams: a read loop still running on it ends
+        socket->deleteLater();
+    }
+
     // Binds one socket; a sending socket joins sockets_, a listener is only returned.
     QUdpSocket* bindSocket(const QHostAddress& address, quint16 port, bool sends = true) {
         auto* socket = new QUdpSocket(this);
@@ -67,7 +76,8 @@ private:
     }
 
     void readAll(QUdpSocket* socket) {
-        while (socket->hasPendingDatagrams()) {
+        // A handler may have closed the endpoint meanwhile.
+        while (socket->state() == QAbstractSocket::BoundState && socket->hasPendingDatagrams()) {
             QByteArray buffer(UdpNetwork::kMaxDatagram, Qt::Uninitialized);
             QHostAddress sender;
             quint16 senderPort = 0;

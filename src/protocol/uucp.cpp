@@ -52,9 +52,8 @@ bool TUCP::ReplyTimerActive() const {
 
 void TUCP::OpenEndpoint() {
     if (endpoint_) {
-        // Closed at once so the old sockets cannot take answers meant for the new ones. Closing
-        // deletes the sockets, so this must not run inside the endpoint's own signal (Login is
-        // only ever started from timers and posted calls).
+        // Closed at once so the old sockets cannot take answers meant for the new ones; the
+        // sockets and the endpoint go later, as this may run inside the endpoint's own signal.
         endpoint_->close();
         endpoint_->disconnect(this);
         endpoint_->deleteLater();
@@ -132,6 +131,13 @@ void TUCP::Post(int message, int wParam, int lParam) {
     clock_.singleShot(0, this, [this, message, wParam, lParam] { emit posted(message, wParam, lParam); });
 }
 
+// Only for a login that used the factory password: the user's remember choice decides.
+void TUCP::PostPasswordToRemember() {
+    const std::optional<QString> password =
+        RememberPassword ? std::optional<QString>(LoginPassword) : std::nullopt;
+    clock_.singleShot(0, this, [this, password] { emit passwordToRemember(password); });
+}
+
 // ---- Requests -------------------------------------------------------------------------------
 
 void TUCP::Login(bool reset, int timeout, bool forgetPeer) {
@@ -174,10 +180,7 @@ void TUCP::WirelessSet(bool reset, int timeout) {
     if (NewPassword != LoginPassword) {
         pending_.push_back(ucp::CmdChangePassword);
     } else if (PasswordChangeRequired) {
-        if (RememberPassword)
-            WriteRememberedPassword(LoginPassword);
-        else
-            ForgetRememberedPassword();
+        PostPasswordToRemember();
     }
     reloginAllowed_ = true;
     if (TopCommand() == ucp::CmdChangePassword)
@@ -425,12 +428,8 @@ void TUCP::ProcCmdReboot(const ucp::Packet& packet) {
         Console(QStringLiteral("ProcCmdReboot: Reboot success"));
         if (PasswordChangeAccepted) {
             LoginPassword = NewPassword;
-            if (PasswordChangeRequired) {
-                if (RememberPassword)
-                    WriteRememberedPassword(LoginPassword);
-                else
-                    ForgetRememberedPassword();
-            }
+            if (PasswordChangeRequired)
+                PostPasswordToRemember();
             PasswordChangeAccepted = false;
         }
     } else {

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 // The wizard's side of UCP: the endpoint, the connection to one adapter (peer MAC, peer port,
 // sequence), the stack of commands awaiting an answer, the reply timer with one silent re-login,
@@ -69,6 +70,10 @@ public:
 signals:
     // message UM_TASK_DONE (operation, result) or UM_LINK_STATUS (state, signal).
     void posted(int message, int wParam, int lParam);
+    // The remembered password is to follow the login: the one to keep, or nothing to forget it.
+    // Posted like the outcomes and ahead of the outcome that follows it; the engine never
+    // touches the credential store itself.
+    void passwordToRemember(std::optional<QString> password);
 
 private:
     // Endpoint and sending.
@@ -82,6 +87,7 @@ private:
     void SendNumbered(uint8_t command, const QByteArray& payload, int timeout,
                       const ucp::SecretRanges& secrets = {});
     void Post(int message, int wParam, int lParam);
+    void PostPasswordToRemember();
     int TopCommand() const { return pending_.empty() ? 0 : pending_.back(); }
     void TimerProcTimeOutOnTimer1();
     void SendAgain();

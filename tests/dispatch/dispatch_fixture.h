@@ -83,11 +83,21 @@ protected:
         hooks.consoleLine = [this](const QString& line) { console << line; };
         hooks.flushArp = NoArpFlush;
         dispatcher = std::make_unique<TFormUDP>(clock, network, info, runner, hooks);
-        QObject::connect(dispatcher.get(), &TFormUDP::PostToMain, dispatcher.get(),
-                         [this](int m, int w, int l) {
-                             posted.push_back({m, w, l});
-                         });
+        recordMainOutcomes();
         dispatcher->Start();
+    }
+
+    // The main window's outcomes, in the numbers of the messages they stand for.
+    void recordMainOutcomes() {
+        TFormUDP* d = dispatcher.get();
+        QObject::connect(d, &TFormUDP::TaskDone, d, [this](TaskId task, TaskResult result) {
+            posted.push_back({UM_TASK_DONE, int(task), int(result)});
+        });
+        QObject::connect(d, &TFormUDP::LinkStatusReported, d, [this](const LinkStatusRecord& status) {
+            posted.push_back({UM_LINK_STATUS, status.State, status.Signal});
+            reported.push_back(status);
+        });
+        QObject::connect(d, &TFormUDP::WPSEntered, d, [this] { posted.push_back({UM_WPS_ENTERED, 0, 0}); });
     }
 
     void runFor(qint64 milliseconds) { clock.advance(milliseconds); }
@@ -101,6 +111,7 @@ protected:
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TFormUDP> dispatcher;
     std::vector<Posted> posted;
+    std::vector<LinkStatusRecord> reported;
     QStringList log;
     QStringList console;
     QStringList prompts;

@@ -33,7 +33,7 @@ TEST_F(DispatcherTest, OutcomesForTheCurrentOperationReachTheMainWindow) {
         {TASK_PROG_LOGIN, {UM_TASK_DONE, 4, 0}, std::nullopt},
         {TASK_PROG_DISCAPDEV, {UM_TASK_DONE, 7, 0}, std::nullopt}, // only a progress run takes it
         {TASK_PROG_LOGIN, {UM_TASK_DONE, 10, 1}, Posted{UM_TASK_DONE, 10, 1}},
-        {TASK_PROG_LOGIN, {UM_TASK_DONE, 8, 5}, Posted{UM_LINK_STATUS, 8, 5}},
+        {TASK_PROG_LOGIN, {UM_TASK_DONE, 8, 5}, Posted{UM_LINK_STATUS, 0, 0}}, // the cleared record
         {TASK_PROG_LOGIN, {UM_LINK_STATUS, 3, 70}, Posted{UM_LINK_STATUS, 3, 70}},
     };
     for (const auto& c : cases) {
@@ -52,6 +52,7 @@ TEST_F(DispatcherTest, OutcomesForTheCurrentOperationReachTheMainWindow) {
             break;
         }
         posted.clear();
+        LinkStatus = {3, 70, QStringLiteral("HomeNet")}; // as the link-status answer left it
         dispatcher->WndProc(c.outcome.message, c.outcome.wParam, c.outcome.lParam);
         runFor(0);
         if (c.forwarded) {
@@ -75,6 +76,18 @@ TEST_F(DispatcherTest, LinkStatusTimeoutClearsTheRecord) {
     LinkStatus = {3, 70, QStringLiteral("HomeNet")};
     dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_GETSTATUS, 5);
     EXPECT_EQ(LinkStatus, LinkStatusRecord{});
+    runFor(0);
+    EXPECT_EQ(reported, std::vector<LinkStatusRecord>{LinkStatusRecord{}});
+}
+
+// The main window gets the record as it was answered, even when another answer lands before
+// the outcome is delivered.
+TEST_F(DispatcherTest, ForwardedLinkStatusIsACopyOfTheAnswer) {
+    LinkStatus = {3, 70, QStringLiteral("HomeNet")};
+    dispatcher->WndProc(UM_LINK_STATUS, 3, 70);
+    LinkStatus = {};
+    runFor(0);
+    EXPECT_EQ(reported, (std::vector<LinkStatusRecord>{{3, 70, QStringLiteral("HomeNet")}}));
 }
 
 TEST_F(DispatcherTest, LogoutAnswerClearsLoggedInWhateverTheOperation) {
@@ -174,7 +187,7 @@ void runWps(TFormUDP& d, int method, const std::vector<WpsStep>& steps) {
     d.StartWPSWatch();
     for (const auto& step : steps) {
         d.ResponseWPSStatus(step.status);
-        EXPECT_EQ(d.WPSState(), step.state) << "status " << step.status;
+        EXPECT_EQ(int(d.WPSState()), step.state) << "status " << step.status;
         EXPECT_EQ(d.WPSTag(), step.tag) << "status " << step.status;
     }
 }
@@ -203,7 +216,7 @@ TEST_F(DispatcherTest, LinkStatusTimeoutFeedsTheWpsWatch) {
     dispatcher->StartWPSWatch();
     dispatcher->ResponseWPSStatus(2);
     dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_GETSTATUS, 5);
-    EXPECT_EQ(dispatcher->WPSState(), 2);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Restarting);
     runFor(0);
     EXPECT_EQ(posted, (std::vector<Posted>{{UM_WPS_ENTERED, 0, 0}}))
         << "nothing else reaches the main window";
@@ -215,9 +228,9 @@ TEST_F(DispatcherTest, WpsTimeLimits) {
     dispatcher->StartWPSWatch();
     dispatcher->ResponseWPSStatus(2);
     runFor(80 * 3500);
-    EXPECT_EQ(dispatcher->WPSState(), 1);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Entered);
     runFor(3500);
-    EXPECT_EQ(dispatcher->WPSState(), 4);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Failed);
     EXPECT_TRUE(console.contains(QStringLiteral("adapter enter WPS timeout 1")));
 
     // After the restart was seen: the 22nd tick after tag 60.
@@ -225,21 +238,21 @@ TEST_F(DispatcherTest, WpsTimeLimits) {
     dispatcher->ResponseWPSStatus(2);
     dispatcher->ResponseWPSStatus(10);
     runFor(21 * 3500);
-    EXPECT_EQ(dispatcher->WPSState(), 2);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Restarting);
     runFor(3500);
-    EXPECT_EQ(dispatcher->WPSState(), 4);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Failed);
 
     // Polling without a limit until the time limit is armed.
     dispatcher->StartWPSWatch();
     runFor(200 * 3500);
-    EXPECT_EQ(dispatcher->WPSState(), 0);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Waiting);
     EXPECT_TRUE(dispatcher->WPSTimerOn());
     dispatcher->ArmWPSTimeLimit();
     EXPECT_EQ(dispatcher->WPSTag(), 0);
     runFor(81 * 3500); // counts from 0: one tick more than after entering (tag 1)
-    EXPECT_EQ(dispatcher->WPSState(), 0);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Waiting);
     runFor(3500);
-    EXPECT_EQ(dispatcher->WPSState(), 4);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Failed);
 }
 
 TEST_F(DispatcherTest, CipherButtonsRoundTrip) {

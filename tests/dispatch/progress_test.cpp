@@ -163,11 +163,11 @@ TEST_F(ProgressTest, WpsWaitContinuesAsConfigurationWhenWpsIsDone) {
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     wpaProfile();
     WirelessProfile.WPSMethod = 2;
-    dispatcher->StopWPSWatch(3);
+    dispatcher->StopWPSWatch(WPSState::Done);
     EXPECT_TRUE(dispatcher->RunWPSWait());
     EXPECT_FALSE(log.filter(QStringLiteral("TFormProgress::EndTask 5 0")).isEmpty());
 
-    dispatcher->StopWPSWatch(4);
+    dispatcher->StopWPSWatch(WPSState::Failed);
     log.clear();
     EXPECT_TRUE(dispatcher->RunWPSWait());
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 9 1")).size(), 1);

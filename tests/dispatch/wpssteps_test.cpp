@@ -1,5 +1,6 @@
 #include "dispatch_fixture.h"
 
+#include "protocol/dispatch/mainrouting.h"
 #include "protocol/dispatch/wpssteps.h"
 
 namespace {
@@ -10,21 +11,23 @@ protected:
         DispatchFixture::SetUp();
         startDispatcher();
         steps = std::make_unique<TWPSSteps>(clock, *dispatcher);
-        QObject::connect(steps.get(), &TWPSSteps::PressNext, steps.get(), [this] { ++nextPressed; });
-        // The main window's routing while the progress page is showing.
-        QObject::connect(dispatcher.get(), &TFormUDP::PostToMain, steps.get(),
-                         [this](int message, int, int lParam) {
-                             if (!steps->Working())
-                                 return;
-                             if (message == UM_TASK_DONE)
-                                 steps->Outcome(lParam);
-                             else if (message == UM_LINK_STATUS)
-                                 steps->Outcome(0);
-                         });
+        // The main window's routing: outcomes reach the steps while the progress page shows.
+        routing = std::make_unique<TMainRouting>(*dispatcher);
+        QObject::connect(routing.get(), &TMainRouting::WPSProgressOutcome, steps.get(), &TWPSSteps::Outcome);
+        QObject::connect(steps.get(), &TWPSSteps::PressNext, steps.get(), [this] {
+            ++nextPressed;
+            routing->SetView(MainView::Other);
+        });
     }
     void TearDown() override {
         steps.reset();
+        routing.reset();
         DispatchFixture::TearDown();
+    }
+
+    void enterPage() {
+        routing->SetView(MainView::WPSProgress);
+        steps->EnterPage();
     }
 
     // Runs virtual time until Next is pressed (bounded).
@@ -34,13 +37,14 @@ protected:
         }
     }
 
+    std::unique_ptr<TMainRouting> routing;
     std::unique_ptr<TWPSSteps> steps;
     int nextPressed = 0;
 };
 
 TEST_F(WpsStepsTest, MeterFillsInFiftyStepsAndStartsAgain) {
     dispatcher->StartWPSWatch();
-    steps->EnterPage();
+    enterPage();
     runFor(50 * 1000);
     EXPECT_EQ(steps->MeterCount(), 50);
     EXPECT_EQ(steps->MeterWidth(238), 238);
@@ -50,19 +54,19 @@ TEST_F(WpsStepsTest, MeterFillsInFiftyStepsAndStartsAgain) {
 
 TEST_F(WpsStepsTest, NextIsRefusedUntilWpsEnds) {
     dispatcher->StartWPSWatch();
-    steps->EnterPage();
+    enterPage();
     EXPECT_FALSE(steps->LeavePageForward());
-    dispatcher->StopWPSWatch(4);
+    dispatcher->StopWPSWatch(WPSState::Failed);
     EXPECT_TRUE(steps->LeavePageForward());
     EXPECT_FALSE(steps->Working());
 }
 
 TEST_F(WpsStepsTest, GoingBackStopsTheWatch) {
     dispatcher->StartWPSWatch();
-    steps->EnterPage();
+    enterPage();
     steps->LeavePageBack();
     EXPECT_FALSE(dispatcher->WPSTimerOn());
-    EXPECT_EQ(dispatcher->WPSState(), 0);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Waiting);
     EXPECT_FALSE(steps->Working());
 }
 
@@ -70,11 +74,11 @@ TEST_F(WpsStepsTest, FailedWpsPressesNextWithoutConfiguring) {
     startAdapter();
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     dispatcher->StartWPSWatch();
-    steps->EnterPage();
-    dispatcher->StopWPSWatch(4);
+    enterPage();
+    dispatcher->StopWPSWatch(WPSState::Failed);
     runUntilNext();
     EXPECT_EQ(nextPressed, 1);
-    EXPECT_EQ(steps->Phase(), 0);
+    EXPECT_EQ(steps->Phase(), WPSPhase::Waiting);
 }
 
 TEST_F(WpsStepsTest, PushButtonRunEndsWithTheLinkUp) {
@@ -93,11 +97,11 @@ TEST_F(WpsStepsTest, PushButtonRunEndsWithTheLinkUp) {
     ASSERT_EQ(posted.at(0), (Posted{UM_TASK_DONE, TASK_PROG_ENABLE_WPS, 0}));
     posted.clear();
     dispatcher->StartWPSWatch(); // the push-button page
-    steps->EnterPage();          // the progress page arms the time limit
+    enterPage();                 // the progress page arms the time limit
     runUntilNext();
     EXPECT_EQ(nextPressed, 1);
-    EXPECT_EQ(dispatcher->WPSState(), 3);
-    EXPECT_EQ(steps->Phase(), 8);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Done);
+    EXPECT_EQ(steps->Phase(), WPSPhase::AskLinkStatus);
     EXPECT_TRUE(steps->LeavePageForward());
     EXPECT_NE(LinkStatus.State, 0);
     EXPECT_EQ(LinkStatus.SSID, QStringLiteral("HomeNet"));
@@ -113,8 +117,8 @@ TEST_F(WpsStepsTest, LoginRetriesAfterTheRestartAreBounded) {
     WirelessProfile.WPSMethod = 2;
     NewPassword = LoginPassword;
     dispatcher->StartWPSWatch();
-    steps->EnterPage();
-    dispatcher->StopWPSWatch(3); // WPS done: the steps begin
+    enterPage();
+    dispatcher->StopWPSWatch(WPSState::Done); // WPS done: the steps begin
     runUntilNext();
     EXPECT_EQ(nextPressed, 1);
     EXPECT_EQ(steps->LoginRetryCount(), 9);

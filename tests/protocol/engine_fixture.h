@@ -118,7 +118,7 @@ protected:
         AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
         LocalMAC = kWizardMAC;
         LoginPassword = NewPassword = "pelto";
-        SetPasswordVault(std::make_unique<FakeVault>(&vaultActions));
+        SetPasswordVault(std::make_unique<FakeVault>(&storeActions));
         DebugLog::SetObserver([this](std::string_view line) { logged.append(QString::fromUtf8(line)); });
         makeEngine();
     }
@@ -137,6 +137,11 @@ protected:
             posts.push_back({message, w, l});
             postTimes.push_back(clock.nowMs());
         });
+        QObject::connect(engine.get(), &TUCP::passwordToRemember, engine.get(),
+                         [this](const std::optional<QString>& password) {
+                             vaultActions.push_back(password ? "write " + *password : QString("forget"));
+                             reportsBeforePosts.push_back(posts.size());
+                         });
     }
 
     // Logs in to `adapter`, answering with `port`; leaves the records of it behind.
@@ -167,5 +172,9 @@ protected:
     std::vector<qint64> postTimes;
     QStringList console;
     QStringList logged;
+    // What the engine asked the store to do, and how many outcomes had arrived before each ask.
     std::vector<QString> vaultActions;
+    std::vector<size_t> reportsBeforePosts;
+    // What reached the store itself: the engine leaves it to whoever listens.
+    std::vector<QString> storeActions;
 };

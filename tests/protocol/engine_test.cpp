@@ -333,11 +333,15 @@ TEST_F(EngineTest, RememberedPasswordFollowsTheAcceptedChangeAtReboot) {
         RememberPassword = c.remember;
         PasswordChangeAccepted = c.accepted;
         vaultActions.clear();
+        reportsBeforePosts.clear();
         engine->Reboot(true, 1500);
         adapter.answer(ucp::CmdReboot, 4, c.rebootAnswer);
         clock.advance(2);
         EXPECT_EQ(LoginPassword, c.password);
         EXPECT_EQ(vaultActions, c.vault);
+        if (!c.vault.empty()) {
+            EXPECT_EQ(reportsBeforePosts, std::vector<size_t>{0}) << "reported before the reboot's outcome";
+        }
         EXPECT_EQ(posts.size(), 1u);
         EXPECT_EQ(posts[0].lParam, c.rebootAnswer == hex("00") ? 0 : 1);
         EXPECT_EQ(PasswordChangeAccepted, c.accepted && c.rebootAnswer != hex("00"));
@@ -354,7 +358,27 @@ TEST_F(EngineTest, WirelessSetWithTheFactoryPasswordKeptStoresOrForgetsIt) {
     engine->WirelessSet(true, 1500);
     RememberPassword = false;
     engine->WirelessSet(true, 1500);
+    EXPECT_TRUE(vaultActions.empty()) << "reported from the event loop, not from the request";
+    clock.advance(0);
     EXPECT_EQ(vaultActions, (std::vector<QString>{"write pelto", "forget"}));
+    EXPECT_TRUE(storeActions.empty());
+}
+
+// The credential store may spin an event loop: nothing of it may run inside the answer handling.
+TEST_F(EngineTest, RebootAnswerReportsThePasswordToRememberOnlyAfterItsHandlerReturned) {
+    loggedIn(adapter);
+    NewPassword = "new";
+    PasswordChangeRequired = true;
+    RememberPassword = true;
+    PasswordChangeAccepted = true;
+    engine->Reboot(true, 1500);
+    engine->ProcessDatagram(adapter.packet(ucp::CmdReboot, 4, hex("00")), QHostAddress("10.0.0.2"), 5432);
+    EXPECT_EQ(LoginPassword, "new");
+    EXPECT_TRUE(vaultActions.empty());
+    clock.advance(0);
+    EXPECT_EQ(vaultActions, std::vector<QString>{"write new"});
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_TRUE(storeActions.empty()) << "the engine never writes the store itself";
 }
 
 // ---- Site survey ----------------------------------------------------------------------------

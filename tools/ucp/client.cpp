@@ -1,5 +1,6 @@
 #include "client.h"
 
+#include "protocol/dispatch/mainrouting.h"
 #include "protocol/dispatch/uformprogress.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/dispatch/wpssteps.h"
@@ -40,30 +41,30 @@ QString taskText(int task) {
     }
 }
 
-QString wpsPhaseText(int phase) {
+QString wpsPhaseText(WPSPhase phase) {
     switch (phase) {
-    case 5:
+    case WPSPhase::SendConfiguration:
         return QStringLiteral("sending the configuration");
-    case 3:
+    case WPSPhase::Restart:
         return QStringLiteral("restarting the adapter");
-    case 6:
+    case WPSPhase::WaitForRestart:
         return QStringLiteral("waiting for the adapter to come back");
-    case 8:
+    case WPSPhase::AskLinkStatus:
         return QStringLiteral("asking for the link status");
     default:
         return {};
     }
 }
 
-QString wpsStateText(int state) {
+QString wpsStateText(WPSState state) {
     switch (state) {
-    case 1:
+    case WPSState::Entered:
         return QStringLiteral("the adapter is performing WPS");
-    case 2:
+    case WPSState::Restarting:
         return QStringLiteral("the adapter restarts after WPS");
-    case 3:
+    case WPSState::Done:
         return QStringLiteral("WPS done");
-    case 4:
+    case WPSState::Failed:
         return QStringLiteral("WPS failed or timed out");
     default:
         return {};
@@ -96,10 +97,9 @@ UcpClient::UcpClient(ProtocolClock& clock, DatagramNetwork& network,
             diagnostic_(message);
     };
     dispatcher_ = new TFormUDP(clock, network, networkInfo, runner, std::move(hooks), this);
-    connect(dispatcher_, &TFormUDP::PostToMain, this, [this](int message, int operation, int result) {
-        if (message == UM_TASK_DONE)
-            mainDone_[operation] = result;
-    });
+    connect(dispatcher_, &TFormUDP::TaskDone, this,
+            [this](TaskId task, TaskResult result) { mainDone_[int(task)] = int(result); });
+    routing_ = new TMainRouting(*dispatcher_, this);
     connect(&dispatcher_->Progress(), &TProgressChain::TaskChanged, this,
             [this](int task) { Step(taskText(task)); });
 }
@@ -145,10 +145,11 @@ int UcpClient::LogIn(Target target) {
     return refused_ ? TASK_RESULT_REFUSED : TASK_RESULT_NO_ANSWER;
 }
 
-// As the main window does after the login, with the new-password page's answer.
+// As the main window does after the login, with the new-password page's answer; a new password
+// given without the factory password in use is sent all the same.
 void UcpClient::SetPasswords(const std::optional<Secret>& newPassword) {
-    PasswordChangeRequired = LoginPassword == AppSettings.FactoryPassword;
-    NewPassword = newPassword ? newPassword->reveal() : LoginPassword;
+    if (DecidePasswordAfterLogin() == AfterLogin::NewPassword || newPassword)
+        NewPassword = newPassword ? newPassword->reveal() : LoginPassword;
     RememberPassword = remember_;
 }
 
@@ -269,18 +270,8 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
         return Failed(result);
     SetPasswords(newPassword);
 
-    Step(QStringLiteral("starting WPS on the adapter"));
-    mainDone_.remove(TASK_PROG_ENABLE_WPS);
-    dispatcher_->EnableWPS();
-    const int enabled = WaitForMainOutcome(TASK_PROG_ENABLE_WPS);
-    if (enabled == TASK_RESULT_FAILED) {
-        // As the connect-method page does: restart the adapter and log in again.
-        dispatcher_->Reboot();
-        if (const int relogin = RunChain([this] { return dispatcher_->RunRelogin(); }))
-            return Failed(relogin);
-    } else if (enabled != TASK_RESULT_SUCCESS) {
+    if (const int enabled = EnableWPS())
         return Failed(enabled);
-    }
 
     ResetProfile(WirelessProfile);
     WirelessProfile.WPSMethod = method;
@@ -293,48 +284,68 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
     dispatcher_->StartWPSWatch();
     TWPSSteps steps(clock_, *dispatcher_);
     bool nextPressed = false;
-    connect(&steps, &TWPSSteps::PressNext, &steps, [&nextPressed] { nextPressed = true; });
-    // The main window's routing while the progress page is showing.
-    connect(dispatcher_, &TFormUDP::PostToMain, &steps, [&steps](int message, int, int lParam) {
-        if (!steps.Working())
-            return;
-        if (message == UM_TASK_DONE)
-            steps.Outcome(lParam);
-        else if (message == UM_LINK_STATUS)
-            steps.Outcome(0);
+    // Next leaves the progress page at once, as the window does.
+    connect(&steps, &TWPSSteps::PressNext, &steps, [&nextPressed, this] {
+        nextPressed = true;
+        routing_->SetView(MainView::Other);
     });
-    int shownState = 0;
-    int shownPhase = 0;
+    connect(routing_, &TMainRouting::WPSProgressOutcome, &steps, &TWPSSteps::Outcome);
+    WPSState shownState = WPSState::Waiting;
+    WPSPhase shownPhase = WPSPhase::Waiting;
     connect(&steps, &TWPSSteps::MeterStepped, &steps, [&, this] {
-        if (const int state = dispatcher_->WPSState(); state != shownState) {
+        if (const WPSState state = dispatcher_->WPSState(); state != shownState) {
             shownState = state;
             Step(wpsStateText(state));
         }
-        if (const int phase = steps.Phase(); phase != shownPhase) {
+        if (const WPSPhase phase = steps.Phase(); phase != shownPhase) {
             shownPhase = phase;
             Step(wpsPhaseText(phase));
         }
     });
     Step(QStringLiteral("waiting for the adapter to enter WPS"));
     statusAnswered_.reset();
+    routing_->SetView(MainView::WPSProgress);
     steps.EnterPage();
     waiter_.WaitUntil([&nextPressed] { return nextPressed; }, kWpsLimitMs);
+    routing_->SetView(MainView::Other);
     if (!nextPressed || !steps.LeavePageForward()) {
         steps.LeavePageBack();
         return Failed(TASK_RESULT_NO_ANSWER);
     }
 
-    const int state = dispatcher_->WPSState();
-    const int result = state == 3 ? LinkResult() : TASK_RESULT_FAILED;
+    const WPSState state = dispatcher_->WPSState();
+    const int result = state == WPSState::Done ? LinkResult() : TASK_RESULT_FAILED;
     QString problem;
-    if (state != 3)
+    if (state != WPSState::Done)
         problem = wpsStateText(state);
     else if (result != TASK_RESULT_SUCCESS)
         problem = LinkProblem(result);
-    QJsonObject json{{"wps_state", state}, {"link", LinkJson(LinkStatus)}};
+    QJsonObject json{{"wps_state", int(state)}, {"link", LinkJson(LinkStatus)}};
     if (method == 1)
         json.insert(QStringLiteral("pin"), pin);
     return {result, json, wpsStateText(state) + QLatin1Char('\n') + LinkText(LinkStatus), problem};
+}
+
+// The connect-method page's WPS button: 0 once the WPS pages may follow, else the failure.
+int UcpClient::EnableWPS() {
+    Step(QStringLiteral("starting WPS on the adapter"));
+    bool showWPSProc = false;
+    std::optional<int> relogin;
+    routing_->SetView(MainView::ConnectMethod);
+    const auto shown =
+        connect(routing_, &TMainRouting::ShowWPSProc, this, [&showWPSProc] { showWPSProc = true; });
+    const auto ended = connect(&dispatcher_->Progress(), &TProgressChain::Finished, this,
+                               [&relogin](int r) { relogin = r; });
+    mainDone_.remove(TASK_PROG_ENABLE_WPS);
+    dispatcher_->EnableWPS();
+    const int enabled = WaitForMainOutcome(TASK_PROG_ENABLE_WPS);
+    disconnect(shown);
+    disconnect(ended);
+    routing_->SetView(MainView::Other);
+    if (showWPSProc)
+        return TASK_RESULT_SUCCESS;
+    // Refused to start WPS, restarted and not logged in to again: the re-login's failure.
+    return enabled == TASK_RESULT_FAILED ? relogin.value_or(TASK_RESULT_FAILED) : enabled;
 }
 
 CommandResult UcpClient::Reboot(Target target) {

@@ -15,6 +15,7 @@
 
 class ModalRunner;
 class TFormUDP;
+class TMainRouting;
 class Waiter;
 
 // The outcome of one command: the result code (also the exit status: 0 success, 1 the adapter
@@ -68,6 +69,7 @@ public:
 
 private:
     int LogIn(Target target);
+    int EnableWPS();
     void SetPasswords(const std::optional<Secret>& newPassword);
     void WatchEngine();
     int RunChain(const std::function<bool()>& run);
@@ -80,6 +82,7 @@ private:
     ProtocolClock& clock_;
     Waiter& waiter_;
     TFormUDP* dispatcher_;
+    TMainRouting* routing_;
     bool remember_ = false;
     LineSink progress_;
     LineSink diagnostic_;

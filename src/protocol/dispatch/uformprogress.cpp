@@ -108,9 +108,9 @@ void TProgressChain::TimerProgressTimer() {
         ++tick_;
         break;
     case TASK_PROG_WPS_WAIT:
-        if (operations_.CurrentWPSState() == 3) {
+        if (operations_.CurrentWPSState() == WPSState::Done) {
             Continue(TASK_PROG_WL_SET, 0);
-        } else if (operations_.CurrentWPSState() == 4) {
+        } else if (operations_.CurrentWPSState() == WPSState::Failed) {
             EndTask(1);
             return;
         }

@@ -15,7 +15,7 @@ public:
     virtual void StartWirelessSet() = 0;
     virtual void StartDiscover() = 0;
     virtual void StartLinkStatus() = 0;
-    virtual int CurrentWPSState() const = 0;
+    virtual WPSState CurrentWPSState() const = 0;
 };
 
 // The progress dialog's task chain without the dialog: one task at a time, advanced by a

@@ -29,7 +29,7 @@ TFormUDP::TFormUDP(ProtocolClock& clock, DatagramNetwork& network,
 
 TFormUDP::~TFormUDP() {
     if (timerWPS_->isActive())
-        StopWPSWatch(0);
+        StopWPSWatch(WPSState::Waiting);
     if (engine_) {
         engine_->Logout(true, kLoginTimeout);
         delete engine_;
@@ -47,6 +47,7 @@ TUCP& TFormUDP::EnsureEngine() {
         engine_ = new TUCP(clock_, network_, networkInfo_, this);
         engine_->SetConsole([this](const QString& line) { LogLine(line); });
         connect(engine_, &TUCP::posted, this, &TFormUDP::WndProc);
+        connect(engine_, &TUCP::passwordToRemember, this, &TFormUDP::KeepRememberedPassword);
     }
     return *engine_;
 }
@@ -178,15 +179,34 @@ bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
 
 // ---- Outcomes ------------------------------------------------------------------------------
 
-void TFormUDP::PostMain(int message, int wParam, int lParam) {
-    clock_.singleShot(0, this, [this, message, wParam, lParam] { emit PostToMain(message, wParam, lParam); });
+void TFormUDP::PostMain(std::function<void()> emission) {
+    clock_.singleShot(0, this, std::move(emission));
+}
+
+void TFormUDP::PostTaskDone(int operation, int result) {
+    PostMain(
+        [this, task = TaskId(operation), outcome = TaskResult(result)] { emit TaskDone(task, outcome); });
+}
+
+// The record as it is now: a later answer must not change what this outcome reports.
+void TFormUDP::PostLinkStatus() {
+    PostMain([this, status = LinkStatus] { emit LinkStatusReported(status); });
 }
 
 void TFormUDP::EndOrPost(int operation, int result) {
     if (progress_->IsRunning())
         progress_->EndTask(result);
     else
-        PostMain(UM_TASK_DONE, operation, result);
+        PostTaskDone(operation, result);
+}
+
+// Runs from the event loop, never inside the engine's answer handling: the credential store may
+// wait for its service.
+void TFormUDP::KeepRememberedPassword(const std::optional<QString>& password) {
+    if (password)
+        WriteRememberedPassword(*password);
+    else
+        ForgetRememberedPassword();
 }
 
 void TFormUDP::WndProc(int message, int wParam, int lParam) {
@@ -198,7 +218,7 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
             progress_->EndTask(0);
         } else {
             LogPrint("TFormUDP::WndProc UM_LINK_STATUS Application->MainFormHandle");
-            PostMain(UM_LINK_STATUS, wParam, lParam);
+            PostLinkStatus();
         }
         return;
     }
@@ -237,11 +257,11 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
         else if (progress_->IsRunning())
             progress_->EndTask(0);
         else
-            PostMain(UM_LINK_STATUS, TASK_PROG_GETSTATUS, lParam);
+            PostLinkStatus();
         break;
     case TASK_PROG_ENABLE_WPS:
         LogPrint("TFormUDP::WndProc TASK_PROG_ENABLE_WPS");
-        PostMain(UM_TASK_DONE, TASK_PROG_ENABLE_WPS, lParam);
+        PostTaskDone(TASK_PROG_ENABLE_WPS, lParam);
         break;
     default:
         break;
@@ -257,11 +277,11 @@ bool TFormUDP::WPSTimerOn() const {
 void TFormUDP::StartWPSWatch() {
     wpsTag_ = -1;
     timerWPS_->start();
-    wpsState_ = 0;
+    wpsState_ = WPSState::Waiting;
 }
 
 void TFormUDP::ArmWPSTimeLimit() {
-    if (wpsState_ != 0)
+    if (wpsState_ != WPSState::Waiting)
         return;
     if (wpsTag_ < 0)
         wpsTag_ = 0;
@@ -269,7 +289,7 @@ void TFormUDP::ArmWPSTimeLimit() {
         timerWPS_->start();
 }
 
-void TFormUDP::StopWPSWatch(int finalState) {
+void TFormUDP::StopWPSWatch(::WPSState finalState) {
     wpsTag_ = -2;
     timerWPS_->stop();
     wpsState_ = finalState;
@@ -278,7 +298,7 @@ void TFormUDP::StopWPSWatch(int finalState) {
 void TFormUDP::TimerWPSTimer() {
     if (wpsTag_ > kWPSTagLimit) {
         LogLine(QStringLiteral("adapter enter WPS timeout 1"));
-        StopWPSWatch(4);
+        StopWPSWatch(WPSState::Failed);
         return;
     }
     if (wpsTag_ >= 0)
@@ -289,38 +309,38 @@ void TFormUDP::TimerWPSTimer() {
 void TFormUDP::ResponseWPSStatus(int status) {
     LogPrint("TFormUDP::ResponseWPSStatus %d", status);
     if (status == 2) {
-        if (wpsState_ == 0) {
+        if (wpsState_ == WPSState::Waiting) {
             LogLine(QStringLiteral("adapter enter WPS"));
-            PostMain(UM_WPS_ENTERED, 0, 0);
-            wpsState_ = 1;
+            PostMain([this] { emit WPSEntered(); });
+            wpsState_ = WPSState::Entered;
             wpsTag_ = 1;
         }
         return;
     }
     const bool answered = status != kNoAnswer;
     if (WirelessProfile.WPSMethod == 1) {
-        if ((wpsState_ == 0 || wpsState_ == 1) && !answered) {
+        if ((wpsState_ == WPSState::Waiting || wpsState_ == WPSState::Entered) && !answered) {
             LogLine(QStringLiteral("adapter enter WPS(PIN) reboot"));
-            wpsState_ = 2;
+            wpsState_ = WPSState::Restarting;
             wpsTag_ = kWPSTagAfterRestart;
-        } else if (wpsState_ == 2 && answered) {
+        } else if (wpsState_ == WPSState::Restarting && answered) {
             LogLine(QStringLiteral("adapter enter WPS(PIN) done"));
-            StopWPSWatch(3);
+            StopWPSWatch(WPSState::Done);
         }
         return;
     }
-    if (wpsState_ == 1) {
+    if (wpsState_ == WPSState::Entered) {
         if (!answered) {
             LogLine(QStringLiteral("adapter enter WPS reboot"));
-            wpsState_ = 2;
+            wpsState_ = WPSState::Restarting;
             wpsTag_ = kWPSTagAfterRestart;
         } else {
             LogLine(QStringLiteral("adapter enter WPS timeout 2"));
-            StopWPSWatch(4);
+            StopWPSWatch(WPSState::Failed);
         }
-    } else if (wpsState_ == 2 && answered) {
+    } else if (wpsState_ == WPSState::Restarting && answered) {
         LogLine(QStringLiteral("adapter enter WPS done"));
-        StopWPSWatch(3);
+        StopWPSWatch(WPSState::Done);
     }
 }
 

@@ -72,9 +72,9 @@ public:
     // ---- WPS watch.
     void StartWPSWatch();
     void ArmWPSTimeLimit();
-    void StopWPSWatch(int finalState);
+    void StopWPSWatch(::WPSState finalState);
     void ResponseWPSStatus(int status);
-    int WPSState() const { return wpsState_; }
+    ::WPSState WPSState() const { return wpsState_; }
     int WPSTag() const { return wpsTag_; }
     bool WPSTimerOn() const;
 
@@ -101,16 +101,22 @@ public:
     void StartWirelessSet() override { WirelessSet(); }
     void StartDiscover() override { Discover(); }
     void StartLinkStatus() override { LinkStatusRequest(); }
-    int CurrentWPSState() const override { return wpsState_; }
+    ::WPSState CurrentWPSState() const override { return wpsState_; }
 
 signals:
-    // Posted to the main window: UM_TASK_DONE, UM_LINK_STATUS or UM_WPS_ENTERED. Always queued.
-    void PostToMain(int message, int wParam, int lParam);
+    // The outcomes for the main window, always posted: never from inside the call that caused them.
+    void TaskDone(TaskId task, TaskResult result);
+    // A link-status answer, or the cleared record when the adapter did not answer.
+    void LinkStatusReported(LinkStatusRecord status);
+    void WPSEntered();
 
 private:
     TUCP& EnsureEngine();
-    void PostMain(int message, int wParam, int lParam);
+    void PostMain(std::function<void()> emission);
+    void PostTaskDone(int operation, int result);
+    void PostLinkStatus();
     void EndOrPost(int operation, int result);
+    void KeepRememberedPassword(const std::optional<QString>& password);
     void TimerWPSTimer();
 
     ProtocolClock& clock_;
@@ -124,7 +130,7 @@ private:
     ProtocolTimer* timerWPS_;
     bool loggedIn_ = false;
     int currentOperation_ = 0;
-    int wpsState_ = 0;
+    ::WPSState wpsState_ = ::WPSState::Waiting;
     int wpsTag_ = -2;
     QByteArray cipherBuffer_;
     bool hasCipherBuffer_ = false;

@@ -7,7 +7,6 @@ constexpr int kTickMs = 1000;
 constexpr int kLoginTick = 30;
 constexpr int kMaxLogins = 9;
 constexpr int kStatusWait = -20;
-enum Phase { SendConfiguration = 5, Restart = 3, WaitForRestart = 6, AskLinkStatus = 8 };
 } // namespace
 
 TWPSSteps::TWPSSteps(ProtocolClock& clock, TFormUDP& dispatcher, QObject* parent)
@@ -42,15 +41,15 @@ void TWPSSteps::EnterPage() {
 }
 
 bool TWPSSteps::LeavePageForward() {
-    const int state = dispatcher_.WPSState();
-    if (state != 3 && state != 4)
+    const WPSState state = dispatcher_.WPSState();
+    if (state != WPSState::Done && state != WPSState::Failed)
         return false;
     StopTimers();
     return true;
 }
 
 void TWPSSteps::LeavePageBack() {
-    dispatcher_.StopWPSWatch(0);
+    dispatcher_.StopWPSWatch(WPSState::Waiting);
     StopTimers();
 }
 
@@ -60,14 +59,14 @@ void TWPSSteps::ResetPage() {
 
 void TWPSSteps::TimerProgressTimer() {
     switch (dispatcher_.WPSState()) {
-    case 3:
+    case WPSState::Done:
         timerProgress_->stop();
-        phase_ = SendConfiguration;
+        phase_ = WPSPhase::SendConfiguration;
         stepCounter_ = 0;
         timerSendSet_->start();
         MeterStep();
         break;
-    case 4:
+    case WPSState::Failed:
         timerProgress_->stop();
         emit PressNext();
         break;
@@ -81,26 +80,26 @@ void TWPSSteps::TimerSendSetTimer() {
     timerSendSet_->stop();
     MeterStep();
     switch (phase_) {
-    case SendConfiguration:
+    case WPSPhase::SendConfiguration:
         if (stepCounter_ == 0) {
             stepCounter_ = 1;
             dispatcher_.WirelessSet();
         }
         break;
-    case Restart:
+    case WPSPhase::Restart:
         if (stepCounter_ == 0) {
             stepCounter_ = 1;
             dispatcher_.Reboot();
         }
         break;
-    case WaitForRestart:
+    case WPSPhase::WaitForRestart:
         if (stepCounter_ <= kLoginTick) {
             if (stepCounter_ == kLoginTick)
                 dispatcher_.Login(false); // flushes the ARP cache first
             ++stepCounter_;
         }
         break;
-    case AskLinkStatus:
+    case WPSPhase::AskLinkStatus:
         if (stepCounter_ == 0)
             dispatcher_.LinkStatusRequest();
         ++stepCounter_;
@@ -112,19 +111,19 @@ void TWPSSteps::TimerSendSetTimer() {
 }
 
 void TWPSSteps::Outcome(int value) {
-    if (phase_ == SendConfiguration && value == 0) {
-        phase_ = Restart;
+    if (phase_ == WPSPhase::SendConfiguration && value == 0) {
+        phase_ = WPSPhase::Restart;
         stepCounter_ = 0;
-    } else if (phase_ == Restart && value == 0) {
+    } else if (phase_ == WPSPhase::Restart && value == 0) {
         loginRetries_ = 0;
-        phase_ = WaitForRestart;
+        phase_ = WPSPhase::WaitForRestart;
         stepCounter_ = 0;
-    } else if (phase_ == WaitForRestart) {
+    } else if (phase_ == WPSPhase::WaitForRestart) {
         if (value != 0 && loginRetries_ < kMaxLogins) {
             ++loginRetries_;
             stepCounter_ = kLoginTick;
         } else {
-            phase_ = AskLinkStatus;
+            phase_ = WPSPhase::AskLinkStatus;
             stepCounter_ = kStatusWait;
         }
     } else {

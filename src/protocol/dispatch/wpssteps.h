@@ -1,5 +1,6 @@
 #pragma once
 #include "protocol/clock.h"
+#include "protocol/ucpdefs.h"
 
 #include <QObject>
 
@@ -25,7 +26,7 @@ public:
     // An outcome routed here by the main window: UM_TASK_DONE's result, or 0 for UM_LINK_STATUS.
     void Outcome(int value);
 
-    int Phase() const { return phase_; }
+    WPSPhase Phase() const { return phase_; }
     int StepCounter() const { return stepCounter_; }
     int MeterCount() const { return meterCount_; }
     // The meter's width over a base of `baseWidth`: fills in 50 steps, empty again at the 51st.
@@ -46,7 +47,7 @@ private:
     TFormUDP& dispatcher_;
     ProtocolTimer* timerProgress_;
     ProtocolTimer* timerSendSet_;
-    int phase_ = 0;
+    WPSPhase phase_ = WPSPhase::Waiting;
     int stepCounter_ = 0;
     int meterCount_ = 0;
     int loginRetries_ = 0; // shared by all runs; reset when a reboot is accepted
