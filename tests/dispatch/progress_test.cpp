@@ -113,6 +113,28 @@ TEST_F(ProgressTest, FailedConfigurationEndsWithOne) {
     EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_WL_SET), 1);
 }
 
+// The store is written from the event loop, yet before the run that accepted the change ends.
+TEST_F(ProgressTest, RememberedPasswordIsStoredWhenTheConfigurationRunEnds) {
+    const struct {
+        bool remember;
+        std::optional<QString> stored;
+    } cases[] = {{true, QStringLiteral("s3cret")}, {false, std::nullopt}};
+    for (const auto& c : cases) {
+        startAdapter();
+        dispatcher->Logout();
+        LoginPassword = QStringLiteral("pelto");
+        ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+        wpaProfile();
+        vault->stored = QStringLiteral("earlier");
+        NewPassword = QStringLiteral("s3cret");
+        PasswordChangeRequired = true;
+        RememberPassword = c.remember;
+        EXPECT_TRUE(dispatcher->RunWirelessSet());
+        EXPECT_EQ(LoginPassword, QStringLiteral("s3cret"));
+        EXPECT_EQ(vault->stored, c.stored);
+    }
+}
+
 TEST_F(ProgressTest, SilentAfterRebootTriesTenLoginsThenAsksStatus) {
     auto scenario = homeScenario();
     scenario.rebootSilenceMs = 10 * 60 * 1000;
