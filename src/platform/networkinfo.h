@@ -39,6 +39,17 @@ public:
     QList<AdapterInfo> adapters() const override;
 };
 
+// A computer with one card of fixed name, hardware address and IPv4 address (demo and review runs).
+class OneCardInfo final : public NetworkInfoSource {
+public:
+    explicit OneCardInfo(AdapterInfo card) : card_(std::move(card)) {}
+    int interfaceCount() const override { return 1; }
+    QList<AdapterInfo> adapters() const override { return {card_}; }
+
+private:
+    AdapterInfo card_;
+};
+
 // Default IPv4 gateways per interface name, from a /proc/net/route style table.
 QList<QPair<QString, QString>> parseRouteTable(const QByteArray& table);
 

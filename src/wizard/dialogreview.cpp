@@ -26,7 +26,7 @@ public:
     void StartWirelessSet() override {}
     void StartDiscover() override {}
     void StartLinkStatus() override {}
-    int CurrentWPSState() const override { return 0; }
+    WPSState CurrentWPSState() const override { return WPSState::Waiting; }
 };
 
 class NoWait final : public ModalRunner {

@@ -10,7 +10,8 @@ TFrameBase::TFrameBase(PageHost& host, QWidget* parent) : QWidget(parent), host_
 }
 
 QString TFrameBase::ClassName() const {
-    return QString::fromLatin1(metaObject()->className());
+    const QVariant placeholder = property("pageClass");
+    return placeholder.isValid() ? placeholder.toString() : QString::fromLatin1(metaObject()->className());
 }
 
 void TFrameBase::SetBackground(const char* holderName) {

@@ -28,7 +28,7 @@ public:
     void StartWirelessSet() override {}
     void StartDiscover() override {}
     void StartLinkStatus() override {}
-    int CurrentWPSState() const override { return 0; }
+    WPSState CurrentWPSState() const override { return WPSState::Waiting; }
 
     int logins = 0;
     std::function<void()> onLogin;

@@ -1,0 +1,62 @@
+#include "pages/uframelicense.h"
+
+#include "settings/uglobalvar.h"
+#include "settings/uutility.h"
+#include "wizard/skinning.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTextEdit>
+
+namespace {
+// Licence files are plain text in UTF-8 or, from older discs, in the Windows code page.
+QString decodeLicence(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows("windows-1252");
+    return windows.isValid() ? QString(windows.decode(bytes)) : QString::fromLatin1(bytes);
+}
+} // namespace
+
+TFrameLicense::TFrameLicense(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    REdtLicense = new QTextEdit(this);
+    REdtLicense->setObjectName(QStringLiteral("REdtLicense"));
+    REdtLicense->setGeometry(79, 247, 612, 171);
+    REdtLicense->setReadOnly(true);
+    REdtLicense->setAcceptRichText(false);
+    REdtLicense->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    REdtLicense->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    REdtLicense->setLineWrapMode(QTextEdit::NoWrap);
+    // The background carries the box's words; the INI may still give it a caption.
+    ChkAccept = new QCheckBox(this);
+    ChkAccept->setObjectName(QStringLiteral("ChkAccept"));
+    ChkAccept->move(86, 425);
+    ChkAccept->adjustSize();
+    connect(ChkAccept, &QCheckBox::clicked, this, &TFrameLicense::ApplyAcceptRule);
+    setFocusProxy(REdtLicense);
+}
+
+void TFrameLicense::InitPage() {
+    SetBackground("ImgFrBgLicense");
+    SetAccessibleText(REdtLicense, ClassName(), tr("Licence agreement"));
+    SetAccessibleText(ChkAccept, ClassName(), tr("I accept the terms of the licence agreement"));
+    REdtLicense->clear();
+    QFile file(LicenceFilePath());
+    if (!LicenceFilePath().isEmpty() && file.open(QIODevice::ReadOnly))
+        REdtLicense->setPlainText(decodeLicence(file.readAll()));
+    TFrameBase::InitPage();
+    ChkAccept->adjustSize();
+}
+
+void TFrameLicense::PageShown(TFrameBase* from, PageDirection direction) {
+    ApplyAcceptRule();
+    FocusIfPossible(REdtLicense);
+    TFrameBase::PageShown(from, direction);
+}
+
+void TFrameLicense::ApplyAcceptRule() {
+    Host().PlaceButton(MainButton::BtnNext, -1, ChkAccept->isChecked(), true);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "wizard/uframebase.h"
+
+// The opening page: its start button leads to the licence.
+class TFrameWelcome : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameWelcome(PageHost& host, QWidget* parent);
+    void InitPage() override;
+
+    TTrifaceBtn* BtnStart;
+
+signals:
+    void BtnStartClick();
+};

@@ -1,0 +1,530 @@
+#include "wizard/uformmain.h"
+
+#include "pages/uframefinish.h"
+#include "pages/uframelicense.h"
+#include "pages/uframeplaceholder.h"
+#include "pages/uframesteps.h"
+#include "pages/uframewelcome.h"
+#include "platform/shellopen.h"
+#include "platform/toplevelwindow.h"
+#include "protocol/dispatch/mainrouting.h"
+#include "protocol/dispatch/uformudp.h"
+#include "settings/udebug.h"
+#include "settings/uglobalvar.h"
+#include "settings/uutility.h"
+#include "skin/utrifacebtn.h"
+#include "wizard/formdialogs.h"
+#include "wizard/skinning.h"
+#include "wizard/uformpassword.h"
+#include "wizard/uformprogress.h"
+#include "wizard/uformudpconsole.h"
+#include "wizard/wizarddialogs.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+int AcrobatPollCount = 0;
+
+namespace {
+
+constexpr int kWindowWidth = 750;
+constexpr int kWindowHeight = 564;
+constexpr int kInstallerFirstPollMs = 10000;
+constexpr int kInstallerPollMs = 1000;
+constexpr int kInstallerMissingTicks = 3;
+
+struct ButtonDesign {
+    MainButton id;
+    const char* name;
+    QPoint position;
+    const char* normal;
+    const char* over;
+    const char* down;
+    const char* accessibleName;
+};
+
+// Left to right along the bottom, so Tab follows the row as it is seen.
+const ButtonDesign kButtons[] = {
+    {MainButton::BtnExit1, "BtnExit1", {23, 478}, "ImgBtnExit1N", "ImgBtnExit1N", "ImgBtnExit1H", "Exit"},
+    {MainButton::BtnExit2, "BtnExit2", {28, 442}, "ImgBtnExit2N", "ImgBtnExit2H", "ImgBtnExit2H", "Exit"},
+    {MainButton::BtnCancel,
+     "BtnCancel",
+     {28, 376},
+     "ImgBtnCancel1N",
+     "ImgBtnCancel1H",
+     "ImgBtnCancel1H",
+     "Cancel"},
+    {MainButton::BtnSave, "BtnSave", {28, 343}, "ImgBtnSaveN", "ImgBtnSaveH", "ImgBtnSaveH", "Save"},
+    {MainButton::BtnBack2, "BtnBack2", {28, 409}, "ImgBtnBack2N", "ImgBtnBack2H", "ImgBtnBack2H", "Back"},
+    {MainButton::BtnOnlineReg,
+     "BtnOnlineReg",
+     {111, 478},
+     "ImgBtnOnlineRegN",
+     "ImgBtnOnlineRegN",
+     "ImgBtnOnlineRegH",
+     "Online registration"},
+    {MainButton::BtnFinish,
+     "BtnFinish",
+     {286, 478},
+     "ImgBtnFinishN",
+     "ImgBtnFinishN",
+     "ImgBtnFinishH",
+     "Finish"},
+    {MainButton::BtnAdvSetup,
+     "BtnAdvSetup",
+     {415, 478},
+     "ImgAdvSetupN",
+     "ImgAdvSetupN",
+     "ImgAdvSetupH",
+     "Advanced setup"},
+    {MainButton::BtnUG, "BtnUG", {438, 460}, "ImgBtnUGN", "ImgBtnUGN", "ImgBtnUGH", "User guide"},
+    {MainButton::BtnOk, "BtnOk", {567, 445}, "ImgBtnOkN", "ImgBtnOkN", "ImgBtnOkH", "OK"},
+    {MainButton::BtnBack, "BtnBack", {572, 478}, "ImgBtnBackN", "ImgBtnBackN", "ImgBtnBackH", "Back"},
+    {MainButton::BtnSkip, "BtnSkip", {660, 445}, "ImgBtnSkip2N", "ImgBtnSkip2N", "ImgBtnSkip2H", "Next"},
+    {MainButton::BtnNext, "BtnNext", {660, 478}, "ImgBtnNextN", "ImgBtnNextN", "ImgBtnNextH", "Next"},
+};
+
+// The buttons that move forward, in the order Enter looks for a visible, enabled one.
+constexpr MainButton kForwardButtons[] = {MainButton::BtnNext, MainButton::BtnSkip, MainButton::BtnOk,
+                                          MainButton::BtnSave, MainButton::BtnFinish};
+
+} // namespace
+
+DesktopServices DesktopServices::System() {
+    return {OpenUserGuide, platform::shellOpen, platform::topLevelWindowExists, platform::flushArpCache};
+}
+
+TFormMain::TFormMain(WizardServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(std::move(services)) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(AppSettings.AppTitle);
+    setFont(QFont(QStringLiteral("Tahoma")));
+
+    auto* background = new TSkinImage(this);
+    background->setObjectName(QStringLiteral("ImgBG"));
+    background->SetPicture(QStringLiteral("ImgBgMain1"), true);
+    resize(background->Image().isNull() ? QSize(kWindowWidth, kWindowHeight) : background->size());
+
+    if (services_.dialogs) {
+        dialogs_ = services_.dialogs;
+    } else {
+        ownDialogs_ = std::make_unique<FormDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+    console_ = new TFormUDPConsole(nullptr, this);
+    progress_ = new TFormProgress(services_.progressWait, this);
+
+    DispatcherHooks hooks;
+    hooks.promptPassword = [this](const QString& current) { return Dialogs().PromptPassword(current); };
+    hooks.loginDialogShowing = [this] { return Dialogs().PasswordPromptShowing(); };
+    hooks.showWarning = [this](int kind) { return Dialogs().Warning(kind); };
+    hooks.showMessage = [this](const QString& text) { Dialogs().Information(text); };
+    hooks.consoleLine = [this](const QString& line) { console_->AppendLine(line); };
+    if (services_.desktop.flushArp)
+        hooks.flushArp = services_.desktop.flushArp;
+    dispatcher_ = new TFormUDP(services_.clock, services_.network, services_.networkInfo, *progress_,
+                               std::move(hooks), this);
+    console_->SetDispatcher(dispatcher_);
+    routing_ = new TMainRouting(*dispatcher_, this);
+
+    timerInstAcrobat_ = services_.clock.createTimer(this);
+    timerInstAcrobat_->setInterval(2000);
+    connect(timerInstAcrobat_, &ProtocolTimer::timeout, this, &TFormMain::TimerInstAcrobatTimer);
+
+    CreatePages();
+    CreateButtons();
+    LocalizeFromSettings(this, QStringLiteral("FormMain"));
+    ReadButtonAlign();
+    ApplyLayoutFromSettings(this, QStringLiteral("FormMain"));
+    for (TFrameBase* page : std::as_const(pages_)) {
+        page->InitPage();
+        page->hide();
+    }
+    CurrentPage = nullptr;
+    SetRoundedOutline(this);
+
+    connect(routing_, &TMainRouting::ShowWPSProc, this,
+            [this] { ShowPage(FrameWPSProc1, PageDirection::Forward); });
+    connect(routing_, &TMainRouting::ShowLinkStatus, this,
+            [this] { ShowPage(FrameLinkStatus1, PageDirection::Forward); });
+    connect(this, &TFormMain::applyConfigPosted, routing_, &TMainRouting::ApplyConfig, Qt::QueuedConnection);
+    connect(this, &TFormMain::wpsFinishedPosted, routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
+    connect(
+        this, &TFormMain::showSecurityProfPosted, this,
+        [this] { ShowPage(FrameSecurityProf1, PageDirection::Forward); }, Qt::QueuedConnection);
+
+    dispatcher_->Start();
+    ShowPage(FrameWelcome1, PageDirection::Forward);
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::CreatePages() {
+    auto place = [this](TFrameBase* page, QSize size = {kWindowWidth, kWindowHeight}) {
+        page->setGeometry(QRect(QPoint(0, 0), size));
+        pages_ << page;
+        return page;
+    };
+    auto placeholder = [&](const char* className, const char* background,
+                           QSize size = {kWindowWidth, kWindowHeight}) {
+        return place(new TFramePlaceholder(*this, this, className, background), size);
+    };
+    auto container = [&](const char* className, const char* background,
+                         QSize size = {kWindowWidth, kWindowHeight}) {
+        auto* page = new TFramePlaceholderContainer(*this, this, className, background);
+        place(page, size);
+        return page;
+    };
+    const QSize modePage(580, 436);
+
+    FrameWelcome1 = new TFrameWelcome(*this, this);
+    place(FrameWelcome1);
+    connect(FrameWelcome1, &TFrameWelcome::BtnStartClick, this,
+            [this] { ShowPage(FrameLicense1, PageDirection::Forward); });
+    FrameLicense1 = new TFrameLicense(*this, this);
+    place(FrameLicense1);
+    FrameInstruction1 = new TFrameInstruction(*this, this);
+    place(FrameInstruction1);
+    FrameNewPw1 = placeholder("TFrameNewPw", "ImgFrBgNewPw");
+    FrameConnectMethod1 = placeholder("TFrameConnectMethod", "ImgFrBgConnectMethod");
+    FrameWNList1 = placeholder("TFrameWNList", "ImgFrBgWNList");
+    FrameCreateProf1 = container("TFrameCreateProf", "ImgFrBgInternet");
+    FrameWPSProc1 = container("TFrameWPSProc", "ImgFrBgWPSMethod");
+    FrameLinkStatus1 = placeholder("TFrameLinkStatus", "ImgFrBgLinkStatus1");
+    FrameInstLast1 = new TFrameInstLast(*this, this);
+    place(FrameInstLast1);
+    FrameFinish1 = new TFrameFinish(*this, this);
+    place(FrameFinish1);
+    FrameSecurityProf1 = container("TFrameSecurityProf", "ImgFrBgSPInternet");
+    FrameOperateMode1 = placeholder("TFrameOperateMode", "ImgFrBgOperateMode", modePage);
+    FrameGamingSetType1 = placeholder("TFrameGamingSetType", "ImgFrBgGamingSetType", modePage);
+    FrameAPInst1 = placeholder("TFrameAPInst", "ImgFrBgAPInst2", modePage);
+    FrameHeadSetOption1 = placeholder("TFrameHeadSetOption", "ImgFrBgHeadSetOption", modePage);
+    FrameAPDevList1 = placeholder("TFrameAPDevList", "ImgFrBgAPDevList", modePage);
+    FrameCreateAPProf1 = container("TFrameCreateAPProf", "ImgFrBgAPProfBasic", modePage);
+    FrameCreateHead1 = container("TFrameCreateHead", "ImgFrBgHProfWlMode", modePage);
+    for (TFrameBase* page : std::as_const(pages_))
+        page->setObjectName(QStringLiteral("Frame%1_1").arg(page->ClassName().mid(6)).remove(u'_'));
+}
+
+void TFormMain::CreateButtons() {
+    for (const ButtonDesign& design : kButtons) {
+        TTrifaceBtn* button = MakeSkinButton(this, QString::fromLatin1(design.name), design.position,
+                                             design.normal, design.over, design.down);
+        SetAccessibleText(button, QStringLiteral("FormMain"), tr(design.accessibleName));
+        buttons_[size_t(design.id)] = button;
+    }
+    const auto onClick = [this](MainButton id, void (TFormMain::*handler)()) {
+        connect(Button(id), &QAbstractButton::clicked, this, handler);
+    };
+    for (MainButton id : {MainButton::BtnNext, MainButton::BtnOk, MainButton::BtnSave, MainButton::BtnSkip})
+        onClick(id, &TFormMain::BtnNextClick);
+    onClick(MainButton::BtnBack, &TFormMain::BtnBackClick);
+    onClick(MainButton::BtnBack2, &TFormMain::BtnBackClick);
+    onClick(MainButton::BtnExit1, &TFormMain::BtnExitClick);
+    onClick(MainButton::BtnExit2, &TFormMain::BtnExitClick);
+    onClick(MainButton::BtnCancel, &TFormMain::BtnCancelClick);
+    onClick(MainButton::BtnAdvSetup, &TFormMain::BtnAdvSetupClick);
+    onClick(MainButton::BtnFinish, &TFormMain::BtnFinishClick);
+    onClick(MainButton::BtnOnlineReg, &TFormMain::BtnOnlineRegClick);
+    onClick(MainButton::BtnUG, &TFormMain::BtnUGClick);
+}
+
+void TFormMain::ReadButtonAlign() {
+    if (!AppSettings.Ini)
+        return;
+    const QString align =
+        AppSettings.Ini->ReadString(QStringLiteral("FormMain"), QStringLiteral("BtnAlign"), "").trimmed();
+    int numbers[2] = {0, 0};
+    const int count = ParseIntList(align, numbers, 2);
+    if (count >= 1)
+        ButtonRowRight = numbers[0];
+    if (count >= 2)
+        ButtonRowTop = numbers[1];
+}
+
+TFrameBase* TFormMain::PageByClass(const QString& className) const {
+    for (TFrameBase* page : pages_)
+        if (page->ClassName() == className)
+            return page;
+    return nullptr;
+}
+
+// ---- Page switch and button row ---------------------------------------------------------------
+
+bool TFormMain::ShowPage(TFrameBase* page, PageDirection direction) {
+    if (page == CurrentPage)
+        return false;
+    if (CurrentPage && !CurrentPage->LeavePage(page, direction))
+        return false;
+    if (page && !page->EnterPage(CurrentPage, direction))
+        return false;
+    TFrameBase* old = CurrentPage;
+    if (old) {
+        old->hide();
+        old->PageHidden(page, direction);
+    }
+    for (TTrifaceBtn* button : buttons_) {
+        button->setVisible(false);
+        button->setEnabled(true);
+    }
+    LayOutButtons(page);
+    if (page) {
+        page->show();
+        page->PageShown(old, direction);
+    }
+    CurrentPage = page;
+    RouteViewChanged();
+    update();
+    return true;
+}
+
+void TFormMain::PlaceButton(MainButton id, int slot, bool enabled, bool visible) {
+    TTrifaceBtn* button = Button(id);
+    button->setVisible(visible);
+    button->setEnabled(enabled);
+    if (slot < 0)
+        return;
+    if (slot == 0)
+        NextButtonLeft = ButtonRowRight - button->width();
+    else if (slot == 1)
+        NextButtonLeft = NextButtonLeft - (button->width() + 2);
+    button->move(NextButtonLeft, ButtonRowTop);
+    button->raise();
+}
+
+void TFormMain::LayOutButtons(TFrameBase* page) {
+    if (!page)
+        return;
+    const auto row = [this](MainButton right, std::optional<MainButton> left, bool exit) {
+        PlaceButton(right, 0, true, true);
+        if (left)
+            PlaceButton(*left, 1, true, true);
+        if (exit)
+            PlaceButton(MainButton::BtnExit1, -1, true, true);
+    };
+    if (page == FrameWelcome1)
+        row(MainButton::BtnUG, std::nullopt, true);
+    else if (page == FrameLicense1 || page == FrameInstruction1 || page == FrameAPInst1 ||
+             page == FrameLinkStatus1 || page == FrameInstLast1)
+        row(MainButton::BtnNext, MainButton::BtnBack, true);
+    else if (page == FrameConnectMethod1)
+        row(MainButton::BtnSkip, MainButton::BtnBack, true);
+    else if (page == FrameWNList1)
+        row(MainButton::BtnAdvSetup, MainButton::BtnBack, true);
+    else if (page == FrameFinish1)
+        row(MainButton::BtnFinish, MainButton::BtnOnlineReg, false);
+    else if (qobject_cast<TFrameContainer*>(page))
+        return; // containers place their own
+    else
+        row(MainButton::BtnNext, MainButton::BtnBack, false);
+}
+
+// ---- Next, Back and the other transitions -----------------------------------------------------
+
+void TFormMain::BtnNextClick() {
+    TFrameBase* page = CurrentPage;
+    if (page == FrameLicense1) {
+        ResetProfile(WirelessProfile);
+        ShowPage(FrameInstruction1, PageDirection::Forward);
+    } else if (page == FrameInstruction1) {
+        if (FrameInstruction1->Step < FrameInstruction1->StepCount())
+            FrameInstruction1->SetStep(FrameInstruction1->Step + 1);
+        else
+            LoginFromInstruction();
+    } else if (page == FrameNewPw1) {
+        ShowPage(FrameConnectMethod1, PageDirection::Forward);
+    } else if (page == FrameConnectMethod1) {
+        ShowPage(FrameWNList1, PageDirection::Forward);
+    } else if (page == FrameCreateProf1) {
+        if (FrameCreateProf1->StepSubPage(true) && dispatcher_->RunWirelessSet())
+            ShowPage(FrameLinkStatus1, PageDirection::Forward);
+    } else if (page == FrameWPSProc1) {
+        if (FrameWPSProc1->StepSubPage(true)) {
+            LogPrint("TFormMain::BtnNextClick FrameWPSProc1=>FrameLinkStatus1");
+            ShowPage(FrameLinkStatus1, PageDirection::Forward);
+        } else {
+            LogPrint("TFormMain::BtnNextClick FrameWPSProc1");
+        }
+    } else if (page == FrameLinkStatus1) {
+        dispatcher_->Logout();
+        ShowPage(FrameInstLast1, PageDirection::Forward);
+    } else if (page == FrameInstLast1) {
+        if (FrameInstLast1->Step < FrameInstLast1->StepCount())
+            FrameInstLast1->SetStep(FrameInstLast1->Step + 1);
+        else
+            ShowPage(FrameFinish1, PageDirection::Forward);
+    }
+}
+
+void TFormMain::LoginFromInstruction() {
+    if (!dispatcher_->EnsureLoggedIn())
+        return;
+    TFrameBase* target =
+        DecidePasswordAfterLogin() == AfterLogin::NewPassword ? FrameNewPw1 : FrameConnectMethod1;
+    ShowPage(target, PageDirection::Forward);
+}
+
+void TFormMain::BtnBackClick() {
+    TFrameBase* page = CurrentPage;
+    const auto back = [this](TFrameBase* target) { ShowPage(target, PageDirection::Back); };
+    if (page == FrameLicense1) {
+        back(FrameWelcome1);
+    } else if (page == FrameInstruction1) {
+        if (FrameInstruction1->Step > 1)
+            FrameInstruction1->SetStep(FrameInstruction1->Step - 1);
+        else
+            back(FrameLicense1);
+    } else if (page == FrameNewPw1) {
+        dispatcher_->Logout();
+        back(FrameInstruction1);
+    } else if (page == FrameConnectMethod1) {
+        if (LoginPassword == AppSettings.FactoryPassword) {
+            back(FrameNewPw1);
+        } else {
+            dispatcher_->Logout();
+            back(FrameInstruction1);
+        }
+    } else if (page == FrameWNList1) {
+        back(FrameConnectMethod1);
+    } else if (page == FrameCreateProf1) {
+        if (FrameCreateProf1->StepSubPage(false))
+            back(FrameWNList1);
+    } else if (page == FrameWPSProc1) {
+        if (FrameWPSProc1->StepSubPage(false))
+            back(FrameConnectMethod1);
+    } else if (page == FrameLinkStatus1) {
+        dispatcher_->Logout();
+        back(FrameInstruction1);
+    } else if (page == FrameInstLast1) {
+        if (FrameInstLast1->Step > 1)
+            FrameInstLast1->SetStep(FrameInstLast1->Step - 1);
+        else
+            back(FrameInstruction1);
+    }
+}
+
+void TFormMain::BtnAdvSetupClick() {
+    ResetProfile(WirelessProfile);
+    ShowPage(FrameCreateProf1, PageDirection::Forward);
+}
+
+// ---- Exit, finish, registration, user guide ---------------------------------------------------
+
+void TFormMain::BtnExitClick() {
+    const QString text =
+        ReadMessage(QStringLiteral("MsgExit"), QStringLiteral("Do you want to exit the Setup Wizard?"));
+    if (Dialogs().Question(text) != WizardDialogs::Answer::No)
+        close();
+}
+
+void TFormMain::BtnCancelClick() {
+    if (CurrentPage == FrameLicense1)
+        BtnExitClick();
+}
+
+void TFormMain::BtnFinishClick() {
+    close();
+}
+
+void TFormMain::BtnOnlineRegClick() {
+    if (services_.desktop.shellOpen)
+        services_.desktop.shellOpen(AppSettings.WebUrl);
+}
+
+void TFormMain::BtnUGClick() {
+    const int result = services_.desktop.openUserGuide ? services_.desktop.openUserGuide() : 2;
+    if (result == 2) {
+        Dialogs().Information(
+            ReadMessage(QStringLiteral("MsgNoUG"), QStringLiteral("Can't open user guide.")));
+    } else if (result == 3 && !timerInstAcrobat_->isActive()) {
+        const QString offer = ReadMessage(QStringLiteral("MsgInstAcrobat"),
+                                          QStringLiteral("Acrobat Reader is not installed. Would you like to "
+                                                         "install it now?"));
+        if (Dialogs().Question(offer) != WizardDialogs::Answer::Yes)
+            return;
+        const bool started = !AppSettings.AcrobatReaderPath.isEmpty() && services_.desktop.shellOpen &&
+                             services_.desktop.shellOpen(AppSettings.AcrobatReaderPath);
+        if (started) {
+            timerInstAcrobat_->setInterval(kInstallerFirstPollMs);
+            timerInstAcrobat_->start();
+        } else {
+            Dialogs().Information(ReadMessage(QStringLiteral("MsgNoAcrobat"),
+                                              QStringLiteral("Unable to find Acrobat Reader setup file.")));
+        }
+    }
+}
+
+void TFormMain::TimerInstAcrobatTimer() {
+    if (services_.desktop.topLevelWindowExists &&
+        services_.desktop.topLevelWindowExists(AppSettings.AcrobatReaderTitle)) {
+        timerInstAcrobat_->setInterval(kInstallerPollMs);
+        timerInstAcrobat_->start();
+        return;
+    }
+    if (AcrobatPollCount++ >= kInstallerMissingTicks) {
+        timerInstAcrobat_->stop();
+        AcrobatPollCount = 0;
+        if (services_.desktop.openUserGuide)
+            services_.desktop.openUserGuide();
+    }
+}
+
+// ---- Posted messages and routing --------------------------------------------------------------
+
+void TFormMain::PostApplyConfig() {
+    emit applyConfigPosted();
+}
+
+void TFormMain::PostShowSecurityProf() {
+    emit showSecurityProfPosted();
+}
+
+void TFormMain::PostWPSFinished() {
+    emit wpsFinishedPosted();
+}
+
+void TFormMain::RouteViewChanged() {
+    MainView view = MainView::Other;
+    if (CurrentPage == FrameConnectMethod1)
+        view = MainView::ConnectMethod;
+    routing_->SetView(view);
+}
+
+// ---- Keyboard ---------------------------------------------------------------------------------
+
+void TFormMain::ActivateDefault() {
+    if (CurrentPage == FrameWelcome1) {
+        FrameWelcome1->BtnStart->click();
+        return;
+    }
+    for (MainButton id : kForwardButtons) {
+        TTrifaceBtn* button = Button(id);
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+}
+
+void TFormMain::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()); focused && focused->isVisible())
+            focused->click();
+        else
+            ActivateDefault();
+        return;
+    case Qt::Key_Escape:
+        BtnExitClick();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    timerInstAcrobat_->stop();
+    event->accept();
+}

@@ -1,0 +1,143 @@
+#pragma once
+#include "protocol/clock.h"
+#include "protocol/datagram.h"
+#include "wizard/uframebase.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class NetworkInfoSource;
+}
+class ModalRunner;
+class TFormUDP;
+class TMainRouting;
+class TFrameWelcome;
+class TFrameLicense;
+class TFrameInstruction;
+class TFrameInstLast;
+class TFrameFinish;
+class TFormProgress;
+class TFormUDPConsole;
+
+// The desktop around the wizard; tests replace every call.
+struct DesktopServices {
+    std::function<int()> openUserGuide;                       // 0 opened, 2 cannot, 3 no viewer
+    std::function<bool(const QString&)> shellOpen;            // a file or URL with the desktop's handler
+    std::function<bool(const QString&)> topLevelWindowExists; // by exact title
+    std::function<void()> flushArp;
+    static DesktopServices System();
+};
+
+// What the main window runs on: the clock, the datagram network, the computer's own cards, how
+// the progress dialog waits (an event loop, or virtual time in tests), the desktop, and the
+// dialogs (none: the real ones over this window).
+struct WizardServices {
+    ProtocolClock& clock;
+    DatagramNetwork& network;
+    const platform::NetworkInfoSource& networkInfo;
+    ModalRunner& progressWait;
+    DesktopServices desktop;
+    WizardDialogs* dialogs = nullptr;
+};
+
+// The wizard's one window: 750 x 564, frameless and rounded, every page placed on it at start and
+// switched by ShowPage; the 13 skinned buttons laid out per page; the dispatcher's outcomes routed
+// to the pages.
+class TFormMain : public QWidget, public PageHost {
+    Q_OBJECT
+public:
+    explicit TFormMain(WizardServices services, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // PageHost
+    bool ShowPage(TFrameBase* page, PageDirection direction) override;
+    void PlaceButton(MainButton button, int slot, bool enabled, bool visible) override;
+    TTrifaceBtn* Button(MainButton button) const override { return buttons_[size_t(button)]; }
+    WizardDialogs& Dialogs() override { return *dialogs_; }
+    TFormUDP& Dispatcher() override { return *dispatcher_; }
+
+    TFrameBase* CurrentPage = nullptr;
+    int ButtonRowRight = 741;
+    int ButtonRowTop = 479;
+    int NextButtonLeft = 0;
+
+    // Every page placed directly on the window, in creation order.
+    const QList<TFrameBase*>& Pages() const { return pages_; }
+    TFrameBase* PageByClass(const QString& className) const;
+    TFormUDPConsole* Console() const { return console_; }
+    TFormProgress* Progress() const { return progress_; }
+    ProtocolTimer* TimerInstAcrobat() const { return timerInstAcrobat_; }
+
+    // Button handlers.
+    void BtnNextClick();
+    void BtnBackClick();
+    void BtnExitClick();
+    void BtnCancelClick();
+    void BtnAdvSetupClick();
+    void BtnFinishClick();
+    void BtnOnlineRegClick();
+    void BtnUGClick();
+
+    // Posted by pages and by nobody (kept for a later page graph).
+    void PostApplyConfig();
+    void PostShowSecurityProf();
+    void PostWPSFinished();
+
+signals:
+    void applyConfigPosted();
+    void showSecurityProfPosted();
+    void wpsFinishedPosted();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateButtons();
+    void CreatePages();
+    void ReadButtonAlign();
+    void LayOutButtons(TFrameBase* page);
+    void RouteViewChanged();
+    void LoginFromInstruction();
+    void TimerInstAcrobatTimer();
+    void ActivateDefault();
+
+    WizardServices services_;
+    std::unique_ptr<WizardDialogs> ownDialogs_;
+    WizardDialogs* dialogs_ = nullptr;
+    std::array<TTrifaceBtn*, kMainButtonCount> buttons_{};
+    QList<TFrameBase*> pages_;
+    TFormProgress* progress_ = nullptr;
+    TFormUDP* dispatcher_ = nullptr;
+    TMainRouting* routing_ = nullptr;
+    TFormUDPConsole* console_ = nullptr;
+    ProtocolTimer* timerInstAcrobat_ = nullptr;
+
+public:
+    TFrameWelcome* FrameWelcome1 = nullptr;
+    TFrameLicense* FrameLicense1 = nullptr;
+    TFrameInstruction* FrameInstruction1 = nullptr;
+    TFrameBase* FrameNewPw1 = nullptr;
+    TFrameBase* FrameConnectMethod1 = nullptr;
+    TFrameBase* FrameWNList1 = nullptr;
+    TFrameContainer* FrameCreateProf1 = nullptr;
+    TFrameContainer* FrameWPSProc1 = nullptr;
+    TFrameBase* FrameLinkStatus1 = nullptr;
+    TFrameInstLast* FrameInstLast1 = nullptr;
+    TFrameFinish* FrameFinish1 = nullptr;
+    TFrameContainer* FrameSecurityProf1 = nullptr;
+    TFrameBase* FrameOperateMode1 = nullptr;
+    TFrameBase* FrameGamingSetType1 = nullptr;
+    TFrameBase* FrameAPInst1 = nullptr;
+    TFrameBase* FrameHeadSetOption1 = nullptr;
+    TFrameBase* FrameAPDevList1 = nullptr;
+    TFrameContainer* FrameCreateAPProf1 = nullptr;
+    TFrameContainer* FrameCreateHead1 = nullptr;
+};
+
+// Process-wide: installer-poll ticks without the installer's window.
+extern int AcrobatPollCount;

@@ -1,0 +1,373 @@
+// The page graph, the button rows, the login paths and the main window's own buttons, driven
+// through the real widgets.
+#include "pages/uframelicense.h"
+#include "pages/uframesteps.h"
+#include "pages/uframewelcome.h"
+#include "protocol/dispatch/uformudp.h"
+#include "simpacket.h"
+#include "wizard/skinning.h"
+#include "wizard_fixture.h"
+
+#include <QCheckBox>
+
+using Answer = WizardDialogs::Answer;
+
+void WizardFixture::walkToLastInstruction() {
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    window->FrameLicense1->ChkAccept->click();
+    click(MainButton::BtnNext);
+    for (int step = 1; step < 5; ++step)
+        click(MainButton::BtnNext);
+}
+
+namespace {
+
+QStringList names(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* name : list)
+        out << QString::fromLatin1(name);
+    out.sort();
+    return out;
+}
+
+class Navigation : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        startAdapter();
+        openWindow();
+    }
+    // Logged in with the factory password: the new-password page.
+    void walkToNewPassword() {
+        walkToLastInstruction();
+        click(MainButton::BtnNext);
+        ASSERT_EQ(page(), "TFrameNewPw");
+    }
+};
+
+TEST_F(Navigation, OpeningPagesAndTheirButtonRows) {
+    EXPECT_EQ(page(), "TFrameWelcome");
+    EXPECT_EQ(visibleButtons(), names({"BtnExit1", "BtnUG"}));
+
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    EXPECT_EQ(page(), "TFrameLicense");
+    EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnNext"}));
+    EXPECT_FALSE(button(MainButton::BtnNext)->isEnabled()) << "Next before the licence is accepted";
+
+    window->FrameLicense1->ChkAccept->click();
+    EXPECT_TRUE(button(MainButton::BtnNext)->isEnabled());
+    window->FrameLicense1->ChkAccept->click();
+    EXPECT_FALSE(button(MainButton::BtnNext)->isEnabled());
+
+    click(MainButton::BtnBack);
+    EXPECT_EQ(page(), "TFrameWelcome");
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    EXPECT_FALSE(button(MainButton::BtnNext)->isEnabled()) << "re-entering keeps the unticked box's rule";
+}
+
+TEST_F(Navigation, LeavingTheLicenceResetsTheProfileToTheIniDefaults) {
+    writeIni("Setting", "DefaultSSID", "FromIni");
+    WirelessProfile.SSID = QStringLiteral("typed earlier");
+    WirelessProfile.OpMode = 0;
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    window->FrameLicense1->ChkAccept->click();
+    click(MainButton::BtnNext);
+    EXPECT_EQ(WirelessProfile.SSID, "FromIni");
+    EXPECT_EQ(WirelessProfile.OpMode, 1);
+    EXPECT_EQ(WirelessProfile.GamingSetType, 1);
+}
+
+TEST_F(Navigation, InstructionStepsMoveInsideThePage) {
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    window->FrameLicense1->ChkAccept->click();
+    click(MainButton::BtnNext);
+    TFrameInstruction* instruction = window->FrameInstruction1;
+    EXPECT_EQ(instruction->Step, 1);
+    EXPECT_EQ(instruction->Background()->PictureName(), "ImgFrBgInstruction1");
+    for (int step = 2; step <= 5; ++step) {
+        click(MainButton::BtnNext);
+        EXPECT_EQ(instruction->Step, step);
+        EXPECT_EQ(instruction->BtnReview->isVisible(), step == 5);
+    }
+    EXPECT_EQ(instruction->Background()->PictureName(), "ImgFrBgInstruction5");
+    QTest::mouseClick(instruction->BtnReview, Qt::LeftButton);
+    EXPECT_EQ(instruction->Step, 2);
+    click(MainButton::BtnBack);
+    EXPECT_EQ(instruction->Step, 1);
+    EXPECT_EQ(page(), "TFrameInstruction");
+    click(MainButton::BtnBack);
+    EXPECT_EQ(page(), "TFrameLicense");
+    EXPECT_TRUE(sentToAdapter.isEmpty()) << "nothing goes to the adapter before the last step";
+}
+
+TEST_F(Navigation, FactoryPasswordLeadsThroughTheNewPasswordPage) {
+    walkToNewPassword();
+    EXPECT_TRUE(PasswordChangeRequired);
+    EXPECT_TRUE(window->Dispatcher().LoggedIn());
+    EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnNext"})) << "the every-other-page row has no Exit";
+
+    click(MainButton::BtnNext);
+    EXPECT_EQ(page(), "TFrameConnectMethod");
+    EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnSkip"}));
+
+    click(MainButton::BtnBack);
+    EXPECT_EQ(page(), "TFrameNewPw") << "the factory password goes back to the new-password page";
+    EXPECT_TRUE(window->Dispatcher().LoggedIn()) << "without logging out";
+
+    click(MainButton::BtnBack);
+    EXPECT_EQ(page(), "TFrameInstruction");
+    EXPECT_FALSE(window->Dispatcher().LoggedIn());
+    EXPECT_EQ(window->FrameInstruction1->Step, 5) << "Back keeps the step the page was left on";
+    EXPECT_TRUE(window->FrameInstruction1->BtnReview->isVisible());
+}
+
+TEST_F(Navigation, OtherPasswordLeadsToTheConnectMethodPageAndBackLogsOut) {
+    vault->stored = QStringLiteral("s3cret");
+    window.reset();
+    adapter.reset();
+    sim::AdapterScenario scenario = sim::defaultScenario();
+    scenario.password = QStringLiteral("s3cret");
+    startAdapter(scenario);
+    openWindow();
+    walkToLastInstruction();
+    click(MainButton::BtnNext);
+    EXPECT_EQ(page(), "TFrameConnectMethod");
+    EXPECT_FALSE(PasswordChangeRequired);
+    EXPECT_EQ(NewPassword, "s3cret");
+
+    click(MainButton::BtnBack);
+    EXPECT_EQ(page(), "TFrameInstruction");
+    EXPECT_FALSE(window->Dispatcher().LoggedIn());
+}
+
+TEST_F(Navigation, SurveyAndManualSetupEdges) {
+    walkToNewPassword();
+    click(MainButton::BtnNext);
+    click(MainButton::BtnSkip);
+    EXPECT_EQ(page(), "TFrameWNList");
+    EXPECT_EQ(visibleButtons(), names({"BtnAdvSetup", "BtnBack", "BtnExit1"}));
+
+    WirelessProfile.SSID = QStringLiteral("stale");
+    click(MainButton::BtnAdvSetup);
+    EXPECT_EQ(page(), "TFrameCreateProf");
+    EXPECT_TRUE(WirelessProfile.SSID.isEmpty()) << "manual setup starts from the defaults";
+    EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnNext"})) << "the container's own row";
+
+    click(MainButton::BtnBack);
+    EXPECT_EQ(page(), "TFrameWNList");
+    click(MainButton::BtnBack);
+    EXPECT_EQ(page(), "TFrameConnectMethod");
+}
+
+TEST_F(Navigation, ClosingSlidesAndFinish) {
+    window->ShowPage(window->FrameLinkStatus1, PageDirection::Forward);
+    EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnNext"}));
+    click(MainButton::BtnNext);
+    EXPECT_EQ(page(), "TFrameInstLast");
+    EXPECT_EQ(window->FrameInstLast1->Step, 1);
+    click(MainButton::BtnNext);
+    EXPECT_EQ(window->FrameInstLast1->Step, 2);
+    EXPECT_EQ(window->FrameInstLast1->Background()->PictureName(), "ImgFrBgInstruction11");
+    click(MainButton::BtnBack);
+    EXPECT_EQ(window->FrameInstLast1->Step, 1);
+    click(MainButton::BtnNext);
+    click(MainButton::BtnNext);
+    EXPECT_EQ(page(), "TFrameFinish");
+    EXPECT_EQ(visibleButtons(), names({"BtnFinish", "BtnOnlineReg"}));
+
+    window->BtnNextClick();
+    window->BtnBackClick();
+    EXPECT_EQ(page(), "TFrameFinish") << "Next and Back do nothing on the finish page";
+
+    click(MainButton::BtnOnlineReg);
+    EXPECT_EQ(opened, QStringList{AppSettings.WebUrl});
+    click(MainButton::BtnFinish);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Navigation, ShowingTheCurrentPageAgainCallsNothing) {
+    EXPECT_FALSE(window->ShowPage(window->FrameWelcome1, PageDirection::Forward));
+    EXPECT_EQ(window->FrameWelcome1->PrevPage, nullptr);
+}
+
+TEST_F(Navigation, PagesNoTransitionReachesAreBuiltAndHidden) {
+    for (const char* name :
+         {"TFrameOperateMode", "TFrameGamingSetType", "TFrameAPInst", "TFrameHeadSetOption",
+          "TFrameAPDevList", "TFrameCreateAPProf", "TFrameCreateHead", "TFrameSecurityProf"}) {
+        TFrameBase* page = window->PageByClass(QString::fromLatin1(name));
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_FALSE(page->isVisible()) << name;
+        EXPECT_FALSE(page->Background()->Image().isNull()) << name << " has its picture";
+    }
+}
+
+// ---- Login ------------------------------------------------------------------------------------
+
+class Login : public Navigation {};
+
+TEST_F(Login, WrongPasswordPromptsThenWarnsThenPromptsAgain) {
+    vault->stored = QStringLiteral("wrong");
+    window.reset();
+    openWindow();
+    walkToLastInstruction();
+    dialogs.typedPasswords = {QStringLiteral("still wrong")};
+    dialogs.warningAnswers = {WizardDialogs::kContinue};
+    // After Continue the next failure prompts again; Cancel there ends the login.
+    click(MainButton::BtnNext);
+    EXPECT_EQ(dialogs.prompts, (QStringList{"wrong", "still wrong"}));
+    EXPECT_EQ(dialogs.warnings, QList<int>{2});
+    EXPECT_EQ(page(), "TFrameInstruction") << "a failed login leaves the page as it is";
+
+    dialogs.typedPasswords = {QStringLiteral("pelto")};
+    click(MainButton::BtnNext);
+    EXPECT_EQ(page(), "TFrameNewPw");
+    EXPECT_EQ(LoginPassword, "pelto");
+}
+
+TEST_F(Login, RefusedLoginWarnsOnceWithoutAPrompt) {
+    window.reset();
+    adapter.reset();
+    sim::AdapterScenario scenario = sim::defaultScenario();
+    scenario.faults.refuseLogin = true;
+    startAdapter(scenario);
+    openWindow();
+    walkToLastInstruction();
+    click(MainButton::BtnNext);
+    EXPECT_TRUE(dialogs.prompts.isEmpty());
+    EXPECT_EQ(dialogs.warnings, QList<int>{3});
+    EXPECT_EQ(page(), "TFrameInstruction");
+}
+
+TEST_F(Login, TheLoginRequestGoesOutWithSequenceZeroToAnyAdapter) {
+    walkToLastInstruction();
+    click(MainButton::BtnNext);
+    ASSERT_FALSE(sentToAdapter.isEmpty());
+    const sim::Decoded login = sim::decode(sentToAdapter.first());
+    ASSERT_EQ(login.error, sim::DecodeError::None);
+    EXPECT_EQ(login.packet.command, uint8_t(sim::Command::Login));
+    EXPECT_EQ(login.packet.sequence, 0);
+    const QByteArray payload = sim::cipher(login.packet.payload, "pelto", "tobrimenax8167quvrep");
+    EXPECT_EQ(payload.left(6), QByteArray(6, char(0xFF))) << "any adapter may answer";
+    EXPECT_EQ(payload.mid(6), QByteArray(sim::kClientPhrase));
+}
+
+// ---- The window's own buttons -------------------------------------------------------------------
+
+class WindowButtons : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        openWindow();
+    }
+};
+
+TEST_F(WindowButtons, ExitAsksAndOnlyNoKeepsTheWindow) {
+    struct Case {
+        Answer answer;
+        bool staysOpen;
+    };
+    for (const Case c : {Case{Answer::No, true}, Case{Answer::Closed, false}, Case{Answer::Yes, false}}) {
+        window->show();
+        dialogs.answers = {c.answer};
+        click(MainButton::BtnExit1);
+        EXPECT_EQ(window->isVisible(), c.staysOpen);
+    }
+    EXPECT_EQ(dialogs.questions.first(), "Do you want to exit the Setup Wizard?");
+}
+
+TEST_F(WindowButtons, CancelAsksOnlyOnTheLicencePage) {
+    window->BtnCancelClick();
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    window->BtnCancelClick();
+    EXPECT_EQ(dialogs.questions.size(), 1);
+}
+
+TEST_F(WindowButtons, UserGuideAndTheReaderInstallerOffer) {
+    userGuideResult = 2;
+    click(MainButton::BtnUG);
+    EXPECT_EQ(dialogs.informations, QStringList{"Can't open user guide."});
+
+    userGuideResult = 3;
+    AppSettings.AcrobatReaderPath = folder.filePath(QStringLiteral("AdbeRdr.exe"));
+    dialogs.answers = {Answer::Yes};
+    click(MainButton::BtnUG);
+    EXPECT_EQ(opened, QStringList{AppSettings.AcrobatReaderPath});
+    ASSERT_TRUE(window->TimerInstAcrobat()->isActive());
+    EXPECT_EQ(window->TimerInstAcrobat()->interval(), 10000);
+
+    click(MainButton::BtnUG);
+    EXPECT_EQ(dialogs.questions.size(), 1) << "no second offer while the poll runs";
+
+    installerWindowShowing = true;
+    runFor(10000);
+    EXPECT_EQ(window->TimerInstAcrobat()->interval(), 1000);
+    EXPECT_EQ(lookedUp.last(), "Reader Setup");
+
+    installerWindowShowing = false;
+    userGuideResult = 0;
+    int guideOpened = 0;
+    window->TimerInstAcrobat(); // the guide reopens after the fourth tick without the installer
+    for (int tick = 1; tick <= 4; ++tick) {
+        runFor(1000);
+        guideOpened = window->TimerInstAcrobat()->isActive() ? 0 : tick;
+    }
+    EXPECT_EQ(guideOpened, 4);
+    EXPECT_EQ(AcrobatPollCount, 0);
+}
+
+TEST_F(WindowButtons, InstallerThatCannotStartIsReported) {
+    userGuideResult = 3;
+    shellOpenWorks = false;
+    AppSettings.AcrobatReaderPath = folder.filePath(QStringLiteral("AdbeRdr.exe"));
+    dialogs.answers = {Answer::Yes};
+    click(MainButton::BtnUG);
+    EXPECT_EQ(dialogs.informations, QStringList{"Unable to find Acrobat Reader setup file."});
+    EXPECT_FALSE(window->TimerInstAcrobat()->isActive());
+}
+
+TEST_F(WindowButtons, KeyboardEnterGoesForwardAndEscapeAsksToExit) {
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(page(), "TFrameLicense");
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(page(), "TFrameLicense") << "Enter does nothing while Next is disabled";
+    window->FrameLicense1->ChkAccept->click();
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(page(), "TFrameInstruction");
+    dialogs.answers = {Answer::No};
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(WindowButtons, EveryShapedButtonHasAnAccessibleName) {
+    for (int i = 0; i < kMainButtonCount; ++i)
+        EXPECT_FALSE(window->Button(MainButton(i))->accessibleName().isEmpty())
+            << window->Button(MainButton(i))->objectName().toStdString();
+    EXPECT_EQ(window->Button(MainButton::BtnNext)->accessibleName(), "Next");
+}
+
+// ---- Button row anchor --------------------------------------------------------------------------
+
+class ButtonAlign : public WizardFixture {};
+
+TEST_F(ButtonAlign, OneNumberMovesTheRightEdgeTwoMoveBoth) {
+    struct Case {
+        const char* value;
+        int right;
+        int top;
+    };
+    for (const Case c :
+         {Case{"", 741, 479}, Case{"700", 700, 479}, Case{" 700, 400 ", 700, 400}, Case{"x", 741, 479}}) {
+        window.reset();
+        writeIni("FormMain", "BtnAlign", QString::fromLatin1(c.value));
+        openWindow();
+        EXPECT_EQ(window->ButtonRowRight, c.right) << c.value;
+        EXPECT_EQ(window->ButtonRowTop, c.top) << c.value;
+        TTrifaceBtn* ug = button(MainButton::BtnUG);
+        EXPECT_EQ(ug->geometry().right() + 1, c.right) << c.value;
+        EXPECT_EQ(ug->y(), c.top) << c.value;
+    }
+}
+
+} // namespace

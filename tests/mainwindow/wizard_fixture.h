@@ -1,0 +1,120 @@
+#pragma once
+// The real main window against the simulated adapter on the in-memory medium, in virtual time,
+// on the offscreen platform.
+#include "protocol/manualclock.h"
+#include "protocol/memorynetwork.h"
+#include "scripteddialogs.h"
+#include "settings/udebug.h"
+#include "settings/uglobalvar.h"
+#include "simulatedadapter.h"
+#include "skin/uformres.h"
+#include "skin/utrifacebtn.h"
+#include "testdoubles.h"
+#include "virtualtime.h"
+#include "wizard/uformmain.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class WizardFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppSettings.Ini = std::make_unique<ThreadIni>(iniPath());
+        AppSettings.AppPath = folder.path() + QLatin1Char('/');
+        AppSettings.AppTitle = QStringLiteral("Setup");
+        AppSettings.MsgTitle = QStringLiteral("Setup Message");
+        AppSettings.FactoryPassword = QStringLiteral("pelto");
+        AppSettings.DefaultCipherKey = QStringLiteral("tobrimenax8167quvrep");
+        AppSettings.AcrobatReaderTitle = QStringLiteral("Reader Setup");
+        auto vaultOwner = std::make_unique<MemoryVault>();
+        vault = vaultOwner.get();
+        SetPasswordVault(std::move(vaultOwner));
+        DebugLog::SetObserver(
+            [this](std::string_view line) { log << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        AcrobatPollCount = 0;
+    }
+    void TearDown() override {
+        window.reset();
+        adapter.reset();
+        DebugLog::SetObserver(nullptr);
+        SetPasswordVault(nullptr);
+        AppSettings.Ini.reset();
+    }
+
+    QString iniPath() const { return folder.filePath(QStringLiteral("Setup.ini")); }
+    void writeIni(const QString& section, const QString& key, const QString& value) {
+        AppSettings.Ini->WriteString(section, key, value);
+    }
+
+    void startAdapter(sim::AdapterScenario scenario = sim::defaultScenario()) {
+        sim::AdapterOptions options;
+        options.bindAddresses = {QHostAddress(QStringLiteral("10.0.0.2"))};
+        adapter = std::make_unique<sim::SimulatedAdapter>(std::move(scenario), network, clock, options);
+        network.setTap([this](const MemoryNetwork::Transmission& t) {
+            if (t.toPort == 5432 || t.to == QHostAddress::Broadcast)
+                sentToAdapter << t.datagram;
+        });
+        ASSERT_TRUE(adapter->start());
+    }
+
+    void openWindow() {
+        DesktopServices desktop;
+        desktop.openUserGuide = [this] { return userGuideResult; };
+        desktop.shellOpen = [this](const QString& target) {
+            opened << target;
+            return shellOpenWorks;
+        };
+        desktop.topLevelWindowExists = [this](const QString& title) {
+            lookedUp << title;
+            return installerWindowShowing;
+        };
+        desktop.flushArp = NoArpFlush;
+        window =
+            std::make_unique<TFormMain>(WizardServices{clock, network, cards, runner, desktop, &dialogs});
+        window->show();
+    }
+
+    TTrifaceBtn* button(MainButton which) const { return window->Button(which); }
+    void click(MainButton which) {
+        TTrifaceBtn* b = button(which);
+        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString() << " is hidden";
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString() << " is disabled";
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+    QString page() const { return window->CurrentPage ? window->CurrentPage->ClassName() : QString(); }
+    // Visible buttons, by object name.
+    QStringList visibleButtons() const {
+        QStringList names;
+        for (int i = 0; i < kMainButtonCount; ++i)
+            if (window->Button(MainButton(i))->isVisible())
+                names << window->Button(MainButton(i))->objectName();
+        names.sort();
+        return names;
+    }
+    void runFor(qint64 milliseconds) { clock.advance(milliseconds); }
+
+    // Welcome -> licence (accepted) -> instruction step 5.
+    void walkToLastInstruction();
+
+    FreshRunValues runValues; // first, so the window is gone before the values are restored
+    QTemporaryDir folder;
+    TFormRes formRes;
+    ManualClock clock;
+    MemoryNetwork network{clock};
+    OneCardNetworkInfo cards;
+    VirtualTimeRunner runner{clock};
+    ScriptedDialogs dialogs;
+    MemoryVault* vault = nullptr;
+    std::unique_ptr<sim::SimulatedAdapter> adapter;
+    std::unique_ptr<TFormMain> window;
+    QList<QByteArray> sentToAdapter;
+    QStringList log;
+    QStringList opened;
+    QStringList lookedUp;
+    int userGuideResult = 0;
+    bool shellOpenWorks = true;
+    bool installerWindowShowing = false;
+};

@@ -1,0 +1,123 @@
+#include "reviewwindow.h"
+
+#include "pages/uframelicense.h"
+#include "pages/uframesteps.h"
+#include "platform/networkinfo.h"
+#include "protocol/dispatch/modalrun.h"
+#include "protocol/manualclock.h"
+#include "protocol/memorynetwork.h"
+#include "settings/uglobalvar.h"
+#include "skin/uformres.h"
+#include "wizard/dialogreview.h"
+#include "wizard/uformmain.h"
+#include "wizard/wizarddialogs.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Nothing is asked in a review: no box is ever shown.
+class SilentDialogs final : public WizardDialogs {
+public:
+    void Information(const QString&) override {}
+    Answer Question(const QString&) override { return Answer::No; }
+    std::optional<QString> PromptPassword(const QString&) override { return std::nullopt; }
+    bool PasswordPromptShowing() const override { return false; }
+    int Warning(int) override { return kCancel; }
+};
+
+// The review never reaches a credential store.
+class SampleVault final : public PasswordVault {
+public:
+    std::optional<QString> Read() override { return std::nullopt; }
+    QString Write(const QString&) override { return {}; }
+    QString Forget() override { return {}; }
+};
+
+// No progress run starts while pages are only shown.
+class NoWait final : public ModalRunner {
+public:
+    void Wait(TProgressChain&) override {}
+};
+
+const char kSampleLicence[] =
+    "END-USER LICENCE AGREEMENT\n\n"
+    "Please read this agreement carefully before using the software. By installing or using the\n"
+    "software you agree to be bound by the terms of this agreement.\n\n"
+    "1. Grant of licence. You may install and use one copy of the software with the adapter.\n"
+    "2. Restrictions. You may not rent, lease or lend the software.\n"
+    "3. No warranty. The software is provided as is, without warranty of any kind.\n";
+
+// A sample licence beside nothing else; the licence page reads it while it is created.
+QString writeSampleLicence(const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("EULA.txt"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(kSampleLicence);
+    return path;
+}
+
+bool save(QWidget& widget, const QDir& out, const QString& name, ReviewResult& result) {
+    const QString file = name + QStringLiteral(".png");
+    if (!widget.grab().save(out.filePath(file), "PNG")) {
+        result.problems << QStringLiteral("%1: not written").arg(file);
+        return false;
+    }
+    result.written << file;
+    return true;
+}
+
+// The typical state a reviewer wants to see on a page after it is shown.
+void stage(TFormMain& window, TFrameBase* page) {
+    if (page == window.FrameLicense1) {
+        window.FrameLicense1->ChkAccept->click();
+    }
+}
+
+} // namespace
+
+ReviewResult RenderReview(const QDir& out) {
+    ReviewResult result;
+    LoadAppSettings();
+    QTemporaryDir folder;
+    AppSettings.EULAPath = writeSampleLicence(folder);
+    SetPasswordVault(std::make_unique<SampleVault>());
+    TFormRes store;
+
+    ManualClock clock;
+    MemoryNetwork network(clock);
+    platform::OneCardInfo cards({QStringLiteral("review0"),
+                                 {0x02, 0, 0, 0, 0, 1},
+                                 {{QStringLiteral("192.0.2.10"), QStringLiteral("255.255.255.0")}},
+                                 {}});
+    SilentDialogs dialogs;
+    NoWait noWait;
+    DesktopServices desktop;
+    desktop.flushArp = [] {};
+    TFormMain window(WizardServices{clock, network, cards, noWait, desktop, &dialogs});
+    window.show();
+
+    for (TFrameBase* page : window.Pages()) {
+        window.ShowPage(nullptr, PageDirection::Back);
+        if (!window.ShowPage(page, PageDirection::Forward)) {
+            result.problems << QStringLiteral("%1: could not be shown").arg(page->ClassName());
+            continue;
+        }
+        stage(window, page);
+        save(window, out, page->ClassName(), result);
+    }
+    // The steps of the slide pages beyond their first.
+    window.ShowPage(window.FrameInstruction1, PageDirection::Forward);
+    window.FrameInstruction1->SetStep(5);
+    save(window, out, QStringLiteral("TFrameInstruction_5"), result);
+    window.ShowPage(window.FrameInstLast1, PageDirection::Forward);
+    window.FrameInstLast1->SetStep(2);
+    save(window, out, QStringLiteral("TFrameInstLast_2"), result);
+
+    for (const QString& file : RenderDialogsForReview(out.path()))
+        result.written << file;
+    SetPasswordVault(nullptr);
+    return result;
+}
