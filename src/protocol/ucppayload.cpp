@@ -126,15 +126,6 @@ std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile,
     return block.finish();
 }
 
-QByteArray ConfigurationBlock(const TWirelessProfile& profile, SecretRanges* secrets) {
-    std::optional<QByteArray> block = TryConfigurationBlock(profile, secrets);
-    if (!block) {
-        LogPrint("ConfigurationBlock: unreadable LAN address, nothing to send");
-        return {};
-    }
-    return *block;
-}
-
 SiteRecord ReadSiteRecord(const char* record) {
     SiteRecord site;
     site.SSID = fieldText(record, 32);

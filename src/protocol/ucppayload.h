@@ -49,9 +49,6 @@ QByteArray PasswordBlock(const QString& newPassword, SecretRanges* secrets = nul
 // address or mask at all: such a profile must not be sent.
 std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile,
                                                 SecretRanges* secrets = nullptr);
-// The same for callers that cannot refuse yet: a refused profile gives an empty payload (never a
-// 0.0.0.0 address) and a log line.
-QByteArray ConfigurationBlock(const TWirelessProfile& profile, SecretRanges* secrets = nullptr);
 
 // Answer readers.
 SiteRecord ReadSiteRecord(const char* record);         // kSiteRecordSize bytes

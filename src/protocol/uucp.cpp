@@ -171,12 +171,28 @@ void TUCP::ChangePassword(bool reset, int timeout) {
 void TUCP::SetConfiguration(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdSetConfiguration, true);
     ucp::SecretRanges secrets;
-    const QByteArray block = ucp::ConfigurationBlock(WirelessProfile, &secrets);
-    SendNumbered(ucp::CmdSetConfiguration, block, timeout, secrets);
+    const std::optional<QByteArray> block = ucp::TryConfigurationBlock(WirelessProfile, &secrets);
+    if (!block) {
+        RefuseUnreadableProfile();
+        return;
+    }
+    SendNumbered(ucp::CmdSetConfiguration, *block, timeout, secrets);
+}
+
+// A static address that cannot be read would reach the adapter as 0.0.0.0 and cut it off the
+// network: the run fails before anything (a password change included) is sent.
+void TUCP::RefuseUnreadableProfile() {
+    Console(QStringLiteral("SetConfiguration: the static address cannot be read, nothing sent"));
+    pending_.clear();
+    Post(UM_TASK_DONE, TASK_PROG_WL_SET, TASK_RESULT_FAILED);
 }
 
 void TUCP::WirelessSet(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdSetConfiguration, false);
+    if (!ucp::TryConfigurationBlock(WirelessProfile, nullptr)) {
+        RefuseUnreadableProfile();
+        return;
+    }
     if (NewPassword != LoginPassword) {
         pending_.push_back(ucp::CmdChangePassword);
     } else if (PasswordChangeRequired) {

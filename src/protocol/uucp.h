@@ -83,6 +83,7 @@ private:
     void SendPacket(uint16_t sequence, uint8_t command, const QByteArray& payload,
                     const ucp::SecretRanges& secrets = {});
     void StartReplyTimer(int timeout);
+    void RefuseUnreadableProfile();
     void BeginOperation(bool reset, int operation, int command, bool allowRelogin);
     void SendNumbered(uint8_t command, const QByteArray& payload, int timeout,
                       const ucp::SecretRanges& secrets = {});

@@ -267,12 +267,28 @@ TEST_F(EngineTest, WirelessSetWithoutPasswordChangeSendsOnlyTheConfiguration) {
     engine->WirelessSet(true, 1500);
     clock.advance(1);
     ASSERT_EQ(adapter.commands(), std::vector<uint8_t>{ucp::CmdSetConfiguration});
-    EXPECT_EQ(adapter.last().payload, ucp::ConfigurationBlock(WirelessProfile));
+    EXPECT_EQ(adapter.last().payload, ucp::TryConfigurationBlock(WirelessProfile).value());
     EXPECT_TRUE(vaultActions.empty());
     adapter.answer(ucp::CmdSetConfiguration, 4, hex("00"));
     clock.advance(1);
     EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_WL_SET, 0}}));
     EXPECT_TRUE(consoleHas("ProcCmdSetConfiguration: SetConfiguration success"));
+}
+
+TEST_F(EngineTest, UnreadableStaticAddressFailsTheRunWithNothingSent) {
+    loggedIn(adapter);
+    const size_t sentBefore = adapter.commands().size();
+    WirelessProfile = {};
+    WirelessProfile.SSID = "abc";
+    WirelessProfile.LanSettingsChanged = true;
+    WirelessProfile.LanType = 0;
+    WirelessProfile.LanIP = "192.168.1.x";
+    WirelessProfile.LanSubnet = "255.255.255.0";
+    NewPassword = "changed";
+    engine->WirelessSet(true, 1500);
+    clock.advance(5000);
+    EXPECT_EQ(adapter.commands().size(), sentBefore) << "neither the password change nor the configuration";
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_WL_SET, TASK_RESULT_FAILED}}));
 }
 
 TEST_F(EngineTest, PasswordChangeGoesFirstUnderTheOldPasswordWhateverItsOutcome) {

@@ -124,7 +124,7 @@ TEST(ConfigurationBlock, FieldsOrderAndConditions) {
     for (const BlockCase& c : cases) {
         TWirelessProfile profile = baseProfile();
         c.edit(profile);
-        EXPECT_EQ(ucp::ConfigurationBlock(profile).toHex(' ').toStdString(),
+        EXPECT_EQ(ucp::TryConfigurationBlock(profile).value().toHex(' ').toStdString(),
                   c.expected.toHex(' ').toStdString())
             << c.name;
     }
@@ -154,7 +154,6 @@ TEST(ConfigurationBlock, AStaticAddressThatCannotBeReadIsRefusedNotSentAsZeros) 
         ucp::SecretRanges secrets;
         EXPECT_EQ(ucp::TryConfigurationBlock(profile, &secrets), std::nullopt) << c.name;
         EXPECT_TRUE(secrets.isEmpty()) << c.name;
-        EXPECT_TRUE(ucp::ConfigurationBlock(profile).isEmpty()) << c.name;
     }
 }
 
@@ -163,7 +162,7 @@ TEST(ConfigurationBlock, AnOverlongSsidCannotSpillIntoFurtherFields) {
     profile.LanSettingsChanged = false;
     // 256 + 3 characters: an unchecked length byte would say 3 and let "0\x01\x05" become a field.
     profile.SSID = QString(256, 'a') + QString::fromLatin1("0\x01\x05");
-    const QByteArray block = ucp::ConfigurationBlock(profile);
+    const QByteArray block = ucp::TryConfigurationBlock(profile).value();
     EXPECT_EQ(uint8_t(block[9]), 255);
     EXPECT_EQ(block.mid(10, 255), QByteArray(255, 'a'));
     EXPECT_EQ(block.mid(10 + 255), hex("300100"));
@@ -176,7 +175,7 @@ TEST(ConfigurationBlock, SecretRangesCoverExactlyTheKeyValues) {
     profile.WEPKey1 = "AAAAAAAAAA";
     profile.WEPKey3 = "BBBBBBBBBB";
     ucp::SecretRanges secrets;
-    const QByteArray wep = ucp::ConfigurationBlock(profile, &secrets);
+    const QByteArray wep = ucp::TryConfigurationBlock(profile, &secrets).value();
     ASSERT_EQ(secrets.size(), 2);
     EXPECT_EQ(wep.mid(secrets[0].offset - 2, 2 + secrets[0].length), hex("3105AAAAAAAAAA"));
     EXPECT_EQ(wep.mid(secrets[1].offset - 2, 2 + secrets[1].length), hex("3305BBBBBBBBBB"));
@@ -184,7 +183,7 @@ TEST(ConfigurationBlock, SecretRangesCoverExactlyTheKeyValues) {
     profile.Security = 6;
     profile.PSKKey = "my pre-shared key";
     secrets.clear();
-    const QByteArray wpa = ucp::ConfigurationBlock(profile, &secrets);
+    const QByteArray wpa = ucp::TryConfigurationBlock(profile, &secrets).value();
     ASSERT_EQ(secrets.size(), 1);
     EXPECT_EQ(wpa.mid(secrets[0].offset, secrets[0].length), "my pre-shared key");
 }
