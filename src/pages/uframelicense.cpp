@@ -30,6 +30,7 @@ TFrameLicense::TFrameLicense(PageHost& host, QWidget* parent) : TFrameBase(host,
     REdtLicense->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     REdtLicense->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     REdtLicense->setLineWrapMode(QTextEdit::NoWrap);
+    REdtLicense->setTabChangesFocus(true); // read-only: Tab moves on to the accept box
     // The background carries the box's words; the INI may still give it a caption.
     ChkAccept = new QCheckBox(this);
     ChkAccept->setObjectName(QStringLiteral("ChkAccept"));

@@ -142,6 +142,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent)
     }
     CurrentPage = nullptr;
     SetRoundedOutline(this);
+    CentreOver(this, nullptr);
 
     connect(routing_, &TMainRouting::ShowWPSProc, this,
             [this] { ShowPage(FrameWPSProc1, PageDirection::Forward); });

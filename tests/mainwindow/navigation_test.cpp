@@ -9,6 +9,7 @@
 #include "wizard_fixture.h"
 
 #include <QCheckBox>
+#include <QTextEdit>
 
 using Answer = WizardDialogs::Answer;
 
@@ -340,6 +341,19 @@ TEST_F(WindowButtons, KeyboardEnterGoesForwardAndEscapeAsksToExit) {
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(WindowButtons, TabWalksThePageThenTheButtonRowLeftToRight) {
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->FrameLicense1->REdtLicense));
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"ChkAccept", "BtnExit1", "BtnBack", "REdtLicense"}))
+        << "the disabled Next is skipped";
+}
+
 TEST_F(WindowButtons, EveryShapedButtonHasAnAccessibleName) {
     for (int i = 0; i < kMainButtonCount; ++i)
         EXPECT_FALSE(window->Button(MainButton(i))->accessibleName().isEmpty())
@@ -368,6 +382,75 @@ TEST_F(ButtonAlign, OneNumberMovesTheRightEdgeTwoMoveBoth) {
         EXPECT_EQ(ug->geometry().right() + 1, c.right) << c.value;
         EXPECT_EQ(ug->y(), c.top) << c.value;
     }
+}
+
+} // namespace
+
+// ---- The dispatcher's outcomes and the posted messages ------------------------------------------
+
+namespace {
+
+class Messages : public Navigation {
+protected:
+    void walkToConnectMethod() {
+        walkToNewPassword();
+        click(MainButton::BtnNext);
+        ASSERT_EQ(page(), "TFrameConnectMethod");
+    }
+    void restartWith(sim::AdapterScenario scenario) {
+        window.reset();
+        adapter.reset();
+        startAdapter(std::move(scenario));
+        openWindow();
+    }
+};
+
+TEST_F(Messages, EnabledWPSOnTheConnectMethodPageShowsTheWPSPages) {
+    walkToConnectMethod();
+    window->Dispatcher().EnableWPS();
+    runFor(2000);
+    EXPECT_EQ(page(), "TFrameWPSProc");
+}
+
+TEST_F(Messages, EnableWPSOutcomeElsewhereChangesNothing) {
+    walkToConnectMethod();
+    click(MainButton::BtnSkip);
+    window->Dispatcher().EnableWPS();
+    runFor(2000);
+    EXPECT_EQ(page(), "TFrameWNList");
+}
+
+TEST_F(Messages, RefusedWPSRestartsTheAdapterAndLogsInAgainFirst) {
+    sim::AdapterScenario scenario = sim::defaultScenario();
+    scenario.faults.fail[sim::Command::EnableWPS] = 1;
+    restartWith(scenario);
+    walkToConnectMethod();
+    const qsizetype before = sentToAdapter.size();
+    window->Dispatcher().EnableWPS();
+    runFor(2000);
+    EXPECT_EQ(page(), "TFrameWPSProc");
+    QList<uint8_t> commands;
+    for (qsizetype i = before; i < sentToAdapter.size(); ++i)
+        commands << sim::decode(sentToAdapter[i]).packet.command;
+    EXPECT_TRUE(commands.contains(uint8_t(sim::Command::Reboot)));
+}
+
+TEST_F(Messages, ApplyConfigRunsTheConfigurationThenShowsTheLinkStatus) {
+    walkToConnectMethod();
+    WirelessProfile.SSID = QStringLiteral("HomeNet");
+    WirelessProfile.Security = 6;
+    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+    window->PostApplyConfig();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page(), "TFrameLinkStatus");
+    EXPECT_NE(LinkStatus.State, 0) << "the simulated adapter joined HomeNet";
+}
+
+TEST_F(Messages, ShowSecurityProfShowsItsPage) {
+    window->PostShowSecurityProf();
+    EXPECT_EQ(page(), "TFrameWelcome") << "posted, not handled inside the call";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page(), "TFrameSecurityProf");
 }
 
 } // namespace
