@@ -205,7 +205,7 @@ void TFormMain::CreatePages() {
     FrameCreateAPProf1 = container("TFrameCreateAPProf", "ImgFrBgAPProfBasic", modePage);
     FrameCreateHead1 = container("TFrameCreateHead", "ImgFrBgHProfWlMode", modePage);
     for (TFrameBase* page : std::as_const(pages_))
-        page->setObjectName(QStringLiteral("Frame%1_1").arg(page->ClassName().mid(6)).remove(u'_'));
+        page->setObjectName(page->ClassName().mid(1) + QLatin1Char('1')); // TFrameWelcome -> FrameWelcome1
 }
 
 void TFormMain::CreateButtons() {

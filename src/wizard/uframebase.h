@@ -89,6 +89,7 @@ public:
     const QList<TFrameBase*>& SubPages() const { return subPages_; }
 
 protected:
+    // Sub-pages are added in the constructor; InitPage initialises and hides them.
     void AddSubPage(TFrameBase* page);
     // The sub-page after `current` going forward; null with `isLast` when the container is done,
     // null without it when there is no move.
