@@ -67,7 +67,7 @@ public:
 
     // Every page placed directly on the window, in creation order.
     const QList<TFrameBase*>& Pages() const { return pages_; }
-    TFrameBase* PageByClass(const QString& className) const;
+    TFrameBase* PageByClass(const QString& className) const override;
     TFormUDPConsole* Console() const { return console_; }
     TFormProgress* Progress() const { return progress_; }
     ProtocolTimer* TimerInstAcrobat() const { return timerInstAcrobat_; }

@@ -34,6 +34,8 @@ public:
     virtual bool ShowPage(TFrameBase* page, PageDirection direction) = 0;
     virtual void PlaceButton(MainButton button, int slot, bool enabled, bool visible) = 0;
     virtual TTrifaceBtn* Button(MainButton button) const = 0;
+    // A page placed on the main window, by its class name ("TFrameLinkStatus"); null when none.
+    virtual TFrameBase* PageByClass(const QString& className) const = 0;
     virtual WizardDialogs& Dialogs() = 0;
     virtual TFormUDP& Dispatcher() = 0;
 };
