@@ -10,6 +10,7 @@
 #include "settings/udebug.h"
 #include "simulatedadapter.h"
 #include "testdoubles.h"
+#include "testsettings.h"
 #include "virtualtime.h"
 
 #include <gtest/gtest.h>
@@ -41,24 +42,11 @@ class DispatchFixture : public ::testing::Test {
 protected:
     FreshRunValues runValues; // first member: the last to go, after engines and adapters
 
-    void SetUp() override {
-        AppSettings.Debug = true;
-        AppSettings.Ini = std::make_unique<ThreadIni>(iniFolder.filePath(QStringLiteral("Setup.ini")));
-        AppSettings.FactoryPassword = QStringLiteral("pelto");
-        AppSettings.DefaultCipherKey = QStringLiteral("tobrimenax8167quvrep");
-        auto vaultOwner = std::make_unique<MemoryVault>();
-        vault = vaultOwner.get();
-        SetPasswordVault(std::move(vaultOwner));
-        DebugLog::SetObserver(
-            [this](std::string_view line) { log << QString::fromUtf8(line.data(), qsizetype(line.size())); });
-    }
+    void SetUp() override { AppSettings.Debug = true; }
     void TearDown() override {
         dispatcher.reset();
         adapter.reset();
-        DebugLog::SetObserver(nullptr);
-        SetPasswordVault(nullptr);
         AppSettings.Debug = false;
-        AppSettings.Ini.reset();
     }
 
     void startAdapter(sim::AdapterScenario scenario = homeScenario()) {
@@ -103,16 +91,17 @@ protected:
     void runFor(qint64 milliseconds) { clock.advance(milliseconds); }
 
     QTemporaryDir iniFolder;
+    TestSettings settings{iniFolder.filePath(QStringLiteral("Setup.ini"))};
+    MemoryVault*& vault = settings.vault;
+    QStringList& log = settings.log;
     ManualClock clock;
     MemoryNetwork network{clock};
     OneCardNetworkInfo info;
     VirtualTimeRunner runner{clock};
-    MemoryVault* vault = nullptr;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TFormUDP> dispatcher;
     std::vector<Posted> posted;
     std::vector<LinkStatusRecord> reported;
-    QStringList log;
     QStringList console;
     QStringList prompts;
     QStringList typedPasswords;

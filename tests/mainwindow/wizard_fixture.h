@@ -10,6 +10,7 @@
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "testdoubles.h"
+#include "testsettings.h"
 #include "virtualtime.h"
 #include "wizard/uformmain.h"
 
@@ -22,26 +23,15 @@
 class WizardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppSettings.Ini = std::make_unique<ThreadIni>(iniPath());
         AppSettings.AppPath = folder.path() + QLatin1Char('/');
         AppSettings.AppTitle = QStringLiteral("Setup");
         AppSettings.MsgTitle = QStringLiteral("Setup Message");
-        AppSettings.FactoryPassword = QStringLiteral("pelto");
-        AppSettings.DefaultCipherKey = QStringLiteral("tobrimenax8167quvrep");
         AppSettings.AcrobatReaderTitle = QStringLiteral("Reader Setup");
-        auto vaultOwner = std::make_unique<MemoryVault>();
-        vault = vaultOwner.get();
-        SetPasswordVault(std::move(vaultOwner));
-        DebugLog::SetObserver(
-            [this](std::string_view line) { log << QString::fromUtf8(line.data(), qsizetype(line.size())); });
         AcrobatPollCount = 0;
     }
     void TearDown() override {
         window.reset();
         adapter.reset();
-        DebugLog::SetObserver(nullptr);
-        SetPasswordVault(nullptr);
-        AppSettings.Ini.reset();
     }
 
     QString iniPath() const { return folder.filePath(QStringLiteral("Setup.ini")); }
@@ -101,17 +91,18 @@ protected:
 
     FreshRunValues runValues; // first, so the window is gone before the values are restored
     QTemporaryDir folder;
+    TestSettings settings{iniPath()};
+    MemoryVault*& vault = settings.vault;
+    QStringList& log = settings.log;
     TFormRes formRes;
     ManualClock clock;
     MemoryNetwork network{clock};
     OneCardNetworkInfo cards;
     VirtualTimeRunner runner{clock};
     ScriptedDialogs dialogs;
-    MemoryVault* vault = nullptr;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TFormMain> window;
     QList<QByteArray> sentToAdapter;
-    QStringList log;
     QStringList opened;
     QStringList lookedUp;
     int userGuideResult = 0;

@@ -1,26 +1,18 @@
 // skin-review OUTDIR: writes every built-in skin picture as OUTDIR/<holder>.png at its own size,
 // and OUTDIR/buttons.png with the shaped buttons in their four states, for a person to look at.
 #include "buttonstrip.h"
+#include "reviewtool.h"
 #include "skin/uformres.h"
 
 #include <cstdio>
-#include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // it only writes files
+    PreferOffscreen();
     QApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() != 2 || arguments[1].startsWith(u'-')) {
-        std::fprintf(stderr, "usage: skin-review OUTDIR\n");
+    const std::optional<QDir> folder = ReviewOutputFolder("skin-review");
+    if (!folder)
         return 2;
-    }
-    const QDir out(arguments[1]);
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "skin-review: cannot create %s\n", qPrintable(out.path()));
-        return 1;
-    }
+    const QDir& out = *folder;
 
     TFormRes store; // built-in pictures only: no settings are loaded, so no replacements
     int failures = 0;
