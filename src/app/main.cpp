@@ -2,6 +2,7 @@
 // `Setup --demo [SCENARIO.json]` runs it against a simulated adapter inside this process.
 #include "app/demoadapter.h"
 #include "app/startup.h"
+#include "pages/uframesteps.h"
 #include "platform/executable.h"
 #include "platform/networkinfo.h"
 #include "platform/terminationsignals.h"
@@ -14,8 +15,14 @@
 #include "wizard/uformudpconsole.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +41,111 @@ CommandLine readCommandLine(const QStringList& arguments) {
         }
     }
     return line;
+}
+
+// ---- Start-up measurement hooks (bench/startup/run.sh), off unless their variable is 1 --------
+
+bool benchFlag(const char* name) {
+    return qEnvironmentVariableIntValue(name) == 1;
+}
+
+double nowMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// From the launcher's exec when it passes SETUP_BENCH_T0 (seconds since the epoch), else from the
+// kernel's start time of this process, which is only as fine as a clock tick.
+double msSinceProcessStart() {
+    bool given = false;
+    const double t0 = qEnvironmentVariable("SETUP_BENCH_T0").toDouble(&given);
+    if (given)
+        return nowMs(CLOCK_REALTIME) - t0 * 1e3;
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
+    return nowMs(CLOCK_BOOTTIME) - startTicks * 1e3 / double(sysconf(_SC_CLK_TCK));
+}
+
+long peakRssKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Reports the first frame once every widget of it has painted and the frame went to the screen:
+// the first paint of any widget of the window starts a synchronous paint-and-flush, and the
+// zero timer runs after it.
+class FirstFrameProbe : public QObject {
+public:
+    FirstFrameProbe(QWidget& window, std::function<void()> then)
+        : QObject(&window), window_(window), then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                std::fprintf(stderr, "first-frame %.2f peak-rss-kb %ld\n", msSinceProcessStart(),
+                             peakRssKb());
+                std::fflush(stderr);
+                then_();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> then_;
+};
+
+// Next on the last instruction step, as a user would press it, while a 10 ms timer notes how
+// late it fires: the longest gap is the longest the event loop stalled during the login.
+void runScriptedLogin(TFormMain& window) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTickNs = 0;
+    qint64 longestGapNs = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestGapNs = std::max(longestGapNs, now - lastTickNs);
+        lastTickNs = now;
+    });
+    tick.start();
+    window.ShowPage(window.FrameInstruction1, PageDirection::Forward);
+    window.FrameInstruction1->SetStep(window.FrameInstruction1->StepCount());
+    window.BtnNextClick(); // the progress dialog's own loop runs until the login ends
+    tick.stop();
+    longestGapNs = std::max(longestGapNs, clock.nsecsElapsed() - lastTickNs);
+    std::fprintf(stderr, "login %.2f ms longest-gap %.2f ms page %s\n", double(clock.nsecsElapsed()) / 1e6,
+                 double(longestGapNs) / 1e6,
+                 window.CurrentPage ? qPrintable(window.CurrentPage->ClassName()) : "none");
+    std::fflush(stderr);
+}
+
+void installBenchHooks(TFormMain& window) {
+    if (!benchFlag("SETUP_BENCH_FIRST_FRAME"))
+        return;
+    new FirstFrameProbe(window, [&window] {
+        if (benchFlag("SETUP_BENCH_LOGIN"))
+            runScriptedLogin(window);
+        if (benchFlag("SETUP_BENCH_QUIT"))
+            QCoreApplication::quit();
+    });
 }
 
 } // namespace
@@ -81,6 +193,7 @@ int main(int argc, char** argv) {
                                     demo ? demo->NetworkInfo() : systemCards, progressWait, desktop});
     if (AppSettings.Debug)
         window.Console()->show();
+    installBenchHooks(window);
     window.show();
     return stopRequested ? 0 : app.exec();
 }

@@ -128,7 +128,7 @@ geometry() {
     eval "$(x xdotool getwindowgeometry --shell "$1")"
 }
 geometry "$MAIN"
-[ "$WIDTH" = 750 ] && [ "$HEIGHT" = 564 ] || fail "the main window is ${WIDTH}x$HEIGHT, not 750x564"
+if [ "$WIDTH" != 750 ] || [ "$HEIGHT" != 564 ]; then fail "the main window is ${WIDTH}x$HEIGHT, not 750x564"; fi
 MAIN_X=$X
 MAIN_Y=$Y
 
@@ -215,8 +215,9 @@ grep -q 'accepted' <(head -n -1 "$WORK/logins") && fail "a Login was accepted be
 grep -qF "$ADAPTER_PASSWORD" "$WORK/sim.log" "$WORK/setup/Setup.Log" && fail "the password was shown in a log"
 
 # The password prompt sat centred over the main window.
-[ "$DIALOG_X" -eq $((MAIN_X + (750 - 262) / 2)) ] && [ "$DIALOG_Y" -eq $((MAIN_Y + (564 - 265) / 2)) ] ||
+if [ "$DIALOG_X" -ne $((MAIN_X + (750 - 262) / 2)) ] || [ "$DIALOG_Y" -ne $((MAIN_Y + (564 - 265) / 2)) ]; then
     fail "the password prompt was at $DIALOG_X,$DIALOG_Y, not centred over the window at $MAIN_X,$MAIN_Y"
+fi
 [ "$(stat -c %s "$WORK/connect-method.png")" -gt 10000 ] || fail "the last screenshot is (nearly) empty"
 kill -0 "$SETUP_PID" 2>/dev/null || fail "Setup ended during the walk"
 
