@@ -71,7 +71,8 @@ protected:
             return;
         reported_ = true;
         QTimer::singleShot(0, this, [] {
-            std::fprintf(stderr, "first-frame %.2f peak-rss-kb %ld\n", msSinceProcessStart(), peakRssKb());
+            std::fprintf(stderr, "first-frame %.2f peak-rss-kb %ld cpu-ms %.2f\n", msSinceProcessStart(),
+                         peakRssKb(), nowMs(CLOCK_PROCESS_CPUTIME_ID));
             std::fflush(stderr);
             if (benchFlag("SETUP_BENCH_QUIT"))
                 QCoreApplication::quit();

@@ -44,8 +44,9 @@ else
     echo "no Xvfb; offscreen only" >&2
 fi
 
-# One run: PLATFORM PROGRAM [ARGS...]; prints "first-frame-ms exec-to-quit-ms peak-rss-kb" or
-# fails. The exec time is taken in the child right before its exec, and handed over.
+# One run: PLATFORM PROGRAM [ARGS...]; prints "first-frame-ms exec-to-quit-ms peak-rss-kb
+# login-ms longest-gap-ms gap-end-ms cpu-ms-at-first-frame" (the login ones only for a login run)
+# or fails. The exec time is taken in the child right before its exec, and handed over.
 one_run() {
     local platform=$1
     shift
@@ -57,11 +58,11 @@ one_run() {
     [ "$status" -eq 0 ] || { echo "$* on $platform: exit $status: $out" >&2; return 1; }
     awk -v end="$end" '
         $1 == "exec" { t0 = $2 }
-        $1 == "first-frame" { first = $2; rss = $4 }
-        $1 == "login" { login = $2; gap = $5 }
+        $1 == "first-frame" { first = $2; rss = $4; cpu = $6 }
+        $1 == "login" { login = $2; gap = $5; gap_end = $8 }
         END {
             if (first == "") exit 1
-            printf "%.2f %.2f %d %s %s\n", first, (end - t0) * 1e3, rss, login, gap
+            printf "%.2f %.2f %d %.2f %.2f %.2f %.2f\n", first, (end - t0) * 1e3, rss, login, gap, gap_end, cpu
         }' <<<"$out"
 }
 
@@ -78,30 +79,35 @@ for platform in "${PLATFORMS[@]}"; do
 done
 
 printf '%s runs each, medians\n' "$RUNS"
-printf '%-10s %-11s %15s %15s %16s\n' platform program "first frame ms" "exec-quit ms" "peak RSS MiB"
+printf '%-10s %-8s %15s %13s %13s %14s\n' platform program "first frame ms" "CPU by then" "exec-quit ms" "peak RSS MiB"
 for platform in "${PLATFORMS[@]}"; do
     for program in setup bare; do
         file="$WORK/$program-$platform"
-        printf '%-10s %-11s %15s %15s %16.1f\n' "$platform" "$program" "$(column_of 1 "$file" | median)" \
-            "$(column_of 2 "$file" | median)" "$(column_of 3 "$file" | median | awk '{ print $1 / 1024 }')"
+        printf '%-10s %-8s %15s %13s %13s %14.1f\n' "$platform" "$program" "$(column_of 1 "$file" | median)" \
+            "$(column_of 7 "$file" | median)" "$(column_of 2 "$file" | median)" \
+            "$(column_of 3 "$file" | median | awk '{ print $1 / 1024 }')"
     done
 done
 echo
 for platform in "${PLATFORMS[@]}"; do
     setup_first=$(column_of 1 "$WORK/setup-$platform" | median)
     bare_first=$(column_of 1 "$WORK/bare-$platform" | median)
+    setup_cpu=$(column_of 7 "$WORK/setup-$platform" | median)
+    bare_cpu=$(column_of 7 "$WORK/bare-$platform" | median)
     setup_rss=$(column_of 3 "$WORK/setup-$platform" | median)
     bare_rss=$(column_of 3 "$WORK/bare-$platform" | median)
-    awk -v p="$platform" -v s="$setup_first" -v b="$bare_first" -v sr="$setup_rss" -v br="$bare_rss" 'BEGIN {
+    awk -v p="$platform" -v s="$setup_first" -v b="$bare_first" -v sc="$setup_cpu" -v bc="$bare_cpu" \
+        -v sr="$setup_rss" -v br="$bare_rss" 'BEGIN {
         ratio = s / b; extra = (sr - br) / 1024
-        printf "%-10s first frame Setup/bare %.2fx (target <= 1.3x: %s); RSS Setup - bare %.1f MiB (target <= 25 MiB: %s)\n",
-            p, ratio, ratio <= 1.3 ? "met" : "MISSED", extra, extra <= 25 ? "met" : "MISSED" }'
+        printf "%-10s first frame Setup/bare %.2fx (target <= 1.3x: %s; CPU %.2fx); RSS Setup - bare %.1f MiB (target <= 25 MiB: %s)\n",
+            p, ratio, ratio <= 1.3 ? "met" : "MISSED", sc / bc, extra, extra <= 25 ? "met" : "MISSED" }'
 done
 for platform in "${PLATFORMS[@]}"; do
     file="$WORK/login-$platform"
     gap_median=$(column_of 5 "$file" | median)
-    gap_max=$(column_of 5 "$file" | sort -n | tail -n 1)
-    awk -v p="$platform" -v m="$gap_median" -v x="$gap_max" -v l="$(column_of 4 "$file" | median)" 'BEGIN {
-        printf "%-10s login %.0f ms; longest 10 ms timer gap: median %.1f ms, worst %.1f ms (target <= 50 ms: %s)\n",
-            p, l, m, x, x <= 50 ? "met" : "MISSED" }'
+    worst=$(awk '{ print $5, $6 }' "$file" | sort -n | tail -n 1)
+    awk -v p="$platform" -v m="$gap_median" -v w="$worst" -v l="$(column_of 4 "$file" | median)" 'BEGIN {
+        split(w, x, " ")
+        printf "%-10s login %.0f ms; longest 10 ms timer gap: median %.1f ms, worst %.1f ms ending %.0f ms after Next (target <= 50 ms: %s)\n",
+            p, l, m, x[1], x[2], x[1] <= 50 ? "met" : "MISSED" }'
 done

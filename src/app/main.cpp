@@ -96,8 +96,8 @@ public:
             static_cast<QWidget*>(watched)->window() == &window_) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                std::fprintf(stderr, "first-frame %.2f peak-rss-kb %ld\n", msSinceProcessStart(),
-                             peakRssKb());
+                std::fprintf(stderr, "first-frame %.2f peak-rss-kb %ld cpu-ms %.2f\n", msSinceProcessStart(),
+                             peakRssKb(), nowMs(CLOCK_PROCESS_CPUTIME_ID));
                 std::fflush(stderr);
                 then_();
             });
@@ -111,30 +111,62 @@ private:
 };
 
 // Next on the last instruction step, as a user would press it, while a 10 ms timer notes how
-// late it fires: the longest gap is the longest the event loop stalled during the login.
-void runScriptedLogin(TFormMain& window) {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTickNs = 0;
-    qint64 longestGapNs = 0;
-    QTimer tick;
-    tick.setInterval(10);
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longestGapNs = std::max(longestGapNs, now - lastTickNs);
-        lastTickNs = now;
-    });
-    tick.start();
-    window.ShowPage(window.FrameInstruction1, PageDirection::Forward);
-    window.FrameInstruction1->SetStep(window.FrameInstruction1->StepCount());
-    window.BtnNextClick(); // the progress dialog's own loop runs until the login ends
-    tick.stop();
-    longestGapNs = std::max(longestGapNs, clock.nsecsElapsed() - lastTickNs);
-    std::fprintf(stderr, "login %.2f ms longest-gap %.2f ms page %s\n", double(clock.nsecsElapsed()) / 1e6,
-                 double(longestGapNs) / 1e6,
-                 window.CurrentPage ? qPrintable(window.CurrentPage->ClassName()) : "none");
-    std::fflush(stderr);
+// late it fires: the longest gap is the longest the event loop stalled during the login, up to
+// and including the next page's first paint.
+class LoginStallProbe : public QObject {
+public:
+    LoginStallProbe(TFormMain& window, std::function<void()> then)
+        : QObject(&window), window_(window), then_(std::move(then)) {
+        tick_.setInterval(10);
+        tick_.setTimerType(Qt::PreciseTimer);
+        connect(&tick_, &QTimer::timeout, this, &LoginStallProbe::NoteTick);
+    }
+
+    void Run() {
+        window_.ShowPage(window_.FrameInstruction1, PageDirection::Forward);
+        window_.FrameInstruction1->SetStep(window_.FrameInstruction1->StepCount());
+        QCoreApplication::processEvents(); // step 5 on screen before Next is pressed
+        clock_.start();
+        tick_.start();
+        window_.BtnNextClick(); // the progress dialog's own loop runs until the login ends
+        loginNs_ = clock_.nsecsElapsed();
+        QTimer::singleShot(kSettleMs, this, &LoginStallProbe::Report);
+    }
+
+private:
+    static constexpr int kSettleMs = 200;
+
+    void NoteTick() {
+        const qint64 now = clock_.nsecsElapsed();
+        if (now - lastTickNs_ > longestGapNs_) {
+            longestGapNs_ = now - lastTickNs_;
+            longestGapEndNs_ = now;
+        }
+        lastTickNs_ = now;
+    }
+
+    void Report() {
+        tick_.stop();
+        std::fprintf(stderr, "login %.2f ms longest-gap %.2f ms ending-at %.2f ms page %s\n",
+                     double(loginNs_) / 1e6, double(longestGapNs_) / 1e6, double(longestGapEndNs_) / 1e6,
+                     window_.CurrentPage ? qPrintable(window_.CurrentPage->ClassName()) : "none");
+        std::fflush(stderr);
+        then_();
+    }
+
+    TFormMain& window_;
+    std::function<void()> then_;
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 loginNs_ = 0;
+    qint64 lastTickNs_ = 0;
+    qint64 longestGapNs_ = 0;
+    qint64 longestGapEndNs_ = 0;
+};
+
+void quitWhenAsked() {
+    if (benchFlag("SETUP_BENCH_QUIT"))
+        QCoreApplication::quit();
 }
 
 void installBenchHooks(TFormMain& window) {
@@ -142,9 +174,9 @@ void installBenchHooks(TFormMain& window) {
         return;
     new FirstFrameProbe(window, [&window] {
         if (benchFlag("SETUP_BENCH_LOGIN"))
-            runScriptedLogin(window);
-        if (benchFlag("SETUP_BENCH_QUIT"))
-            QCoreApplication::quit();
+            (new LoginStallProbe(window, quitWhenAsked))->Run();
+        else
+            quitWhenAsked();
     });
 }
 
