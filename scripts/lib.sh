@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libqt6network6 libqt6test6
   libjpeg62-turbo-dev libinih-dev libfmt-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  iproute2 xvfb xdotool fonts-dejavu-core
+  iproute2 xvfb xdotool imagemagick fonts-dejavu-core
   gnome-keyring dbus libsecret-1-0 xdg-utils
 )
 

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Start-up of `Setup --demo` against a bare window of the same size that paints one picture:
+# exec to first painted frame, exec to quit and the peak RSS at the first frame, offscreen and
+# under Xvfb, runs of the two programs alternating; then the longest event-loop stall during a
+# scripted login. Nothing is sent on any network: the demo's adapter lives in the process.
+#   run.sh SETUP [RUNS]      (barewindow is looked for beside SETUP, or in $BARE_WINDOW)
+set -uo pipefail
+
+SETUP=${1:?usage: run.sh SETUP [RUNS]}
+RUNS=${2:-10}
+BARE=${BARE_WINDOW:-$(dirname "$SETUP")/barewindow}
+[ -x "$BARE" ] || { echo "no barewindow at $BARE (build the target barewindow)" >&2; exit 2; }
+export LC_ALL=C # EPOCHREALTIME and printf with a decimal point
+
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# A scratch copy: no Setup.ini and no Setup.Log beside it, its lock in a folder of its own, and
+# no credential store in reach (a user without one; the factory password is used).
+mkdir -p "$WORK/run" "$WORK/home"
+chmod 700 "$WORK/run"
+cp "$SETUP" "$WORK/Setup"
+export XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
+
+PLATFORMS=(offscreen)
+if command -v Xvfb >/dev/null 2>&1; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do grep -q '[0-9]' "$WORK/display" 2>/dev/null && break; sleep 0.1; done
+    if grep -q '[0-9]' "$WORK/display"; then
+        DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+        export DISPLAY
+        PLATFORMS+=(xcb)
+    else
+        echo "Xvfb did not start; offscreen only" >&2
+    fi
+else
+    echo "no Xvfb; offscreen only" >&2
+fi
+
+# One run: PLATFORM PROGRAM [ARGS...]; prints "first-frame-ms exec-to-quit-ms peak-rss-kb
+# login-ms longest-gap-ms gap-end-ms cpu-ms-at-first-frame" (the login ones only for a login run)
+# or fails. The exec time is taken in the child right before its exec, and handed over.
+one_run() {
+    local platform=$1
+    shift
+    local out
+    # shellcheck disable=SC2016 # expanded by the child shell, right before its exec
+    out=$(QT_QPA_PLATFORM=$platform SETUP_BENCH_FIRST_FRAME=1 SETUP_BENCH_QUIT=1 timeout 60 \
+        bash -c 't=$EPOCHREALTIME; echo "exec $t" >&2; SETUP_BENCH_T0=$t exec "$0" "$@"' "$@" 2>&1 >/dev/null)
+    local status=$? end=$EPOCHREALTIME
+    [ "$status" -eq 0 ] || { echo "$* on $platform: exit $status: $out" >&2; return 1; }
+    awk -v end="$end" '
+        $1 == "exec" { t0 = $2 }
+        $1 == "first-frame" { first = $2; rss = $4; cpu = $6 }
+        $1 == "login" { login = $2; gap = $5; gap_end = $8 }
+        END {
+            if (first == "") exit 1
+            printf "%.2f %.2f %d %.2f %.2f %.2f %.2f\n", first, (end - t0) * 1e3, rss, login, gap, gap_end, cpu
+        }' <<<"$out"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column_of() { awk -v c="$1" '{ print $c }' "$2"; }
+
+for platform in "${PLATFORMS[@]}"; do
+    for _ in $(seq "$RUNS"); do
+        # Alternating, so that a busy moment of the shared machine hits both alike.
+        one_run "$platform" "$WORK/Setup" --demo >>"$WORK/setup-$platform" || exit 1
+        one_run "$platform" "$BARE" >>"$WORK/bare-$platform" || exit 1
+        one_run "$platform" env SETUP_BENCH_LOGIN=1 "$WORK/Setup" --demo >>"$WORK/login-$platform" || exit 1
+    done
+done
+
+printf '%s runs each, medians\n' "$RUNS"
+printf '%-10s %-8s %15s %13s %13s %14s\n' platform program "first frame ms" "CPU by then" "exec-quit ms" "peak RSS MiB"
+for platform in "${PLATFORMS[@]}"; do
+    for program in setup bare; do
+        file="$WORK/$program-$platform"
+        printf '%-10s %-8s %15s %13s %13s %14.1f\n' "$platform" "$program" "$(column_of 1 "$file" | median)" \
+            "$(column_of 7 "$file" | median)" "$(column_of 2 "$file" | median)" \
+            "$(column_of 3 "$file" | median | awk '{ print $1 / 1024 }')"
+    done
+done
+echo
+for platform in "${PLATFORMS[@]}"; do
+    setup_first=$(column_of 1 "$WORK/setup-$platform" | median)
+    bare_first=$(column_of 1 "$WORK/bare-$platform" | median)
+    setup_cpu=$(column_of 7 "$WORK/setup-$platform" | median)
+    bare_cpu=$(column_of 7 "$WORK/bare-$platform" | median)
+    setup_rss=$(column_of 3 "$WORK/setup-$platform" | median)
+    bare_rss=$(column_of 3 "$WORK/bare-$platform" | median)
+    awk -v p="$platform" -v s="$setup_first" -v b="$bare_first" -v sc="$setup_cpu" -v bc="$bare_cpu" \
+        -v sr="$setup_rss" -v br="$bare_rss" 'BEGIN {
+        ratio = s / b; extra = (sr - br) / 1024
+        printf "%-10s first frame Setup/bare %.2fx (target <= 1.3x: %s; CPU %.2fx); RSS Setup - bare %.1f MiB (target <= 25 MiB: %s)\n",
+            p, ratio, ratio <= 1.3 ? "met" : "MISSED", sc / bc, extra, extra <= 25 ? "met" : "MISSED" }'
+done
+for platform in "${PLATFORMS[@]}"; do
+    file="$WORK/login-$platform"
+    gap_median=$(column_of 5 "$file" | median)
+    worst=$(awk '{ print $5, $6 }' "$file" | sort -n | tail -n 1)
+    awk -v p="$platform" -v m="$gap_median" -v w="$worst" -v l="$(column_of 4 "$file" | median)" 'BEGIN {
+        split(w, x, " ")
+        printf "%-10s login %.0f ms; longest 10 ms timer gap: median %.1f ms, worst %.1f ms ending %.0f ms after Next (target <= 50 ms: %s)\n",
+            p, l, m, x[1], x[2], x[1] <= 50 ? "met" : "MISSED" }'
+done

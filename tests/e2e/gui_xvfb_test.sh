@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# The real Setup window under Xvfb, clicked through with xdotool from the Welcome page to the
+# connect-method page against ucp-sim over a real (namespaced) network. The adapter's password is
+# not the factory one and nothing is remembered, so the first login goes unanswered, the password
+# prompt appears, the right password is typed, and the second login succeeds.
+#   gui_xvfb_test.sh SETUP UCP_SIM
+# Exit 0 passed, 1 failed, 77 skipped (not root, or a tool is missing).
+# Setup and ucp-sim run only inside the two namespaces made here; they are joined by one veth pair,
+# and everything is torn down on exit, whatever happens.
+set -uo pipefail
+
+SETUP=${1:?Setup}
+SIM=${2:?ucp-sim}
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "creating network namespaces needs root"
+for tool in ip Xvfb xdotool import timeout; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+done
+
+ADAPTER_PASSWORD=gui-s3cret
+TAG="gui$$r$RANDOM"
+WORK=$(mktemp -d)
+NAMESPACES=()
+PIDS=()
+LIFETIME=120 # seconds; no process outlives a stuck walk by much
+CLIENT="$TAG-client"
+ADAPTER="$TAG-adapter"
+
+cleanup() {
+    local pid ns
+    for pid in "${PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+    for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    for ns in "${NAMESPACES[@]}"; do
+        # Anything still running in a namespace this script made was started by it.
+        for pid in $(ip netns pids "$ns" 2>/dev/null); do kill -KILL "$pid" 2>/dev/null; done
+        ip netns del "$ns" 2>/dev/null
+    done
+    [ -n "${KEEP_SCREENSHOT:-}" ] && cp "$WORK"/*.png "$KEEP_SCREENSHOT"/ 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    for log in "$WORK"/*.log "$WORK"/setup/Setup.Log; do
+        [ -f "$log" ] || continue
+        echo "---- $(basename "$log")"
+        tail -n 40 "$log"
+    done
+    exit 1
+}
+
+# Polls a command every 0.1 s for up to N seconds.
+wait_for() {
+    local seconds=$1 tries=0
+    shift
+    until "$@"; do
+        tries=$((tries + 1))
+        [ "$tries" -le $((seconds * 10)) ] || return 1
+        sleep 0.1
+    done
+}
+
+# ---- Network: two namespaces, one veth pair, a default route over it -----------------------
+
+add_namespace() {
+    ip netns add "$1" || skip "ip netns add failed: no network namespaces here"
+    NAMESPACES+=("$1")
+    ip -n "$1" link set lo up
+}
+
+# The limited broadcast 255.255.255.255 leaves through ucp0 and nowhere else.
+address_namespace() {
+    ip -n "$1" addr add "$2/24" dev ucp0 || fail "cannot address $1"
+    ip -n "$1" link set ucp0 up || fail "cannot bring up ucp0 in $1"
+    ip -n "$1" route add default dev ucp0 || fail "cannot route in $1"
+}
+
+add_namespace "$CLIENT"
+add_namespace "$ADAPTER"
+ip link add ucp0 netns "$CLIENT" type veth peer name ucp0 netns "$ADAPTER" || skip "cannot create veth pairs"
+address_namespace "$CLIENT" 10.77.0.1
+address_namespace "$ADAPTER" 10.77.0.2
+
+# ---- The adapter -------------------------------------------------------------------------------
+
+cat >"$WORK/adapter.json" <<EOF
+{"name": "gui", "mac": "00:0C:43:26:60:01", "password": "$ADAPTER_PASSWORD", "answerPort": 6000}
+EOF
+ip netns exec "$ADAPTER" timeout "$LIFETIME" "$SIM" --scenario "$WORK/adapter.json" -v \
+    >"$WORK/sim.out" 2>"$WORK/sim.log" &
+PIDS+=($!)
+wait_for 10 grep -q '^ready' "$WORK/sim.out" || fail "ucp-sim did not get ready"
+
+# ---- The display: Xvfb on a free number, in the client namespace -----------------------------
+
+ip netns exec "$CLIENT" timeout "$LIFETIME" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+PIDS+=($!)
+wait_for 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start"
+DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+export DISPLAY
+
+x() { ip netns exec "$CLIENT" "$@"; }
+
+# ---- Setup: a scratch copy that logs; no Secret Service, so the factory password is tried ----
+
+mkdir -p "$WORK/setup" "$WORK/run" "$WORK/home"
+chmod 700 "$WORK/run"
+cp "$SETUP" "$WORK/setup/Setup"
+: >"$WORK/setup/Setup.Log"
+x env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" LC_ALL=C.UTF-8 \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus" \
+    timeout "$LIFETIME" "$WORK/setup/Setup" >"$WORK/setup.log" 2>&1 &
+SETUP_PID=$!
+PIDS+=("$SETUP_PID")
+
+MAIN=$(x timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+[ -n "$MAIN" ] || fail "the Setup window did not appear"
+
+# Sets X, Y, WIDTH, HEIGHT of a window.
+geometry() {
+    eval "$(x xdotool getwindowgeometry --shell "$1")"
+}
+geometry "$MAIN"
+if [ "$WIDTH" != 750 ] || [ "$HEIGHT" != 564 ]; then fail "the main window is ${WIDTH}x$HEIGHT, not 750x564"; fi
+MAIN_X=$X
+MAIN_Y=$Y
+
+# Clicks at a point relative to a window's top left corner, then gives the window time to redraw.
+click_at() {
+    x xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
+    sleep 0.3
+}
+click_main() { click_at "$MAIN_X" "$MAIN_Y" "$1" "$2"; }
+
+# The centre of each control, from its design position.
+START=(585 365)       # BtnStart 484,336 203x59 on Welcome
+ACCEPT=(94 433)       # ChkAccept's box at 86,425 on the licence page
+NEXT=(700 492)        # BtnNext in slot 0 of the row: 741-82, 479, 82x27
+PASSWORD_EDIT=(155 114) # EdtPassword 92,104, 127 wide
+ENTER=(210 247)       # BtnEnter 182,236 56x23
+
+count_log() { grep -c "$1" "$WORK/setup/Setup.Log"; }
+
+wait_for 10 grep -q 'LangID' "$WORK/setup/Setup.Log" || fail "Setup.Log was not written"
+click_main "${START[@]}"
+click_main "${ACCEPT[@]}"
+click_main "${NEXT[@]}" # licence -> instruction step 1
+for _ in 2 3 4 5; do click_main "${NEXT[@]}"; done
+x import -window root "$WORK/step5.png" || fail "cannot take a screenshot"
+[ "$(count_log 'TASK_PROG_LOGIN')" -eq 0 ] || fail "a login ran before the last instruction step"
+click_main "${NEXT[@]}" # step 5 -> the login
+
+# The first login goes unanswered; the dispatcher then asks for the password.
+password_dialog() {
+    local id
+    for id in $(x xdotool search --onlyvisible --name '^Setup$' 2>/dev/null); do
+        geometry "$id"
+        if [ "$WIDTH" = 262 ] && [ "$HEIGHT" = 265 ]; then
+            DIALOG=$id
+            return 0
+        fi
+    done
+    return 1
+}
+wait_for 15 password_dialog || fail "the password prompt did not appear"
+DIALOG_X=$X
+DIALOG_Y=$Y
+click_at "$DIALOG_X" "$DIALOG_Y" "${PASSWORD_EDIT[@]}"
+x xdotool windowfocus --sync "$DIALOG"
+x xdotool key --clearmodifiers ctrl+a BackSpace
+x xdotool type --delay 30 "$ADAPTER_PASSWORD"
+click_at "$DIALOG_X" "$DIALOG_Y" "${ENTER[@]}"
+
+wait_for 15 grep -q 'ProcCmdLogin: Login success' "$WORK/setup/Setup.Log" || fail "the second login did not succeed"
+
+# Compared with step 5, the connect-method page keeps BtnExit1, has BtnSkip in place of BtnNext at
+# the right of the row (no other page shows BtnSkip) and no BtnReview at 44,420. The page switch
+# follows the posted outcome, so the screen is polled until it shows that.
+region() { convert "$1" -crop "$2x$3+$((MAIN_X + $4))+$((MAIN_Y + $5))" +repage -format '%#' info:; }
+same_region() { [ "$(region "$WORK/step5.png" "$@")" = "$(region "$WORK/connect-method.png" "$@")" ]; }
+page_switched() {
+    x import -window root "$WORK/connect-method.png" || return 1
+    same_region 82 27 23 478 && ! same_region 82 27 659 479 && ! same_region 163 49 44 420
+}
+wait_for 10 page_switched || fail "the window does not show the connect-method page"
+
+# ---- Checks --------------------------------------------------------------------------------------
+
+# The dispatcher's outcome lines, each with what led to it and the result it ended the progress
+# task with: the reply timer and 5 (no answer), then the answer and 0.
+grep -E 'TimerProcTimeOut OnTimer|ProcCmdLogin: |TFormUDP::WndProc TASK_PROG_LOGIN|TFormProgress::EndTask' \
+    "$WORK/setup/Setup.Log" | sed 's/^([^)]*) //' | tr -d '\r' >"$WORK/outcomes"
+expected='TimerProcTimeOut OnTimer
+TFormUDP::WndProc TASK_PROG_LOGIN
+TFormProgress::EndTask 1 5
+ProcCmdLogin: Login success
+TFormUDP::WndProc TASK_PROG_LOGIN
+TFormProgress::EndTask 1 0'
+[ "$(cat "$WORK/outcomes")" = "$expected" ] || fail "login outcomes in Setup.Log: $(cat "$WORK/outcomes")"
+
+# The adapter saw a Login it could not decipher, then one it accepted, and nothing in between.
+sed 's/^\[gui\] //' "$WORK/sim.log" | grep -A1 '^rx Login' | grep -E '^ ' | sed 's/^ *//' >"$WORK/logins"
+[ "$(head -n 1 "$WORK/logins")" = "not deciphered with this adapter's password, no answer" ] ||
+    fail "the first Login was not the undecipherable one: $(cat "$WORK/logins")"
+[ "$(tail -n 1 "$WORK/logins")" = "accepted, target FF:FF:FF:FF:FF:FF" ] ||
+    fail "the last Login was not accepted: $(cat "$WORK/logins")"
+grep -q 'accepted' <(head -n -1 "$WORK/logins") && fail "a Login was accepted before the password prompt"
+grep -qF "$ADAPTER_PASSWORD" "$WORK/sim.log" "$WORK/setup/Setup.Log" && fail "the password was shown in a log"
+
+# The password prompt sat centred over the main window.
+if [ "$DIALOG_X" -ne $((MAIN_X + (750 - 262) / 2)) ] || [ "$DIALOG_Y" -ne $((MAIN_Y + (564 - 265) / 2)) ]; then
+    fail "the password prompt was at $DIALOG_X,$DIALOG_Y, not centred over the window at $MAIN_X,$MAIN_Y"
+fi
+[ "$(stat -c %s "$WORK/connect-method.png")" -gt 10000 ] || fail "the last screenshot is (nearly) empty"
+kill -0 "$SETUP_PID" 2>/dev/null || fail "Setup ended during the walk"
+
+echo "PASS (Welcome -> licence -> instruction 1-5 -> wrong password -> prompt -> connect method)"
