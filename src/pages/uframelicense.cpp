@@ -22,34 +22,50 @@ QString decodeLicence(const QByteArray& bytes) {
 } // namespace
 
 TFrameLicense::TFrameLicense(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
-    REdtLicense = new QTextEdit(this);
-    REdtLicense->setObjectName(QStringLiteral("REdtLicense"));
-    REdtLicense->setGeometry(79, 247, 612, 171);
+    // The text box's place; the box itself is made when the page is first shown, since a text
+    // document loads the font database, which the Welcome page does not need.
+    licencePlace_ = new QWidget(this);
+    licencePlace_->setObjectName(QStringLiteral("REdtLicense"));
+    licencePlace_->setGeometry(79, 247, 612, 171);
+    // The background carries the box's words; the INI may still give it a caption.
+    ChkAccept = new QCheckBox(this);
+    ChkAccept->setObjectName(QStringLiteral("ChkAccept"));
+    ChkAccept->move(86, 425);
+    connect(ChkAccept, &QCheckBox::clicked, this, &TFrameLicense::ApplyAcceptRule);
+}
+
+void TFrameLicense::InitPage() {
+    SetBackground("ImgFrBgLicense");
+    SetAccessibleText(ChkAccept, ClassName(), tr("I accept the terms of the licence agreement"));
+    licenceText_.clear();
+    QFile file(LicenceFilePath());
+    if (!LicenceFilePath().isEmpty() && file.open(QIODevice::ReadOnly))
+        licenceText_ = decodeLicence(file.readAll());
+    TFrameBase::InitPage();
+}
+
+void TFrameLicense::CreateTextBox() {
+    REdtLicense = new QTextEdit(licencePlace_);
+    REdtLicense->setObjectName(QStringLiteral("REdtLicenseText"));
+    REdtLicense->setGeometry(licencePlace_->rect());
     REdtLicense->setReadOnly(true);
     REdtLicense->setAcceptRichText(false);
     REdtLicense->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     REdtLicense->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     REdtLicense->setLineWrapMode(QTextEdit::NoWrap);
     REdtLicense->setTabChangesFocus(true); // read-only: Tab moves on to the accept box
-    // The background carries the box's words; the INI may still give it a caption.
-    ChkAccept = new QCheckBox(this);
-    ChkAccept->setObjectName(QStringLiteral("ChkAccept"));
-    ChkAccept->move(86, 425);
+    REdtLicense->setPlainText(licenceText_);
+    SetAccessibleText(licencePlace_, ClassName(), tr("Licence agreement"));
+    REdtLicense->setAccessibleName(licencePlace_->accessibleName());
+    QWidget::setTabOrder(licencePlace_, REdtLicense);
+    QWidget::setTabOrder(REdtLicense, ChkAccept);
     ChkAccept->adjustSize();
-    connect(ChkAccept, &QCheckBox::clicked, this, &TFrameLicense::ApplyAcceptRule);
-    setFocusProxy(REdtLicense);
 }
 
-void TFrameLicense::InitPage() {
-    SetBackground("ImgFrBgLicense");
-    SetAccessibleText(REdtLicense, ClassName(), tr("Licence agreement"));
-    SetAccessibleText(ChkAccept, ClassName(), tr("I accept the terms of the licence agreement"));
-    REdtLicense->clear();
-    QFile file(LicenceFilePath());
-    if (!LicenceFilePath().isEmpty() && file.open(QIODevice::ReadOnly))
-        REdtLicense->setPlainText(decodeLicence(file.readAll()));
-    TFrameBase::InitPage();
-    ChkAccept->adjustSize();
+bool TFrameLicense::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (!REdtLicense)
+        CreateTextBox();
+    return TFrameBase::EnterPage(from, direction);
 }
 
 void TFrameLicense::PageShown(TFrameBase* from, PageDirection direction) {

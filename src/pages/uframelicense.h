@@ -10,11 +10,17 @@ class TFrameLicense : public TFrameBase {
 public:
     TFrameLicense(PageHost& host, QWidget* parent);
     void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
     void PageShown(TFrameBase* from, PageDirection direction) override;
 
-    QTextEdit* REdtLicense;
+    // The licence text; made when the page is first entered.
+    QTextEdit* REdtLicense = nullptr;
     QCheckBox* ChkAccept;
 
 private:
     void ApplyAcceptRule();
+    void CreateTextBox();
+
+    QWidget* licencePlace_;
+    QString licenceText_; // read once, while the window is created
 };

@@ -100,3 +100,17 @@ DecodedPicture DecodeJpeg(QByteArrayView data, qint64 maxBytes) {
     jpeg_destroy_decompress(&session.info);
     return {image, QString()};
 }
+
+std::optional<QSize> JpegSize(QByteArrayView data) {
+    if (data.isEmpty())
+        return std::nullopt;
+    Session session;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    if (!readHeader(session, bytes, static_cast<unsigned long>(data.size()))) {
+        failure(session, {});
+        return std::nullopt;
+    }
+    const QSize size(int(session.info.output_width), int(session.info.output_height));
+    jpeg_destroy_decompress(&session.info);
+    return size;
+}

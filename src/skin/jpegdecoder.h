@@ -1,7 +1,10 @@
 #pragma once
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 // A decoded picture, or why there is none.
 struct DecodedPicture {
@@ -13,3 +16,6 @@ struct DecodedPicture {
 // corrupt data, colour spaces that have no RGB form and pictures over `maxBytes` of pixels fail
 // with a reason instead of a partly grey picture.
 DecodedPicture DecodeJpeg(QByteArrayView data, qint64 maxBytes = 256LL * 1024 * 1024);
+
+// The size a JPEG would decode to, from its header alone; nothing when the header is unreadable.
+std::optional<QSize> JpegSize(QByteArrayView data);

@@ -122,6 +122,18 @@ const QImage& TFormRes::Picture(int index) const {
     return slot.picture;
 }
 
+QSize TFormRes::PictureSize(int index) const {
+    if (index < 0 || index >= Count)
+        return {};
+    const SkinHolder& holder = kSkinHolders[index];
+    if (slots_[index].decoded || holder.format != SkinFormat::Jpeg || !builtIn_)
+        return Picture(index).size();
+    // A built-in background's size without decoding its pixels (a tenth of a millisecond
+    // against several); a picture that turns out unreadable is decoded, so it is logged once.
+    const std::optional<QSize> size = JpegSize(builtIn_(holder));
+    return size ? *size : Picture(index).size();
+}
+
 bool TFormRes::IsReplaced(int index) const {
     return index >= 0 && index < Count && slots_[index].replaced;
 }

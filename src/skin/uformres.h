@@ -53,6 +53,9 @@ public:
     const QImage& Picture(int index) const;
     const QImage& Picture(QAnyStringView name) const { return Picture(IndexOf(name)); }
 
+    // The picture's size; a built-in JPEG not decoded yet is measured from its header.
+    QSize PictureSize(int index) const;
+    QSize PictureSize(QAnyStringView name) const { return PictureSize(IndexOf(name)); }
     bool IsReplaced(int index) const;
     bool IsDecoded(int index) const;
     // Decodes every picture not decoded yet.

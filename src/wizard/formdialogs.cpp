@@ -8,11 +8,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-FormDialogs::FormDialogs(QWidget* mainWindow)
-    : mainWindow_(mainWindow), formPassword_(new TFormPassword(mainWindow)) {}
+FormDialogs::FormDialogs(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
 FormDialogs::~FormDialogs() {
     delete formPassword_.data();
+}
+
+// Made on first use: its edit field is what would otherwise load the font database before the
+// first page is painted.
+TFormPassword* FormDialogs::FormPassword() {
+    if (!formPassword_)
+        formPassword_ = new TFormPassword(mainWindow_);
+    return formPassword_;
 }
 
 void FormDialogs::Information(const QString& text) {
@@ -34,11 +41,12 @@ WizardDialogs::Answer FormDialogs::Question(const QString& text) {
 }
 
 std::optional<QString> FormDialogs::PromptPassword(const QString& current) {
-    formPassword_->EdtPassword->setText(current);
-    CentreOver(formPassword_, mainWindow_);
-    if (formPassword_->exec() != QDialog::Accepted)
+    TFormPassword* prompt = FormPassword();
+    prompt->EdtPassword->setText(current);
+    CentreOver(prompt, mainWindow_);
+    if (prompt->exec() != QDialog::Accepted)
         return std::nullopt;
-    return formPassword_->EdtPassword->text();
+    return prompt->EdtPassword->text();
 }
 
 bool FormDialogs::PasswordPromptShowing() const {

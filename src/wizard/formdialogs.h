@@ -20,7 +20,9 @@ public:
     bool PasswordPromptShowing() const override;
     int Warning(int kind) override;
 
-    TFormPassword* FormPassword() const { return formPassword_; }
+    // The one password dialog, a child of the main window; created on first use and kept, so it
+    // keeps what was typed last.
+    TFormPassword* FormPassword();
 
 private:
     QPointer<QWidget> mainWindow_;

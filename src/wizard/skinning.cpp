@@ -19,8 +19,9 @@ TSkinImage::TSkinImage(QWidget* parent) : QWidget(parent) {
 
 void TSkinImage::SetPicture(const QString& holderName, bool fitToPicture) {
     pictureName_ = holderName;
-    image_ = FormRes ? FormRes->Picture(holderName) : QImage();
-    if (fitToPicture && !image_.isNull())
+    image_ = QImage();
+    decoded_ = false;
+    if (fitToPicture && !Image().isNull())
         resize(image_.size());
     update();
 }
@@ -28,12 +29,23 @@ void TSkinImage::SetPicture(const QString& holderName, bool fitToPicture) {
 void TSkinImage::SetImage(const QImage& image) {
     pictureName_.clear();
     image_ = image;
+    decoded_ = true;
     update();
+}
+
+// Pages set their backgrounds while the window is built; decoding waits until one is shown.
+const QImage& TSkinImage::Image() const {
+    if (!decoded_) {
+        decoded_ = true;
+        if (FormRes && !pictureName_.isEmpty())
+            image_ = FormRes->Picture(pictureName_);
+    }
+    return image_;
 }
 
 void TSkinImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (image_.isNull())
+    if (Image().isNull())
         painter.fillRect(rect(), palette().window());
     else
         painter.drawImage(0, 0, image_);

@@ -18,7 +18,7 @@ public:
     void SetPicture(const QString& holderName, bool fitToPicture = false);
     void SetImage(const QImage& image);
     const QString& PictureName() const { return pictureName_; }
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
     void SetDragsWindow(bool drags) { dragsWindow_ = drags; }
 
 protected:
@@ -27,7 +27,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QImage image_;
+    mutable QImage image_;
+    mutable bool decoded_ = true;
     QString pictureName_;
     bool dragsWindow_ = true;
     bool pressed_ = false;

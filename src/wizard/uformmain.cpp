@@ -12,6 +12,7 @@
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
+#include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/formdialogs.h"
 #include "wizard/skinning.h"
@@ -100,10 +101,13 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent)
     setWindowTitle(AppSettings.AppTitle);
     setFont(QFont(QStringLiteral("Tahoma")));
 
+    // Pages cover the window's own background, so it is measured here and decoded only if shown.
     auto* background = new TSkinImage(this);
     background->setObjectName(QStringLiteral("ImgBG"));
-    background->SetPicture(QStringLiteral("ImgBgMain1"), true);
-    resize(background->Image().isNull() ? QSize(kWindowWidth, kWindowHeight) : background->size());
+    background->SetPicture(QStringLiteral("ImgBgMain1"));
+    const QSize clientSize = FormRes ? FormRes->PictureSize("ImgBgMain1") : QSize();
+    resize(clientSize.isEmpty() ? QSize(kWindowWidth, kWindowHeight) : clientSize);
+    background->resize(size());
 
     if (services_.dialogs) {
         dialogs_ = services_.dialogs;
@@ -111,7 +115,6 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent)
         ownDialogs_ = std::make_unique<FormDialogs>(this);
         dialogs_ = ownDialogs_.get();
     }
-    console_ = new TFormUDPConsole(nullptr, this);
     progress_ = new TFormProgress(services_.progressWait, this);
 
     DispatcherHooks hooks;
@@ -119,12 +122,11 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent)
     hooks.loginDialogShowing = [this] { return Dialogs().PasswordPromptShowing(); };
     hooks.showWarning = [this](int kind) { return Dialogs().Warning(kind); };
     hooks.showMessage = [this](const QString& text) { Dialogs().Information(text); };
-    hooks.consoleLine = [this](const QString& line) { console_->AppendLine(line); };
+    hooks.consoleLine = [this](const QString& line) { Console()->AppendLine(line); };
     if (services_.desktop.flushArp)
         hooks.flushArp = services_.desktop.flushArp;
     dispatcher_ = new TFormUDP(services_.clock, services_.network, services_.networkInfo, *progress_,
                                std::move(hooks), this);
-    console_->SetDispatcher(dispatcher_);
     routing_ = new TMainRouting(*dispatcher_, this);
 
     timerInstAcrobat_ = services_.clock.createTimer(this);
@@ -242,6 +244,14 @@ void TFormMain::ReadButtonAlign() {
         ButtonRowRight = numbers[0];
     if (count >= 2)
         ButtonRowTop = numbers[1];
+}
+
+// Made on first use: only the `Debug` setting shows it, and its text fields cost start-up time.
+TFormUDPConsole* TFormMain::Console() {
+    if (!console_) {
+        console_ = new TFormUDPConsole(dispatcher_, this);
+    }
+    return console_;
 }
 
 TFrameBase* TFormMain::PageByClass(const QString& className) const {

@@ -68,7 +68,8 @@ public:
     // Every page placed directly on the window, in creation order.
     const QList<TFrameBase*>& Pages() const { return pages_; }
     TFrameBase* PageByClass(const QString& className) const override;
-    TFormUDPConsole* Console() const { return console_; }
+    // The dispatcher's protocol console (shown with `Debug`).
+    TFormUDPConsole* Console();
     TFormProgress* Progress() const { return progress_; }
     ProtocolTimer* TimerInstAcrobat() const { return timerInstAcrobat_; }
 

@@ -350,7 +350,7 @@ TEST_F(WindowButtons, TabWalksThePageThenTheButtonRowLeftToRight) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order, (QStringList{"ChkAccept", "BtnExit1", "BtnBack", "REdtLicense"}))
+    EXPECT_EQ(order, (QStringList{"ChkAccept", "BtnExit1", "BtnBack", "REdtLicenseText"}))
         << "the disabled Next is skipped";
 }
 

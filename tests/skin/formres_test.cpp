@@ -111,6 +111,17 @@ TEST_F(FormResTest, BuiltInPicturesAreDecodedOnFirstUseOnly) {
     EXPECT_TRUE(logLines.isEmpty()) << logLines.join('\n').toStdString();
 }
 
+TEST_F(FormResTest, ABackgroundsSizeIsReadWithoutDecodingIt) {
+    auto store = makeStore();
+    const int main = SkinIndex("ImgBgMain1");
+    const QSize measured = store->PictureSize(main);
+    EXPECT_FALSE(store->IsDecoded(main));
+    EXPECT_EQ(measured, store->Picture(main).size());
+    EXPECT_FALSE(measured.isEmpty());
+    EXPECT_EQ(store->PictureSize(SkinIndex("ImgBtnNextN")), store->Picture(SkinIndex("ImgBtnNextN")).size());
+    EXPECT_EQ(store->PictureSize(-1), QSize());
+}
+
 TEST_F(FormResTest, UndecodableBuiltInPictureIsNullAndLoggedOnce) {
     brokenBuiltIn = SkinIndex("ImgMeter");
     auto store = makeStore();
