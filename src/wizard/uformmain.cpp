@@ -2,6 +2,7 @@
 
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
+#include "pages/uframelinkstatus.h"
 #include "pages/uframeplaceholder.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
@@ -23,6 +24,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QRandomGenerator>
 
 int AcrobatPollCount = 0;
 
@@ -91,6 +93,10 @@ constexpr MainButton kForwardButtons[] = {MainButton::BtnNext, MainButton::BtnSk
 
 } // namespace
 
+int SystemRandom(int bound) {
+    return int(QRandomGenerator::global()->bounded(bound));
+}
+
 DesktopServices DesktopServices::System() {
     return {OpenUserGuide, platform::shellOpen, platform::topLevelWindowExists, platform::flushArpCache};
 }
@@ -150,6 +156,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent)
             [this] { ShowPage(FrameWPSProc1, PageDirection::Forward); });
     connect(routing_, &TMainRouting::ShowLinkStatus, this,
             [this] { ShowPage(FrameLinkStatus1, PageDirection::Forward); });
+    connect(routing_, &TMainRouting::LinkStatusUpdate, FrameLinkStatus1, &TFrameLinkStatus::UpdateStatus);
     connect(this, &TFormMain::applyConfigPosted, routing_, &TMainRouting::ApplyConfig, Qt::QueuedConnection);
     connect(this, &TFormMain::wpsFinishedPosted, routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
     connect(
@@ -193,7 +200,8 @@ void TFormMain::CreatePages() {
     FrameWNList1 = placeholder("TFrameWNList", "ImgFrBgWNList");
     FrameCreateProf1 = container("TFrameCreateProf", "ImgFrBgInternet");
     FrameWPSProc1 = container("TFrameWPSProc", "ImgFrBgWPSMethod");
-    FrameLinkStatus1 = placeholder("TFrameLinkStatus", "ImgFrBgLinkStatus1");
+    FrameLinkStatus1 = new TFrameLinkStatus(*this, this, services_.random);
+    place(FrameLinkStatus1);
     FrameInstLast1 = new TFrameInstLast(*this, this);
     place(FrameInstLast1);
     FrameFinish1 = new TFrameFinish(*this, this);

@@ -19,6 +19,7 @@ class TFrameWelcome;
 class TFrameLicense;
 class TFrameInstruction;
 class TFrameInstLast;
+class TFrameLinkStatus;
 class TFrameFinish;
 class TFormProgress;
 class TFormUDPConsole;
@@ -32,6 +33,8 @@ struct DesktopServices {
     static DesktopServices System();
 };
 
+int SystemRandom(int bound);
+
 // What the main window runs on: the clock, the datagram network, the computer's own cards, how
 // the progress dialog waits (an event loop, or virtual time in tests), the desktop, and the
 // dialogs (none: the real ones over this window).
@@ -42,6 +45,8 @@ struct WizardServices {
     ModalRunner& progressWait;
     DesktopServices desktop;
     WizardDialogs* dialogs = nullptr;
+    // 0 to bound - 1: the link status page's quality offset.
+    std::function<int(int bound)> random = SystemRandom;
 };
 
 // The wizard's one window: 750 x 564, frameless and rounded, every page placed on it at start and
@@ -59,6 +64,7 @@ public:
     TTrifaceBtn* Button(MainButton button) const override { return buttons_[size_t(button)]; }
     WizardDialogs& Dialogs() override { return *dialogs_; }
     TFormUDP& Dispatcher() override { return *dispatcher_; }
+    ProtocolClock& Clock() override { return services_.clock; }
 
     TFrameBase* CurrentPage = nullptr;
     int ButtonRowRight = 741;
@@ -127,7 +133,7 @@ public:
     TFrameBase* FrameWNList1 = nullptr;
     TFrameContainer* FrameCreateProf1 = nullptr;
     TFrameContainer* FrameWPSProc1 = nullptr;
-    TFrameBase* FrameLinkStatus1 = nullptr;
+    TFrameLinkStatus* FrameLinkStatus1 = nullptr;
     TFrameInstLast* FrameInstLast1 = nullptr;
     TFrameFinish* FrameFinish1 = nullptr;
     TFrameContainer* FrameSecurityProf1 = nullptr;

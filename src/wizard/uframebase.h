@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class ProtocolClock;
 class TSkinImage;
 class TTrifaceBtn;
 class TFormUDP;
@@ -38,6 +39,8 @@ public:
     virtual TFrameBase* PageByClass(const QString& className) const = 0;
     virtual WizardDialogs& Dialogs() = 0;
     virtual TFormUDP& Dispatcher() = 0;
+    // The dispatcher's clock, for a page's own timers.
+    virtual ProtocolClock& Clock() = 0;
 };
 
 // Every page of the wizard. Pages are switched by hiding one and showing another; nothing is

@@ -1,6 +1,7 @@
 // The page graph, the button rows, the login paths and the main window's own buttons, driven
 // through the real widgets.
 #include "pages/uframelicense.h"
+#include "pages/uframelinkstatus.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "protocol/dispatch/uformudp.h"
@@ -161,6 +162,7 @@ TEST_F(Navigation, SurveyAndManualSetupEdges) {
 }
 
 TEST_F(Navigation, ClosingSlidesAndFinish) {
+    LinkStatus = {1, 70, QStringLiteral("HomeNet")}; // Next is offered only while the link is up
     window->ShowPage(window->FrameLinkStatus1, PageDirection::Forward);
     EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnNext"}));
     click(MainButton::BtnNext);

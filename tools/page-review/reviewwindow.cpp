@@ -1,6 +1,7 @@
 #include "reviewwindow.h"
 
 #include "pages/uframelicense.h"
+#include "pages/uframelinkstatus.h"
 #include "pages/uframesteps.h"
 #include "platform/networkinfo.h"
 #include "protocol/dispatch/modalrun.h"
@@ -73,7 +74,29 @@ bool save(QWidget& widget, const QDir& out, const QString& name, ReviewResult& r
 void stage(TFormMain& window, TFrameBase* page) {
     if (page == window.FrameLicense1) {
         window.FrameLicense1->ChkAccept->click();
+    } else if (page == window.FrameLinkStatus1) {
+        window.FrameLinkStatus1->UpdateStatus({1, 73, QStringLiteral("HomeNet")});
     }
+}
+
+struct LinkDownState {
+    const char* name;
+    int wpsMethod;
+    int security;
+};
+
+// Each picture of a link that is down: open or secured network, WPS by push button or by PIN.
+void renderLinkDownStates(TFormMain& window, const QDir& out, ReviewResult& result) {
+    const LinkDownState states[] = {{"Fail1", 0, 0}, {"Fail2", 0, 6}, {"FailPBC", 2, 0}, {"FailPIN", 1, 0}};
+    const TWirelessProfile kept = WirelessProfile;
+    window.ShowPage(window.FrameLinkStatus1, PageDirection::Forward);
+    for (const LinkDownState& state : states) {
+        WirelessProfile.WPSMethod = state.wpsMethod;
+        WirelessProfile.Security = state.security;
+        window.FrameLinkStatus1->UpdateStatus({});
+        save(window, out, QStringLiteral("TFrameLinkStatus_%1").arg(QLatin1String(state.name)), result);
+    }
+    WirelessProfile = kept;
 }
 
 } // namespace
@@ -115,6 +138,7 @@ ReviewResult RenderReview(const QDir& out) {
     window.ShowPage(window.FrameInstLast1, PageDirection::Forward);
     window.FrameInstLast1->SetStep(2);
     save(window, out, QStringLiteral("TFrameInstLast_2"), result);
+    renderLinkDownStates(window, out, result);
 
     for (const QString& file : RenderDialogsForReview(out.path()))
         result.written << file;
