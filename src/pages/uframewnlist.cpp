@@ -31,10 +31,10 @@ struct ColumnDesign {
 };
 
 constexpr ColumnDesign kColumns[ColumnCount] = {
-    {"SSID", "LbSSID", 219, Qt::AlignLeft | Qt::AlignVCenter},
-    {"GHz", "LbBand", 38, Qt::AlignCenter},
-    {"CH", "LbChannel", 36, Qt::AlignCenter},
-    {"Signal", "LbSignal", 74, Qt::AlignCenter},
+    {"SSID", "LbSSID", 206, Qt::AlignLeft | Qt::AlignVCenter},
+    {"GHz", "LbBand", 58, Qt::AlignCenter}, // "5 + 2.4" fits
+    {"CH", "LbChannel", 30, Qt::AlignCenter},
+    {"Signal", "LbSignal", 73, Qt::AlignCenter},
     {"Security", "LbSecurity", 107, Qt::AlignCenter},
 };
 
