@@ -6,6 +6,7 @@
 #include "pages/uframeplaceholder.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
+#include "pages/uframewnlist.h"
 #include "platform/shellopen.h"
 #include "platform/toplevelwindow.h"
 #include "protocol/dispatch/mainrouting.h"
@@ -197,7 +198,7 @@ void TFormMain::CreatePages() {
     place(FrameInstruction1);
     FrameNewPw1 = placeholder("TFrameNewPw", "ImgFrBgNewPw");
     FrameConnectMethod1 = placeholder("TFrameConnectMethod", "ImgFrBgConnectMethod");
-    FrameWNList1 = placeholder("TFrameWNList", "ImgFrBgWNList");
+    FrameWNList1 = place(new TFrameWNList(*this, this));
     FrameCreateProf1 = container("TFrameCreateProf", "ImgFrBgInternet");
     FrameWPSProc1 = container("TFrameWPSProc", "ImgFrBgWPSMethod");
     FrameLinkStatus1 = new TFrameLinkStatus(*this, this, services_.random);
@@ -424,7 +425,9 @@ void TFormMain::BtnBackClick() {
 }
 
 void TFormMain::BtnAdvSetupClick() {
-    ResetProfile(WirelessProfile);
+    auto* survey = qobject_cast<TFrameWNList*>(FrameWNList1);
+    if (!survey || !survey->SelectedSiteToProfile())
+        ResetProfile(WirelessProfile);
     ShowPage(FrameCreateProf1, PageDirection::Forward);
 }
 

@@ -3,6 +3,7 @@
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
 #include "pages/uframesteps.h"
+#include "pages/uframewnlist.h"
 #include "platform/networkinfo.h"
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/manualclock.h"
@@ -11,10 +12,15 @@
 #include "skin/uformres.h"
 #include "wizard/dialogreview.h"
 #include "wizard/uformmain.h"
+#include "wizard/uformselsecurity.h"
+#include "wizard/uformweplevel.h"
 #include "wizard/wizarddialogs.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -70,12 +76,32 @@ bool save(QWidget& widget, const QDir& out, const QString& name, ReviewResult& r
     return true;
 }
 
+// A survey as a home might see it: more networks than the list shows at once.
+const QList<SiteRecord> kSampleSites = {
+    {QStringLiteral("HomeNet"), 0, 6, 82, 2, 0},
+    {QStringLiteral("HomeNet"), 1, 36, 64, 2, 0},
+    {QStringLiteral("OldRouter"), 0, 1, 45, 1, 0},
+    {QStringLiteral("Cafe Guest"), 0, 11, 30, 0, 0},
+    {QStringLiteral("Neighbour-5G"), 2, 149, 100, 2, 0},
+    {QStringLiteral("PrinterSetup"), 0, 3, 12, 0, 0},
+    {QStringLiteral("a very long network name ok"), 1, 44, 57, 2, 0},
+};
+
+void stageSurvey(TFrameWNList& survey) {
+    survey.TimerSurveyTimer(); // the wait ends with nothing collected
+    survey.ShowSites(kSampleSites);
+    survey.SortByColumn(1);
+    survey.LvSite->selectRow(2);
+}
+
 // The typical state a reviewer wants to see on a page after it is shown.
 void stage(TFormMain& window, TFrameBase* page) {
     if (page == window.FrameLicense1) {
         window.FrameLicense1->ChkAccept->click();
     } else if (page == window.FrameLinkStatus1) {
         window.FrameLinkStatus1->UpdateStatus({1, 73, QStringLiteral("HomeNet")});
+    } else if (auto* survey = qobject_cast<TFrameWNList*>(page)) {
+        stageSurvey(*survey);
     }
 }
 
@@ -97,6 +123,34 @@ void renderLinkDownStates(TFormMain& window, const QDir& out, ReviewResult& resu
         save(window, out, QStringLiteral("TFrameLinkStatus_%1").arg(QLatin1String(state.name)), result);
     }
     WirelessProfile = kept;
+}
+
+// The survey page while it waits, and the dialogs it opens.
+void renderSurveyExtras(TFormMain& window, WizardDialogs& dialogs, const QDir& out, ReviewResult& result) {
+    auto* survey = qobject_cast<TFrameWNList*>(window.FrameWNList1);
+    if (!survey)
+        return;
+    window.ShowPage(nullptr, PageDirection::Back);
+    window.ShowPage(survey, PageDirection::Forward);
+    save(window, out, QStringLiteral("TFrameWNList_searching"), result);
+
+    const TWirelessProfile saved = WirelessProfile;
+    WirelessProfile.Security = 1;
+    {
+        TFormSelSecurity dialog(dialogs, nullptr);
+        dialog.EdtWEPKey1->setText(QStringLiteral("0102030405"));
+        save(dialog, out, QStringLiteral("TFormSelSecurity_WEP"), result);
+        TFormWEPLevel level(&dialog);
+        level.RBtn128->setChecked(true);
+        save(level, out, QStringLiteral("TFormWEPLevel"), result);
+    }
+    WirelessProfile.Security = 6;
+    {
+        TFormSelSecurity dialog(dialogs, nullptr);
+        dialog.EdtPSKKey->setText(QStringLiteral("correct horse"));
+        save(dialog, out, QStringLiteral("TFormSelSecurity_WPA"), result);
+    }
+    WirelessProfile = saved;
 }
 
 } // namespace
@@ -139,6 +193,8 @@ ReviewResult RenderReview(const QDir& out) {
     window.FrameInstLast1->SetStep(2);
     save(window, out, QStringLiteral("TFrameInstLast_2"), result);
     renderLinkDownStates(window, out, result);
+
+    renderSurveyExtras(window, dialogs, out, result);
 
     for (const QString& file : RenderDialogsForReview(out.path()))
         result.written << file;

@@ -1,0 +1,358 @@
+#include "pages/uframewnlist.h"
+
+#include "protocol/clock.h"
+#include "protocol/dispatch/uformudp.h"
+#include "settings/udebug.h"
+#include "settings/uutility.h"
+#include "skin/utrifacebtn.h"
+#include "wizard/skinning.h"
+#include "wizard/uformselsecurity.h"
+#include "wizard/wizarddialogs.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+enum Column { ColSSID, ColBand, ColChannel, ColSignal, ColSecurity, ColumnCount };
+
+struct ColumnDesign {
+    const char* caption;
+    const char* label;
+    // Widths that put each column under the heading the page's artwork draws for it.
+    int width;
+    Qt::Alignment alignment;
+};
+
+constexpr ColumnDesign kColumns[ColumnCount] = {
+    {"SSID", "LbSSID", 206, Qt::AlignLeft | Qt::AlignVCenter},
+    {"GHz", "LbBand", 58, Qt::AlignCenter}, // "5 + 2.4" fits
+    {"CH", "LbChannel", 30, Qt::AlignCenter},
+    {"Signal", "LbSignal", 73, Qt::AlignCenter},
+    {"Security", "LbSecurity", 107, Qt::AlignCenter},
+};
+
+// The heading bar of the artwork, above the list.
+constexpr int kHeaderTop = 240;
+constexpr int kHeaderHeight = 30;
+constexpr int kRowHeight = 20;
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+QString securityAsText(const SiteRecord& site) {
+    return QString::number(site.Security);
+}
+
+QStringList rowTexts(const SiteRecord& site) {
+    return {site.SSID, SiteBandText(site.Band), QString::number(site.Channel),
+            QStringLiteral("%1%").arg(site.Signal), SiteSecurityText(site.Security)};
+}
+
+bool needsKey(int security) {
+    return security == 1 || security == 2 || security == 4 || security == 5 || security == 6;
+}
+
+void generateKeys(TWirelessProfile& profile, int kind) {
+    const auto generated = GenerateWEPKeys(profile.WEPPassphrase.toLatin1(), kind).second;
+    profile.WEPKey1 = generated.Keys[0];
+    profile.WEPKey2 = generated.Keys[1];
+    profile.WEPKey3 = generated.Keys[2];
+    profile.WEPKey4 = generated.Keys[3];
+}
+
+} // namespace
+
+int NextSortState(int state, int column) {
+    if (column == std::abs(state))
+        return -state;
+    return state > 0 ? column : -column;
+}
+
+int CompareSites(const SiteRecord& a, const SiteRecord& b, int state) {
+    int result = 0;
+    switch (std::abs(state)) {
+    case 2:
+        result = sign(int(a.Band) - int(b.Band));
+        break;
+    case 3:
+        result = sign(int(a.Channel) - int(b.Channel));
+        break;
+    case 4:
+        result = sign(int(a.Signal) - int(b.Signal));
+        break;
+    case 5:
+        result = sign(securityAsText(a).compare(securityAsText(b), Qt::CaseInsensitive));
+        break;
+    default:
+        result = sign(a.SSID.compare(b.SSID, Qt::CaseInsensitive));
+    }
+    return state > 0 ? result : -result;
+}
+
+TFrameWNList::TFrameWNList(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    BuildList();
+    BuildHeaderLabels();
+    BtnRefresh = MakeSkinButton(this, QStringLiteral("BtnRefresh"), {588, 338}, "ImgBtnRefreshN",
+                                "ImgBtnRefreshN", "ImgBtnRefreshH");
+    BtnConnect = MakeSkinButton(this, QStringLiteral("BtnConnect"), {588, 396}, "ImgBtnConnectN",
+                                "ImgBtnConnectN", "ImgBtnConnectH");
+    connect(BtnRefresh, &QAbstractButton::clicked, this, &TFrameWNList::BtnRefreshClick);
+    connect(BtnConnect, &QAbstractButton::clicked, this, &TFrameWNList::BtnConnectClick);
+
+    PlSearch = new QLabel(tr("Searching..."), this);
+    PlSearch->setObjectName(QStringLiteral("PlSearch"));
+    PlSearch->setGeometry(246, 384, 185, 25);
+    PlSearch->setAlignment(Qt::AlignCenter);
+    PlSearch->setAutoFillBackground(true);
+    QPalette white = PlSearch->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    PlSearch->setPalette(white);
+
+    TimerSurvey = Host().Dispatcher().Clock().createTimer(this);
+    TimerSurvey->setInterval(kSurveyWaitMs);
+    TimerSurvey->setSingleShot(true);
+    connect(TimerSurvey, &ProtocolTimer::timeout, this, &TFrameWNList::TimerSurveyTimer);
+
+    setTabOrder(LvSite, BtnRefresh);
+    setTabOrder(BtnRefresh, BtnConnect);
+    setFocusProxy(LvSite);
+}
+
+void TFrameWNList::BuildList() {
+    LvSite = new QTableWidget(0, ColumnCount, this);
+    LvSite->setObjectName(QStringLiteral("LvSite"));
+    LvSite->setGeometry(93, 334, 491, 125);
+    LvSite->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LvSite->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LvSite->setSelectionMode(QAbstractItemView::SingleSelection);
+    LvSite->setShowGrid(true);
+    LvSite->setWordWrap(false);
+    LvSite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LvSite->horizontalHeader()->hide();
+    LvSite->verticalHeader()->hide();
+    LvSite->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    LvSite->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    LvSite->setTabKeyNavigation(false);
+    for (int column = 0; column < ColumnCount; ++column) {
+        LvSite->setHorizontalHeaderItem(column, new QTableWidgetItem(tr(kColumns[column].caption)));
+        LvSite->setColumnWidth(column, kColumns[column].width);
+    }
+    // The chosen network stays marked while the focus is on a button.
+    QPalette palette = LvSite->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    LvSite->setPalette(palette);
+    connect(LvSite, &QTableWidget::itemSelectionChanged, this, &TFrameWNList::LvSiteSelectionChanged);
+}
+
+// Transparent click areas over the artwork's headings, one per column and as wide as it.
+void TFrameWNList::BuildHeaderLabels() {
+    const int left = LvSite->x() + LvSite->frameWidth();
+    int x = left;
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(kColumns[column].label));
+        label->setGeometry(x, kHeaderTop, kColumns[column].width, kHeaderHeight);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        HeaderLabels[size_t(column)] = label;
+        x += kColumns[column].width;
+    }
+}
+
+bool TFrameWNList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const auto found = std::find(HeaderLabels.begin(), HeaderLabels.end(), watched);
+        if (found != HeaderLabels.end()) {
+            SortByColumn(int(found - HeaderLabels.begin()) + 1);
+            return true;
+        }
+    }
+    return TFrameBase::eventFilter(watched, event);
+}
+
+void TFrameWNList::InitPage() {
+    SetBackground("ImgFrBgWNList");
+    SetAccessibleText(LvSite, ClassName(), tr("Wireless networks"));
+    SetAccessibleText(BtnRefresh, ClassName(), tr("Refresh"), tr("Look for wireless networks again"));
+    SetAccessibleText(BtnConnect, ClassName(), tr("Connect"), tr("Connect to the selected network"));
+    const char* headings[ColumnCount] = {"Sort by network name", "Sort by band", "Sort by channel",
+                                         "Sort by signal", "Sort by security"};
+    for (int column = 0; column < ColumnCount; ++column)
+        SetAccessibleText(HeaderLabels[size_t(column)], ClassName(), tr(headings[column]));
+    TimerSurvey->stop();
+    PlSearch->hide();
+    ClearList();
+    TFrameBase::InitPage();
+}
+
+void TFrameWNList::ResetPage() {
+    TimerSurvey->stop();
+    ClearList();
+    TFrameBase::ResetPage();
+}
+
+void TFrameWNList::PageShown(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        if (BtnRefresh->isEnabled())
+            BtnRefreshClick();
+    } else if (SelectedRow() >= 0) {
+        FocusIfPossible(LvSite);
+    }
+    TFrameBase::PageShown(from, direction);
+}
+
+bool TFrameWNList::LeavePage(TFrameBase* to, PageDirection direction) {
+    TimerSurvey->stop();
+    BtnRefresh->setEnabled(true);
+    PlSearch->hide();
+    return TFrameBase::LeavePage(to, direction);
+}
+
+// ---- Survey -----------------------------------------------------------------------------------
+
+void TFrameWNList::BtnRefreshClick() {
+    Host().Dispatcher().SiteSurvey();
+    BtnRefresh->setEnabled(false);
+    ClearList();
+    PlSearch->show();
+    PlSearch->raise();
+    TimerSurvey->start();
+}
+
+void TFrameWNList::TimerSurveyTimer() {
+    TimerSurvey->stop();
+    QList<SiteRecord> found;
+    Host().Dispatcher().CopySiteList(&found);
+    ShowSites(found);
+    BtnRefresh->setEnabled(true);
+    PlSearch->hide();
+    FocusIfPossible(LvSite);
+}
+
+void TFrameWNList::ShowSites(const QList<SiteRecord>& sites) {
+    ClearList();
+    sites_ = sites;
+    SortList();
+}
+
+void TFrameWNList::ClearList() {
+    sites_.clear();
+    LvSite->setRowCount(0);
+    BtnConnect->setEnabled(false);
+}
+
+void TFrameWNList::FillRows() {
+    const QSignalBlocker quiet(LvSite);
+    LvSite->clearSelection();
+    LvSite->setRowCount(int(sites_.size()));
+    for (int row = 0; row < sites_.size(); ++row) {
+        const QStringList texts = rowTexts(sites_[row]);
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setTextAlignment(kColumns[column].alignment);
+            LvSite->setItem(row, column, item);
+        }
+    }
+}
+
+// ---- Sorting ----------------------------------------------------------------------------------
+
+void TFrameWNList::SortByColumn(int column) {
+    sortState_ = NextSortState(sortState_, column);
+    SortList();
+}
+
+void TFrameWNList::SortList() {
+    const int selected = SelectedRow();
+    QList<int> order(sites_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return CompareSites(sites_[a], sites_[b], sortState_) < 0; });
+    QList<SiteRecord> sorted;
+    for (int index : std::as_const(order))
+        sorted << sites_[index];
+    sites_ = sorted;
+    FillRows();
+    SelectRow(selected < 0 ? -1 : int(order.indexOf(selected)));
+    LvSiteSelectionChanged();
+}
+
+// ---- Selection --------------------------------------------------------------------------------
+
+int TFrameWNList::SelectedRow() const {
+    const QList<QTableWidgetItem*> items = LvSite->selectedItems();
+    return items.isEmpty() ? -1 : items.first()->row();
+}
+
+void TFrameWNList::SelectRow(int row) {
+    if (row < 0 || row >= LvSite->rowCount())
+        return;
+    LvSite->selectRow(row);
+    LvSite->setCurrentCell(row, 0);
+    LvSite->scrollToItem(LvSite->item(row, 0));
+}
+
+void TFrameWNList::LvSiteSelectionChanged() {
+    BtnConnect->setEnabled(SelectedRow() >= 0);
+}
+
+bool TFrameWNList::SelectedSiteToProfile() {
+    const int row = SelectedRow();
+    if (row < 0)
+        return false;
+    ResetProfile(WirelessProfile);
+    FillProfileFromSite(sites_[row], WirelessProfile);
+    return true;
+}
+
+// ---- Connect ----------------------------------------------------------------------------------
+
+bool TFrameWNList::AskForKey() {
+    if (needsKey(WirelessProfile.Security)) {
+        TFormSelSecurity dialog(Host().Dialogs(), window());
+        const int result = RunSecurityDialog ? RunSecurityDialog(dialog) : dialog.ShowOver();
+        return result == TFormSelSecurity::kConnect;
+    }
+    if (ShowOpenNetworkWarning)
+        return Host().Dialogs().Warning(1) == WizardDialogs::kContinue;
+    return true;
+}
+
+void TFrameWNList::BtnConnectClick() {
+    if (!SelectedSiteToProfile())
+        return;
+    if (!AskForKey()) {
+        FocusIfPossible(LvSite);
+        return;
+    }
+    // A passphrase typed for WEP gives 128-bit keys first; 64-bit ones if those do not connect.
+    const bool fallback = WirelessProfile.Security == 2 && !WirelessProfile.WEPPassphrase.isEmpty();
+    if (fallback)
+        generateKeys(WirelessProfile, 2);
+    if (!Host().Dispatcher().RunWirelessSet())
+        return;
+    if (!fallback || LinkStatus.State != 0) {
+        ShowLinkStatus();
+        return;
+    }
+    WirelessProfile.Security = 1;
+    generateKeys(WirelessProfile, 1);
+    LogPrint("TFrameWNList::BtnConnectClick try WEP64");
+    if (Host().Dispatcher().RunWirelessSet())
+        ShowLinkStatus();
+}
+
+void TFrameWNList::ShowLinkStatus() {
+    Host().ShowPage(Host().PageByClass(QStringLiteral("TFrameLinkStatus")), PageDirection::Forward);
+}
