@@ -1,5 +1,6 @@
 #include "wizard/uformmain.h"
 
+#include "pages/uframecreateprof.h"
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
 #include "pages/uframeplaceholder.h"
@@ -189,7 +190,8 @@ void TFormMain::CreatePages() {
     FrameNewPw1 = placeholder("TFrameNewPw", "ImgFrBgNewPw");
     FrameConnectMethod1 = placeholder("TFrameConnectMethod", "ImgFrBgConnectMethod");
     FrameWNList1 = placeholder("TFrameWNList", "ImgFrBgWNList");
-    FrameCreateProf1 = container("TFrameCreateProf", "ImgFrBgInternet");
+    FrameCreateProf1 = new TFrameCreateProf(*this, this);
+    place(FrameCreateProf1);
     FrameWPSProc1 = container("TFrameWPSProc", "ImgFrBgWPSMethod");
     FrameLinkStatus1 = placeholder("TFrameLinkStatus", "ImgFrBgLinkStatus1");
     FrameInstLast1 = new TFrameInstLast(*this, this);

@@ -20,6 +20,7 @@ class TFrameLicense;
 class TFrameInstruction;
 class TFrameInstLast;
 class TFrameFinish;
+class TFrameCreateProf;
 class TFormProgress;
 class TFormUDPConsole;
 
@@ -124,7 +125,7 @@ public:
     TFrameBase* FrameNewPw1 = nullptr;
     TFrameBase* FrameConnectMethod1 = nullptr;
     TFrameBase* FrameWNList1 = nullptr;
-    TFrameContainer* FrameCreateProf1 = nullptr;
+    TFrameCreateProf* FrameCreateProf1 = nullptr;
     TFrameContainer* FrameWPSProc1 = nullptr;
     TFrameBase* FrameLinkStatus1 = nullptr;
     TFrameInstLast* FrameInstLast1 = nullptr;
