@@ -4,6 +4,7 @@
 #include "adapterwire.h"
 #include "pages/maskededit.h"
 #include "pages/pagecontrols.h"
+#include "pages/uframeadhoc.h"
 #include "pages/uframeconfirm.h"
 #include "pages/uframecreateprof.h"
 #include "pages/uframeinternet.h"
@@ -14,11 +15,13 @@
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "pages/uframewep.h"
+#include "pages/uframewlmode.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
 #include "simpacket.h"
 #include "skin/centeredit.h"
 #include "skin/uframeipedit.h"
+#include "wizard/skinning.h"
 #include "wizard_fixture.h"
 
 #include <QAccessible>
@@ -598,6 +601,76 @@ TEST_F(CreateProfPages, TheConfirmationShowsTheProfile) {
             shown << label->text();
         EXPECT_EQ(shown, c.labels) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---- Keyboard and accessibility -----------------------------------------------------------------
+
+TEST_F(CreateProfPages, EveryControlOfTheSubPagesHasAnAccessibleName) {
+    WirelessProfile.LanType = 0;
+    for (TFrameBase* page :
+         {static_cast<TFrameBase*>(internet()), static_cast<TFrameBase*>(prof().FrameSSID1),
+          static_cast<TFrameBase*>(prof().FrameSecurity1), static_cast<TFrameBase*>(wep()),
+          static_cast<TFrameBase*>(psk()), static_cast<TFrameBase*>(prof().FrameWlMode1)}) {
+        prof().ShowSubPage(page, PageDirection::Forward);
+        int controls = 0;
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            const bool named = qobject_cast<QRadioButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                               qobject_cast<TFrameIPEdit*>(control) ||
+                               (qobject_cast<QLineEdit*>(control) && !qobject_cast<TCenterEdit*>(control));
+            if (!named || !control->isVisible())
+                continue;
+            ++controls;
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << page->ClassName().toStdString() << " " << control->objectName().toStdString();
+        }
+        EXPECT_GT(controls, 0) << page->ClassName().toStdString();
+    }
+}
+
+// ---- The ad-hoc page no step reaches ------------------------------------------------------------
+
+TEST_F(CreateProfPages, AdHocBandAndChannelLists) {
+    TFrameAdHoc* adHoc = prof().FrameAdHoc1;
+    Channels24.fill(255);
+    Channels24[0] = 1;
+    Channels24[1] = 6;
+    Channels5.fill(255);
+    Channels5[0] = 36;
+    const auto items = [](const QComboBox* combo) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    };
+
+    AppSettings.SupportAdHocA = false;
+    WirelessProfile.WlBand = 1;
+    WirelessProfile.Channel = 36;
+    prof().ShowSubPage(adHoc, PageDirection::Forward);
+    EXPECT_EQ(items(adHoc->CmbWlMode), QStringList{"2.4 GHz"}) << "no 5 GHz ad-hoc without the setting";
+    EXPECT_EQ(items(adHoc->CmbChannel), (QStringList{"Auto", "1", "6"}));
+    EXPECT_EQ(adHoc->CmbChannel->currentText(), "Auto") << "a channel not in the list";
+    ASSERT_TRUE(adHoc->LeavePage(nullptr, PageDirection::Forward));
+    EXPECT_EQ(WirelessProfile.WlBand, 0);
+    EXPECT_EQ(WirelessProfile.Channel, 0);
+
+    AppSettings.SupportAdHocA = true;
+    WirelessProfile.WlBand = 2;
+    prof().ShowSubPage(adHoc, PageDirection::Forward);
+    EXPECT_EQ(items(adHoc->CmbWlMode), (QStringList{"5 GHz", "2.4 GHz"}));
+    EXPECT_EQ(adHoc->Background()->PictureName(), "ImgFrBgAdHoc2");
+    adHoc->CmbWlMode->setCurrentIndex(0);
+    emit adHoc->CmbWlMode->activated(0);
+    EXPECT_EQ(items(adHoc->CmbChannel), (QStringList{"Auto", "36"}));
+    adHoc->CmbChannel->setCurrentIndex(1);
+    ASSERT_TRUE(adHoc->LeavePage(nullptr, PageDirection::Forward));
+    EXPECT_EQ(WirelessProfile.WlBand, 1);
+    EXPECT_EQ(WirelessProfile.Channel, 36);
+    AppSettings.SupportAdHocA = false;
 }
 
 } // namespace
