@@ -116,7 +116,7 @@ TFrameWNList::TFrameWNList(PageHost& host, QWidget* parent) : TFrameBase(host, p
     white.setColor(QPalette::Window, Qt::white);
     PlSearch->setPalette(white);
 
-    TimerSurvey = Host().Dispatcher().Clock().createTimer(this);
+    TimerSurvey = Host().Clock().createTimer(this);
     TimerSurvey->setInterval(kSurveyWaitMs);
     TimerSurvey->setSingleShot(true);
     connect(TimerSurvey, &ProtocolTimer::timeout, this, &TFrameWNList::TimerSurveyTimer);

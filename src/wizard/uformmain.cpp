@@ -1,5 +1,6 @@
 #include "wizard/uformmain.h"
 
+#include "pages/uframecreateprof.h"
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
@@ -199,7 +200,8 @@ void TFormMain::CreatePages() {
     FrameNewPw1 = placeholder("TFrameNewPw", "ImgFrBgNewPw");
     FrameConnectMethod1 = placeholder("TFrameConnectMethod", "ImgFrBgConnectMethod");
     FrameWNList1 = place(new TFrameWNList(*this, this));
-    FrameCreateProf1 = container("TFrameCreateProf", "ImgFrBgInternet");
+    FrameCreateProf1 = new TFrameCreateProf(*this, this);
+    place(FrameCreateProf1);
     FrameWPSProc1 = container("TFrameWPSProc", "ImgFrBgWPSMethod");
     FrameLinkStatus1 = new TFrameLinkStatus(*this, this, services_.random);
     place(FrameLinkStatus1);

@@ -21,6 +21,7 @@ class TFrameInstruction;
 class TFrameInstLast;
 class TFrameLinkStatus;
 class TFrameFinish;
+class TFrameCreateProf;
 class TFormProgress;
 class TFormUDPConsole;
 
@@ -131,7 +132,7 @@ public:
     TFrameBase* FrameNewPw1 = nullptr;
     TFrameBase* FrameConnectMethod1 = nullptr;
     TFrameBase* FrameWNList1 = nullptr;
-    TFrameContainer* FrameCreateProf1 = nullptr;
+    TFrameCreateProf* FrameCreateProf1 = nullptr;
     TFrameContainer* FrameWPSProc1 = nullptr;
     TFrameLinkStatus* FrameLinkStatus1 = nullptr;
     TFrameInstLast* FrameInstLast1 = nullptr;

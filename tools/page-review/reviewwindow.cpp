@@ -1,8 +1,16 @@
 #include "reviewwindow.h"
 
+#include "pages/uframeconfirm.h"
+#include "pages/uframecreateprof.h"
+#include "pages/uframeinternet.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
+#include "pages/uframepsk.h"
+#include "pages/uframesecurity.h"
+#include "pages/uframessid.h"
 #include "pages/uframesteps.h"
+#include "pages/uframewep.h"
+#include "pages/uframewlmode.h"
 #include "pages/uframewnlist.h"
 #include "platform/networkinfo.h"
 #include "protocol/dispatch/modalrun.h"
@@ -19,6 +27,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -28,11 +38,13 @@ namespace {
 // Nothing is asked in a review: no box is ever shown.
 class SilentDialogs final : public WizardDialogs {
 public:
-    void Information(const QString&) override {}
+    void Information(const QString& text) override { lastInformation = text; }
     Answer Question(const QString&) override { return Answer::No; }
     std::optional<QString> PromptPassword(const QString&) override { return std::nullopt; }
     bool PasswordPromptShowing() const override { return false; }
     int Warning(int) override { return kCancel; }
+
+    QString lastInformation; // what a refused Next would have told the user
 };
 
 // The review never reaches a credential store.
@@ -153,6 +165,72 @@ void renderSurveyExtras(TFormMain& window, WizardDialogs& dialogs, const QDir& o
     WirelessProfile = saved;
 }
 
+// A page as the user sees it right after a refused Next: the message box over the window.
+bool saveWithMessage(QWidget& window, const QString& text, const QDir& out, const QString& name,
+                     ReviewResult& result) {
+    QPixmap picture = window.grab();
+    QMessageBox box(QMessageBox::Information, AppSettings.MsgTitle, text, QMessageBox::Ok, &window);
+    box.show();
+    const QPixmap boxPicture = box.grab();
+    box.hide();
+    QPainter painter(&picture);
+    painter.drawPixmap((picture.width() - boxPicture.width()) / 2,
+                       (picture.height() - boxPicture.height()) / 2, boxPicture);
+    painter.end();
+    const QString file = name + QStringLiteral(".png");
+    if (!picture.save(out.filePath(file), "PNG")) {
+        result.problems << QStringLiteral("%1: not written").arg(file);
+        return false;
+    }
+    result.written << file;
+    return true;
+}
+
+// The manual profile's sub-pages, each with a sample profile behind it.
+void renderCreateProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
+    TFrameCreateProf& container = *window.FrameCreateProf1;
+    const auto enter = [&] {
+        window.ShowPage(nullptr, PageDirection::Back);
+        window.ShowPage(&container, PageDirection::Forward);
+    };
+    const auto show = [&](TFrameBase* page, const QString& name) {
+        container.ShowSubPage(page, PageDirection::Forward);
+        save(window, out, name, result);
+    };
+    ResetProfile(WirelessProfile);
+    WirelessProfile.LanType = 0;
+    WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
+    WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
+    WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
+    WirelessProfile.SSID = QStringLiteral("HomeNet");
+    WirelessProfile.Security = 1;
+    WirelessProfile.WEPKeyIndex = 0;
+    WirelessProfile.WEPPassphrase = QStringLiteral("old phrase");
+    WirelessProfile.WEPKey1 = QStringLiteral("0102030405");
+    WirelessProfile.WEPKey2 = QStringLiteral("A1B2C3D4E5");
+    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+    enter();
+    save(window, out, QStringLiteral("TFrameInternet"), result);
+    show(container.FrameSSID1, QStringLiteral("TFrameSSID"));
+    show(container.FrameSecurity1, QStringLiteral("TFrameSecurity"));
+    show(container.FrameWEP1, QStringLiteral("TFrameWEP"));
+    show(container.FramePSK1, QStringLiteral("TFramePSK"));
+    show(container.FrameWlMode1, QStringLiteral("TFrameWlMode"));
+    WirelessProfile.Security = 6;
+    WirelessProfile.WPAEncry = 3;
+    WirelessProfile.LanDNS1 = QStringLiteral("192.168.1.1");
+    show(container.FrameConfirm1, QStringLiteral("TFrameConfirm"));
+
+    // A gateway outside the address's subnet, refused by Next.
+    WirelessProfile.LanGateway = QStringLiteral("192.168.2.1");
+    enter();
+    dialogs.lastInformation.clear();
+    window.BtnNextClick();
+    saveWithMessage(window, dialogs.lastInformation, out, QStringLiteral("TFrameInternet_badGateway"),
+                    result);
+    ResetProfile(WirelessProfile);
+}
+
 } // namespace
 
 ReviewResult RenderReview(const QDir& out) {
@@ -195,6 +273,7 @@ ReviewResult RenderReview(const QDir& out) {
     renderLinkDownStates(window, out, result);
 
     renderSurveyExtras(window, dialogs, out, result);
+    renderCreateProf(window, dialogs, out, result);
 
     for (const QString& file : RenderDialogsForReview(out.path()))
         result.written << file;

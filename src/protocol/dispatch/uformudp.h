@@ -82,8 +82,6 @@ public:
     bool LoggedIn() const { return loggedIn_; }
     int CurrentOperation() const { return currentOperation_; }
     TUCP* Engine() const { return engine_; }
-    // The clock the operations run on, for the timers of the pages that wait on them.
-    ProtocolClock& Clock() const { return clock_; }
     TProgressChain& Progress() { return *progress_; }
     TUtlAddress& AddressLookup() { return address_; }
 

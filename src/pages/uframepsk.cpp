@@ -1,0 +1,43 @@
+#include "pages/uframepsk.h"
+
+#include "pages/maskededit.h"
+#include "pages/pagecontrols.h"
+#include "settings/profilefields.h"
+#include "settings/uutility.h"
+#include "wizard/skinning.h"
+
+namespace {
+constexpr int kMaxPassphraseLength = 63;
+}
+
+TFramePSK::TFramePSK(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    EdtPassphrase = new TMaskedEdit(this);
+    EdtPassphrase->setObjectName(QStringLiteral("EdtPassphrase"));
+    EdtPassphrase->setGeometry(193, 325, 153, 22);
+    EdtPassphrase->setMaxLength(kMaxPassphraseLength);
+}
+
+void TFramePSK::InitPage() {
+    SetBackground("ImgFrBgPSK1");
+    SetAccessibleText(EdtPassphrase, ClassName(), tr("Network password"));
+    TFrameBase::InitPage();
+}
+
+bool TFramePSK::EnterPage(TFrameBase* from, PageDirection direction) {
+    EdtPassphrase->SetField(LoadPSKFields(WirelessProfile).EdtPassphrase);
+    return TFrameBase::EnterPage(from, direction);
+}
+
+void TFramePSK::PageShown(TFrameBase* from, PageDirection direction) {
+    FocusIfPossible(EdtPassphrase);
+    TFrameBase::PageShown(from, direction);
+}
+
+bool TFramePSK::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        const PSKFields fields{EdtPassphrase->Field()};
+        if (!PassesRule(Host().Dialogs(), StorePSKFields(fields, WirelessProfile), EdtPassphrase))
+            return false;
+    }
+    return TFrameBase::LeavePage(to, direction);
+}
