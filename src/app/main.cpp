@@ -123,6 +123,7 @@ public:
     }
 
     void Run() {
+        window_.EnsureAllPages();
         window_.ShowPage(window_.FrameInstruction1, PageDirection::Forward);
         window_.FrameInstruction1->SetStep(window_.FrameInstruction1->StepCount());
         QCoreApplication::processEvents(); // step 5 on screen before Next is pressed
@@ -222,7 +223,8 @@ int main(int argc, char** argv) {
 
     EventLoopRunner progressWait;
     TFormMain window(WizardServices{clock, demo ? demo->Network() : udpNetwork,
-                                    demo ? demo->NetworkInfo() : systemCards, progressWait, desktop});
+                                    demo ? demo->NetworkInfo() : systemCards, progressWait, desktop},
+                     nullptr, TFormMain::PageCreation::WelcomeFirst);
     if (AppSettings.Debug)
         window.Console()->show();
     installBenchHooks(window);

@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QTimer>
 
 int AcrobatPollCount = 0;
 
@@ -103,7 +104,7 @@ DesktopServices DesktopServices::System() {
     return {OpenUserGuide, platform::shellOpen, platform::topLevelWindowExists, platform::flushArpCache};
 }
 
-TFormMain::TFormMain(WizardServices services, QWidget* parent)
+TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation creation)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(std::move(services)) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(AppSettings.AppTitle);
@@ -141,15 +142,13 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent)
     timerInstAcrobat_->setInterval(2000);
     connect(timerInstAcrobat_, &ProtocolTimer::timeout, this, &TFormMain::TimerInstAcrobatTimer);
 
-    CreatePages();
+    CreateWelcomePage();
     CreateButtons();
     LocalizeFromSettings(this, QStringLiteral("FormMain"));
     ReadButtonAlign();
-    ApplyLayoutFromSettings(this, QStringLiteral("FormMain"));
-    for (TFrameBase* page : std::as_const(pages_)) {
-        page->InitPage();
-        page->hide();
-    }
+    InitNewPages();
+    if (creation == PageCreation::AllAtOnce)
+        EnsureAllPages();
     CurrentPage = nullptr;
     SetRoundedOutline(this);
     CentreOver(this, nullptr);
@@ -158,24 +157,65 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent)
             [this] { ShowPage(FrameWPSProc1, PageDirection::Forward); });
     connect(routing_, &TMainRouting::ShowLinkStatus, this,
             [this] { ShowPage(FrameLinkStatus1, PageDirection::Forward); });
-    connect(routing_, &TMainRouting::LinkStatusUpdate, FrameLinkStatus1, &TFrameLinkStatus::UpdateStatus);
     connect(this, &TFormMain::applyConfigPosted, routing_, &TMainRouting::ApplyConfig, Qt::QueuedConnection);
     connect(this, &TFormMain::wpsFinishedPosted, routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
     connect(
         this, &TFormMain::showSecurityProfPosted, this,
         [this] { ShowPage(FrameSecurityProf1, PageDirection::Forward); }, Qt::QueuedConnection);
 
-    dispatcher_->Start();
     ShowPage(FrameWelcome1, PageDirection::Forward);
+}
+
+// Layout overrides and InitPage for the pages made since the last call; they start hidden.
+void TFormMain::InitNewPages() {
+    ApplyLayoutFromSettings(this, QStringLiteral("FormMain"));
+    for (qsizetype i = initialisedPages_; i < pages_.size(); ++i) {
+        pages_[i]->InitPage();
+        pages_[i]->hide();
+    }
+    initialisedPages_ = pages_.size();
+}
+
+void TFormMain::EnsureAllPages() {
+    if (allPagesMade_)
+        return;
+    allPagesMade_ = true;
+    CreateOtherPages();
+    InitNewPages();
+    connect(routing_, &TMainRouting::LinkStatusUpdate, FrameLinkStatus1, &TFrameLinkStatus::UpdateStatus);
+    dispatcher_->Start();
+}
+
+bool TFormMain::event(QEvent* event) {
+    // With the Welcome page first, the rest is made right after the first frame is on screen.
+    if (event->type() == QEvent::Paint && !allPagesMade_ && !restScheduled_) {
+        restScheduled_ = true;
+        QTimer::singleShot(0, this, &TFormMain::EnsureAllPages);
+    }
+    return QWidget::event(event);
 }
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::CreatePages() {
-    auto place = [this](TFrameBase* page, QSize size = {kWindowWidth, kWindowHeight}) {
-        page->setGeometry(QRect(QPoint(0, 0), size));
-        pages_ << page;
-        return page;
+TFrameBase* TFormMain::Place(TFrameBase* page, QSize size) {
+    page->setGeometry(QRect(QPoint(0, 0), size));
+    page->setObjectName(page->ClassName().mid(1) + QLatin1Char('1')); // TFrameWelcome -> FrameWelcome1
+    pages_ << page;
+    return page;
+}
+
+void TFormMain::CreateWelcomePage() {
+    FrameWelcome1 = new TFrameWelcome(*this, this);
+    Place(FrameWelcome1);
+    connect(FrameWelcome1, &TFrameWelcome::BtnStartClick, this, [this] {
+        EnsureAllPages();
+        ShowPage(FrameLicense1, PageDirection::Forward);
+    });
+}
+
+void TFormMain::CreateOtherPages() {
+    const auto place = [this](TFrameBase* page, QSize size = {kWindowWidth, kWindowHeight}) {
+        return Place(page, size);
     };
     auto placeholder = [&](const char* className, const char* background,
                            QSize size = {kWindowWidth, kWindowHeight}) {
@@ -189,10 +229,6 @@ void TFormMain::CreatePages() {
     };
     const QSize modePage(580, 436);
 
-    FrameWelcome1 = new TFrameWelcome(*this, this);
-    place(FrameWelcome1);
-    connect(FrameWelcome1, &TFrameWelcome::BtnStartClick, this,
-            [this] { ShowPage(FrameLicense1, PageDirection::Forward); });
     FrameLicense1 = new TFrameLicense(*this, this);
     place(FrameLicense1);
     FrameInstruction1 = new TFrameInstruction(*this, this);
@@ -217,8 +253,6 @@ void TFormMain::CreatePages() {
     FrameAPDevList1 = placeholder("TFrameAPDevList", "ImgFrBgAPDevList", modePage);
     FrameCreateAPProf1 = container("TFrameCreateAPProf", "ImgFrBgAPProfBasic", modePage);
     FrameCreateHead1 = container("TFrameCreateHead", "ImgFrBgHProfWlMode", modePage);
-    for (TFrameBase* page : std::as_const(pages_))
-        page->setObjectName(page->ClassName().mid(1) + QLatin1Char('1')); // TFrameWelcome -> FrameWelcome1
 }
 
 void TFormMain::CreateButtons() {
@@ -265,7 +299,8 @@ TFormUDPConsole* TFormMain::Console() {
     return console_;
 }
 
-TFrameBase* TFormMain::PageByClass(const QString& className) const {
+TFrameBase* TFormMain::PageByClass(const QString& className) {
+    EnsureAllPages();
     for (TFrameBase* page : pages_)
         if (page->ClassName() == className)
             return page;
@@ -345,6 +380,7 @@ void TFormMain::LayOutButtons(TFrameBase* page) {
 // ---- Next, Back and the other transitions -----------------------------------------------------
 
 void TFormMain::BtnNextClick() {
+    EnsureAllPages();
     TFrameBase* page = CurrentPage;
     if (page == FrameLicense1) {
         ResetProfile(WirelessProfile);
@@ -388,6 +424,7 @@ void TFormMain::LoginFromInstruction() {
 }
 
 void TFormMain::BtnBackClick() {
+    EnsureAllPages();
     TFrameBase* page = CurrentPage;
     const auto back = [this](TFrameBase* target) { ShowPage(target, PageDirection::Back); };
     if (page == FrameLicense1) {
@@ -427,6 +464,7 @@ void TFormMain::BtnBackClick() {
 }
 
 void TFormMain::BtnAdvSetupClick() {
+    EnsureAllPages();
     auto* survey = qobject_cast<TFrameWNList*>(FrameWNList1);
     if (!survey || !survey->SelectedSiteToProfile())
         ResetProfile(WirelessProfile);

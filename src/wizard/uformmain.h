@@ -56,7 +56,11 @@ struct WizardServices {
 class TFormMain : public QWidget, public PageHost {
     Q_OBJECT
 public:
-    explicit TFormMain(WizardServices services, QWidget* parent = nullptr);
+    // The program shows the Welcome page first and makes the other pages right after the first
+    // frame (nothing the user does can reach them earlier); tests and tools make all at once.
+    enum class PageCreation { AllAtOnce, WelcomeFirst };
+    explicit TFormMain(WizardServices services, QWidget* parent = nullptr,
+                       PageCreation creation = PageCreation::AllAtOnce);
     ~TFormMain() override;
 
     // PageHost
@@ -74,7 +78,9 @@ public:
 
     // Every page placed directly on the window, in creation order.
     const QList<TFrameBase*>& Pages() const { return pages_; }
-    TFrameBase* PageByClass(const QString& className) const override;
+    TFrameBase* PageByClass(const QString& className) override;
+    // Makes and initialises the pages not made yet (WelcomeFirst).
+    void EnsureAllPages();
     // The dispatcher's protocol console (shown with `Debug`).
     TFormUDPConsole* Console();
     TFormProgress* Progress() const { return progress_; }
@@ -101,12 +107,16 @@ signals:
     void wpsFinishedPosted();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateButtons();
-    void CreatePages();
+    TFrameBase* Place(TFrameBase* page, QSize size = {750, 564});
+    void CreateWelcomePage();
+    void CreateOtherPages();
+    void InitNewPages();
     void ReadButtonAlign();
     void LayOutButtons(TFrameBase* page);
     void RouteViewChanged();
@@ -124,6 +134,9 @@ private:
     TMainRouting* routing_ = nullptr;
     TFormUDPConsole* console_ = nullptr;
     ProtocolTimer* timerInstAcrobat_ = nullptr;
+    qsizetype initialisedPages_ = 0;
+    bool allPagesMade_ = false;
+    bool restScheduled_ = false;
 
 public:
     TFrameWelcome* FrameWelcome1 = nullptr;

@@ -36,7 +36,7 @@ public:
     virtual void PlaceButton(MainButton button, int slot, bool enabled, bool visible) = 0;
     virtual TTrifaceBtn* Button(MainButton button) const = 0;
     // A page placed on the main window, by its class name ("TFrameLinkStatus"); null when none.
-    virtual TFrameBase* PageByClass(const QString& className) const = 0;
+    virtual TFrameBase* PageByClass(const QString& className) = 0;
     virtual WizardDialogs& Dialogs() = 0;
     virtual TFormUDP& Dispatcher() = 0;
     // The dispatcher's clock, for a page's own timers.
