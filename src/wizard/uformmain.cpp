@@ -183,6 +183,8 @@ void TFormMain::EnsureAllPages() {
     CreateOtherPages();
     InitNewPages();
     connect(routing_, &TMainRouting::LinkStatusUpdate, FrameLinkStatus1, &TFrameLinkStatus::UpdateStatus);
+    for (int i = 0; i < kMainButtonCount; ++i)
+        SkinButtonOnce(MainButton(i));
     dispatcher_->Start();
 }
 
@@ -256,9 +258,11 @@ void TFormMain::CreateOtherPages() {
 }
 
 void TFormMain::CreateButtons() {
+    // Faces are put on when a button is first placed (most pages show two or three of them).
     for (const ButtonDesign& design : kButtons) {
-        TTrifaceBtn* button = MakeSkinButton(this, QString::fromLatin1(design.name), design.position,
-                                             design.normal, design.over, design.down);
+        auto* button = new TTrifaceBtn(this);
+        button->setObjectName(QString::fromLatin1(design.name));
+        button->move(design.position);
         SetAccessibleText(button, QStringLiteral("FormMain"), tr(design.accessibleName));
         buttons_[size_t(design.id)] = button;
     }
@@ -336,7 +340,18 @@ bool TFormMain::ShowPage(TFrameBase* page, PageDirection direction) {
     return true;
 }
 
+void TFormMain::SkinButtonOnce(MainButton id) {
+    if (skinned_[size_t(id)])
+        return;
+    skinned_[size_t(id)] = true;
+    for (const ButtonDesign& design : kButtons)
+        if (design.id == id)
+            SkinButton(Button(id), design.normal, design.over, design.down);
+}
+
 void TFormMain::PlaceButton(MainButton id, int slot, bool enabled, bool visible) {
+    if (visible)
+        SkinButtonOnce(id);
     TTrifaceBtn* button = Button(id);
     button->setVisible(visible);
     button->setEnabled(enabled);

@@ -113,6 +113,7 @@ protected:
 
 private:
     void CreateButtons();
+    void SkinButtonOnce(MainButton button);
     TFrameBase* Place(TFrameBase* page, QSize size = {750, 564});
     void CreateWelcomePage();
     void CreateOtherPages();
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<WizardDialogs> ownDialogs_;
     WizardDialogs* dialogs_ = nullptr;
     std::array<TTrifaceBtn*, kMainButtonCount> buttons_{};
+    std::array<bool, kMainButtonCount> skinned_{};
     QList<TFrameBase*> pages_;
     TFormProgress* progress_ = nullptr;
     TFormUDP* dispatcher_ = nullptr;
