@@ -3,7 +3,15 @@
 # connect-method page against ucp-sim over a real (namespaced) network. The adapter's password is
 # not the factory one and nothing is remembered, so the first login goes unanswered, the password
 # prompt appears, the right password is typed, and the second login succeeds.
-#   gui_xvfb_test.sh SETUP UCP_SIM
+# WALK goes on from there to a link that is up:
+#   login           stop at the connect-method page (the default)
+#   survey-connect  Skip, pick the WPA network in the survey list, Connect, type its passphrase in the
+#                   key dialog, configuration, link status page
+#   manual-profile  Skip, Manual Setup, a fixed address, the SSID, WPA and its passphrase typed on the
+#                   profile pages, confirmation, configuration, link status page
+# LINK_UP_PNG, needed by the last two, is the link status page with the link up as page-review
+# renders it; the window must show the same picture.
+#   gui_xvfb_test.sh SETUP UCP_SIM [WALK [LINK_UP_PNG]]
 # Exit 0 passed, 1 failed, 77 skipped (not root, or a tool is missing).
 # Setup and ucp-sim run only inside the two namespaces made here; they are joined by one veth pair,
 # and everything is torn down on exit, whatever happens.
@@ -11,6 +19,21 @@ set -uo pipefail
 
 SETUP=${1:?Setup}
 SIM=${2:?ucp-sim}
+WALK=${3:-login}
+LINK_UP_PNG=${4:-}
+case "$WALK" in
+login) ;;
+survey-connect | manual-profile)
+    [ -f "$LINK_UP_PNG" ] || {
+        echo "the walk $WALK needs the link status page as page-review renders it"
+        exit 2
+    }
+    ;;
+*)
+    echo "unknown walk: $WALK"
+    exit 2
+    ;;
+esac
 
 skip() {
     echo "SKIP: $*"
@@ -22,11 +45,15 @@ for tool in ip Xvfb xdotool import timeout; do
 done
 
 ADAPTER_PASSWORD=gui-s3cret
+HOME_PASSPHRASE='correct horse 24' # of HomeNet, the WPA network picked from the list
+ATTIC_PASSPHRASE='attic-wpa key 7' # of "Attic 5G", the network typed by hand
 TAG="gui$$r$RANDOM"
 WORK=$(mktemp -d)
 NAMESPACES=()
 PIDS=()
-LIFETIME=120 # seconds; no process outlives a stuck walk by much
+# Seconds; no process outlives a stuck walk by much. A configuration run alone takes about 45 s of
+# the wizard's own waits.
+if [ "$WALK" = login ]; then LIFETIME=120; else LIFETIME=170; fi
 CLIENT="$TAG-client"
 ADAPTER="$TAG-adapter"
 
@@ -89,8 +116,17 @@ address_namespace "$ADAPTER" 10.77.0.2
 
 # ---- The adapter -------------------------------------------------------------------------------
 
+# Strongest first in the list: Cafe Guest, HomeNet, Attic 5G, OldRouter. The adapter restarts and
+# joins quickly; the wizard's own waits set the pace.
 cat >"$WORK/adapter.json" <<EOF
-{"name": "gui", "mac": "00:0C:43:26:60:01", "password": "$ADAPTER_PASSWORD", "answerPort": 6000}
+{"name": "gui", "mac": "00:0C:43:26:60:01", "password": "$ADAPTER_PASSWORD", "answerPort": 6000,
+ "rebootSilenceMs": 2000, "joinDelayMs": 1000,
+ "networks": [
+  {"ssid": "Cafe Guest", "band": 0, "channel": 11, "signal": 88, "security": 0},
+  {"ssid": "HomeNet", "band": 0, "channel": 6, "signal": 74, "security": 2, "passphrase": "$HOME_PASSPHRASE"},
+  {"ssid": "OldRouter", "band": 0, "channel": 1, "signal": 35, "security": 1, "wepKey": "0102030405"},
+  {"ssid": "Attic 5G", "band": 1, "channel": 36, "signal": 52, "security": 2, "passphrase": "$ATTIC_PASSPHRASE"}
+ ]}
 EOF
 ip netns exec "$ADAPTER" timeout "$LIFETIME" "$SIM" --scenario "$WORK/adapter.json" -v \
     >"$WORK/sim.out" 2>"$WORK/sim.log" &
@@ -221,4 +257,129 @@ fi
 [ "$(stat -c %s "$WORK/connect-method.png")" -gt 10000 ] || fail "the last screenshot is (nearly) empty"
 kill -0 "$SETUP_PID" 2>/dev/null || fail "Setup ended during the walk"
 
-echo "PASS (Welcome -> licence -> instruction 1-5 -> wrong password -> prompt -> connect method)"
+if [ "$WALK" = login ]; then
+    echo "PASS (Welcome -> licence -> instruction 1-5 -> wrong password -> prompt -> connect method)"
+    exit 0
+fi
+
+# ---- On to a link: the survey list -------------------------------------------------------------
+
+shot() { x import -window root "$WORK/$1.png" || fail "cannot take a screenshot"; }
+
+# Row 1 of LvSite (93,334, 20-pixel rows) is HomeNet, the second strongest.
+HOME_ROW=(190 365)
+CONNECT=(650 416)     # BtnConnect 588,396 125x40
+ADV_SETUP=(683 492)   # BtnAdvSetup in slot 0: 741-116, 479, 116x27
+KEY_EDIT=(311 269)    # EdtPSKKey 210,258 203x22 in the key dialog
+KEY_CONNECT=(692 502) # BtnConnect 651,489 82x27 in the key dialog
+STATIC_IP=(128 296)   # RBtnStaticIP 119,287
+IP=(255 358)          # first octet of IPEditIP at 240,349
+SUBNET=(255 396)      # first octet of IPEditSubnet at 240,387
+GATEWAY=(255 434)     # first octet of IPEditGateway at 240,425
+SSID_EDIT=(332 337)   # EdtSSID 265,326 134x22
+WPA_RADIO=(99 264)    # RBtnPSK 90,255
+PASSPHRASE=(269 336)  # EdtPassphrase 193,325 153x22 on the PSK page
+
+# Types into whatever has the keyboard focus in the window.
+type_text() {
+    x xdotool type --delay 40 "$1"
+    sleep 0.2
+}
+# Clicks into a field of the main window, empties it and types.
+retype_main() {
+    click_main "$1" "$2"
+    x xdotool key --clearmodifiers ctrl+a BackSpace
+    type_text "$3"
+}
+
+click_main "${NEXT[@]}" # BtnSkip, in slot 0 like BtnNext
+# The page asks for a survey as it is shown and reads the results five seconds later.
+wait_for 15 grep -q 'm_pSiteList->Count' "$WORK/setup/Setup.Log" || fail "the survey list was not filled"
+grep -q 'm_pSiteList->Count 4$' <(tr -d '\r' <"$WORK/setup/Setup.Log") || fail "the survey did not find 4 networks"
+sleep 0.5
+shot survey
+
+key_dialog() {
+    local id
+    for id in $(x xdotool search --onlyvisible --name '^Setup$' 2>/dev/null); do
+        [ "$id" = "$MAIN" ] && continue
+        geometry "$id"
+        if [ "$WIDTH" = 750 ] && [ "$HEIGHT" = 564 ]; then
+            DIALOG=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
+case "$WALK" in
+survey-connect)
+    click_main "${HOME_ROW[@]}"
+    click_main "${CONNECT[@]}"
+    wait_for 10 key_dialog || fail "the key dialog did not appear"
+    x xdotool windowfocus --sync "$DIALOG"
+    click_at "$X" "$Y" "${KEY_EDIT[@]}"
+    type_text "$HOME_PASSPHRASE"
+    shot key-dialog
+    click_at "$X" "$Y" "${KEY_CONNECT[@]}"
+    EXPECTED_CONFIGURATION='band=2 type=0 ssid="HomeNet" security=6 encryption=3 psk=(hidden)'
+    JOINED=HomeNet
+    ;;
+manual-profile)
+    click_main "${ADV_SETUP[@]}"
+    click_main "${STATIC_IP[@]}"
+    click_main "${IP[@]}"
+    type_text 10.1.2.3
+    # The mask field proposes 255.0.0.0 for a class A address as it takes the focus; typed over.
+    retype_main "${SUBNET[@]}" 255.255.0.0
+    click_main "${GATEWAY[@]}"
+    type_text 10.1.0.1
+    shot internet
+    click_main "${NEXT[@]}"
+    retype_main "${SSID_EDIT[@]}" 'Attic 5G'
+    shot ssid
+    click_main "${NEXT[@]}"
+    click_main "${WPA_RADIO[@]}"
+    shot security
+    click_main "${NEXT[@]}"
+    click_main "${PASSPHRASE[@]}"
+    type_text "$ATTIC_PASSPHRASE"
+    shot psk
+    click_main "${NEXT[@]}"
+    shot confirm
+    click_main "${NEXT[@]}"
+    EXPECTED_CONFIGURATION='lan=static ip=10.1.2.3 mask=255.255.0.0 gateway=10.1.0.1 band=2 type=0 ssid="Attic 5G" security=6 encryption=3 psk=(hidden)'
+    JOINED='Attic 5G'
+    ;;
+esac
+
+# ---- The configuration run: set, reboot, log in again, ask for the link ----------------------
+
+wait_for 10 grep -q 'rx SetConfiguration' "$WORK/sim.log" || fail "no configuration reached the adapter"
+wait_for 90 grep -q 'UM_LINK_STATUS FormProgress->EndTask' "$WORK/setup/Setup.Log" ||
+    fail "the configuration run did not end with a link status"
+# From now on the link status page asks by itself, every 6 seconds, while it is shown.
+wait_for 10 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
+    fail "the link status page is not asking for the link"
+geometry "$MAIN"
+MAIN_X=$X
+MAIN_Y=$Y
+shot link-status
+# The heading of the link-up picture, clear of the SSID and the meters.
+[ "$(convert "$LINK_UP_PNG" -crop 700x120+20+80 +repage -format '%#' info:)" = \
+    "$(region "$WORK/link-status.png" 700 120 20 80)" ] || fail "the window does not show the link up"
+# BtnNext is offered only while the link is up; inside its border, which shows the focus.
+[ "$(region "$WORK/step5.png" 70 15 665 485)" = "$(region "$WORK/link-status.png" 70 15 665 485)" ] ||
+    fail "the link status page does not offer Next"
+
+sed 's/^\[gui\] //' "$WORK/sim.log" | grep -A1 '^rx SetConfiguration' | grep -E '^ ' | sed 's/^ *//' >"$WORK/configurations"
+[ "$(cat "$WORK/configurations")" = "$EXPECTED_CONFIGURATION" ] ||
+    fail "the adapter received: $(cat "$WORK/configurations")"
+grep -qF "link state 1, signal" "$WORK/sim.log" || fail "the adapter never reported its link up"
+grep -qF "joins \"$JOINED\"" "$WORK/sim.log" || fail "the adapter did not join $JOINED"
+for secret in "$ADAPTER_PASSWORD" "$HOME_PASSPHRASE" "$ATTIC_PASSPHRASE"; do
+    grep -qF "$secret" "$WORK/sim.log" "$WORK/setup/Setup.Log" && fail "a secret typed was shown in a log"
+done
+kill -0 "$SETUP_PID" 2>/dev/null || fail "Setup ended during the walk"
+
+echo "PASS ($WALK: connect method -> ... -> link status page, link up)"
