@@ -6,7 +6,8 @@
 # for their peak RSS and longest stall. Nothing is sent on any network: the demo's adapter lives
 # in the process.
 #   run.sh SETUP [RUNS [PATH2_RUNS]]   (barewindow is looked for beside SETUP, or in $BARE_WINDOW)
-# RUNS 0 or PATH2_RUNS 0 leaves that part out; a path-2 run takes about 50 s.
+# RUNS 0 or PATH2_RUNS 0 leaves that part out; a path-2 run takes about 50 s. With RAW_LOG=FILE
+# every program's own report lines are appended to FILE.
 set -uo pipefail
 
 SETUP=${1:?usage: run.sh SETUP [RUNS [PATH2_RUNS]]}
@@ -26,7 +27,7 @@ export LC_ALL=C # EPOCHREALTIME and printf with a decimal point
 WORK=$(mktemp -d)
 XVFB_PID=
 cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    stop_xvfb
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -39,20 +40,30 @@ chmod 700 "$WORK/run"
 cp "$SETUP" "$WORK/Setup"
 export XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
 
-PLATFORMS=(offscreen)
-if command -v Xvfb >/dev/null 2>&1; then
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+# A fresh Xvfb as $DISPLAY (the previous one ended), or failure. No screen saver: the runs last
+# longer than its 10 minutes.
+start_xvfb() {
+    stop_xvfb
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -s 0 -dpms -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do grep -q '[0-9]' "$WORK/display" 2>/dev/null && break; sleep 0.1; done
-    if grep -q '[0-9]' "$WORK/display"; then
-        DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
-        export DISPLAY
-        PLATFORMS+=(xcb)
-    else
-        echo "Xvfb did not start; offscreen only" >&2
-    fi
-else
+    grep -q '[0-9]' "$WORK/display" || return 1
+    DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+    export DISPLAY
+}
+stop_xvfb() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+}
+
+PLATFORMS=(offscreen)
+if ! command -v Xvfb >/dev/null 2>&1; then
     echo "no Xvfb; offscreen only" >&2
+elif start_xvfb; then
+    PLATFORMS+=(xcb)
+else
+    echo "Xvfb did not start; offscreen only" >&2
 fi
 
 # One run: PLATFORM PROGRAM [ARGS...]; prints "first-frame-ms exec-to-quit-ms peak-rss-kb
@@ -67,6 +78,7 @@ one_run() {
     out=$(QT_QPA_PLATFORM=$platform SETUP_BENCH_FIRST_FRAME=1 SETUP_BENCH_QUIT=1 timeout "${RUN_LIMIT:-60}" \
         bash -c 't=$EPOCHREALTIME; echo "exec $t" >&2; SETUP_BENCH_T0=$t exec "$0" "$@"' "$@" 2>&1 >/dev/null)
     local status=$? end=$EPOCHREALTIME
+    [ -n "${RAW_LOG:-}" ] && printf '%s\n' "$* on $platform" "$out" >>"$RAW_LOG"
     [ "$status" -eq 0 ] || { echo "$* on $platform: exit $status: $out" >&2; return 1; }
     awk -v end="$end" '
         $1 == "exec" { t0 = $2 }
@@ -130,17 +142,17 @@ start_up_report() {
 [ "$RUNS" -gt 0 ] && start_up_report
 
 [ "$PATH2_RUNS" -gt 0 ] || exit 0
-for platform in "${PLATFORMS[@]}"; do
-    for _ in $(seq "$PATH2_RUNS"); do
-        RUN_LIMIT=180 one_run "$platform" env SETUP_BENCH_PATH2=1 "$WORK/Setup" --demo >>"$WORK/path2-$platform" ||
-            exit 1
-        one_run "$platform" "$BARE" >>"$WORK/path2-bare-$platform" || exit 1
-    done
-done
 [ "$RUNS" -gt 0 ] && echo
 printf 'path 2 (Welcome to link up), %s runs each, medians\n' "$PATH2_RUNS"
 for platform in "${PLATFORMS[@]}"; do
     file="$WORK/path2-$platform"
+    for _ in $(seq "$PATH2_RUNS"); do
+        # After a path-2 run on an Xvfb up for some minutes, the next window got no paint event
+        # (seen twice, not explained); each pair gets a server of its own.
+        if [ "$platform" = xcb ]; then start_xvfb || exit 1; fi
+        RUN_LIMIT=180 one_run "$platform" env SETUP_BENCH_PATH2=1 "$WORK/Setup" --demo >>"$file" || exit 1
+        one_run "$platform" "$BARE" >>"$WORK/path2-bare-$platform" || exit 1
+    done
     worst=$(awk '{ print $10, $11, $12 }' "$file" | sort -n | tail -n 1)
     awk -v p="$platform" -v ms="$(column_of 8 "$file" | median)" -v rss="$(column_of 9 "$file" | median)" \
         -v bare="$(column_of 3 "$WORK/path2-bare-$platform" | median)" -v m="$(column_of 10 "$file" | median)" \

@@ -6,6 +6,7 @@
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "pages/uframewnlist.h"
+#include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/uformmain.h"
 #include "wizard/uformselsecurity.h"
@@ -178,8 +179,26 @@ private:
         for (const Begun& step : std::as_const(begun_))
             begun << QStringLiteral("%1 %2").arg(step.name).arg(step.ms, 0, 'f', 0);
         std::fprintf(stderr, "path2-steps-began-ms %s\n", qPrintable(begun.join(QLatin1Char(' '))));
+        ReportDecodedPictures();
         std::fflush(stderr);
         then_();
+    }
+
+    // Which skin pictures the run made the store decode (kept for the rest of the run), each with
+    // its size in KiB.
+    static void ReportDecodedPictures() {
+        QStringList pictures;
+        qsizetype bytes = 0;
+        for (int index = 0; index < TFormRes::Count; ++index) {
+            if (!FormRes->IsDecoded(index))
+                continue;
+            const qsizetype size = FormRes->Picture(index).sizeInBytes();
+            pictures << QStringLiteral("%1:%2").arg(TFormRes::Name(index)).arg(size / 1024);
+            bytes += size;
+        }
+        std::fprintf(stderr, "path2-decoded-pictures %lld kb %lld %s\n",
+                     static_cast<long long>(pictures.size()), static_cast<long long>(bytes / 1024),
+                     qPrintable(pictures.join(QLatin1Char(' '))));
     }
 
     void Fail(const QString& why) {
