@@ -1,14 +1,12 @@
 // Measurement hooks for bench/startup/run.sh, off unless their environment variable is 1.
 #pragma once
+#include "app/benchprocess.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 class TFormMain;
-
-bool BenchFlag(const char* name);
-// VmHWM of this process, in KiB; -1 when it cannot be read.
-long PeakRssKb();
 
 // A 10 ms timer that notes how late it fires: its longest gap is the longest the event loop
 // (any loop, nested modal ones included) did not get round to timers.
