@@ -1,6 +1,7 @@
 #include "wizard/skindialog.h"
 
 #include "settings/uglobalvar.h"
+#include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
@@ -34,7 +35,9 @@ TSkinDialog::TSkinDialog(const QString& formName, QWidget* owner)
 
 void TSkinDialog::SetBackground(const char* holderName, QSize designSize) {
     ImgBG->SetPicture(QString::fromLatin1(holderName));
-    const QSize size = ImgBG->Image().isNull() ? designSize : ImgBG->Image().size();
+    // Measured, not decoded: a dialog's panel that is never shown costs nothing.
+    const QSize measured = FormRes ? FormRes->PictureSize(holderName) : QSize();
+    const QSize size = measured.isEmpty() ? designSize : measured;
     ImgBG->setGeometry(QRect(QPoint(0, 0), size));
     ImgBG->lower();
     setFixedSize(size);
