@@ -6,22 +6,10 @@
 #include "wizard/skinning.h"
 
 #include <QLineEdit>
-#include <QProxyStyle>
 
 namespace {
 
 constexpr int kEditHeight = 22;
-
-// Qt's password echo shows the platform's bullet; the wizard's fields show "*".
-class StarMaskStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return '*';
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 } // namespace
 
@@ -49,15 +37,7 @@ void TSkinDialog::ApplySettings() {
 }
 
 QLineEdit* TSkinDialog::AddMaskedEdit(const QString& name, QPoint at, int width, int maxLength) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    edit->setGeometry(at.x(), at.y(), width, kEditHeight);
-    edit->setMaxLength(maxLength);
-    edit->setEchoMode(QLineEdit::Password);
-    auto* style = new StarMaskStyle;
-    style->setParent(edit);
-    edit->setStyle(style);
-    return edit;
+    return MakeStarPasswordEdit(this, name, QRect(at.x(), at.y(), width, kEditHeight), maxLength);
 }
 
 TTrifaceBtn* TSkinDialog::AddEnterButton(QPoint at) {

@@ -7,9 +7,11 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 
@@ -41,6 +43,30 @@ const QImage& TSkinImage::Image() const {
             image_ = FormRes->Picture(pictureName_);
     }
     return image_;
+}
+
+namespace {
+class StarMaskStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
+
+QLineEdit* MakeStarPasswordEdit(QWidget* parent, const QString& name, const QRect& geometry, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    edit->setMaxLength(maxLength);
+    edit->setEchoMode(QLineEdit::Password);
+    auto* style = new StarMaskStyle;
+    style->setParent(edit);
+    edit->setStyle(style);
+    return edit;
 }
 
 void TSkinImage::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
 class TTrifaceBtn;
 
 // A picture that fills its place: page backgrounds, dialog backgrounds, step pictures. Dragging
@@ -54,3 +55,6 @@ void CentreOver(QWidget* dialog, const QWidget* owner);
 // Captions and layout overrides from the program's INI (nothing without one).
 void LocalizeFromSettings(QWidget* container, const QString& section);
 void ApplyLayoutFromSettings(QWidget* container, const QString& sectionBase);
+
+// A password field that shows "*" for every character (Qt's echo shows the platform's bullet).
+QLineEdit* MakeStarPasswordEdit(QWidget* parent, const QString& name, const QRect& geometry, int maxLength);

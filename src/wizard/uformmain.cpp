@@ -4,6 +4,7 @@
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
+#include "pages/uframenewpw.h"
 #include "pages/uframeplaceholder.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
@@ -235,7 +236,7 @@ void TFormMain::CreateOtherPages() {
     place(FrameLicense1);
     FrameInstruction1 = new TFrameInstruction(*this, this);
     place(FrameInstruction1);
-    FrameNewPw1 = placeholder("TFrameNewPw", "ImgFrBgNewPw");
+    FrameNewPw1 = place(new TFrameNewPw(*this, this));
     FrameConnectMethod1 = placeholder("TFrameConnectMethod", "ImgFrBgConnectMethod");
     FrameWNList1 = place(new TFrameWNList(*this, this));
     FrameCreateProf1 = new TFrameCreateProf(*this, this);

@@ -1,0 +1,65 @@
+#include "pages/uframenewpw.h"
+
+#include "settings/uglobalvar.h"
+#include "settings/uutility.h"
+#include "wizard/skinning.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+constexpr int kMaxPassword = 15;
+}
+
+TFrameNewPw::TFrameNewPw(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(13);
+    EdtPassword =
+        MakeStarPasswordEdit(this, QStringLiteral("EdtPassword"), {240, 296, 189, 24}, kMaxPassword);
+    EdtConfirmPW =
+        MakeStarPasswordEdit(this, QStringLiteral("EdtConfirmPW"), {240, 332, 189, 24}, kMaxPassword);
+    EdtPassword->setFont(tahoma);
+    EdtConfirmPW->setFont(tahoma);
+    // The background carries the box's words.
+    ChkRemeber = new QCheckBox(this);
+    ChkRemeber->setObjectName(QStringLiteral("ChkRemeber"));
+    ChkRemeber->setGeometry(103, 373, 16, 17);
+    connect(EdtPassword, &QLineEdit::textChanged, EdtConfirmPW, &QLineEdit::clear);
+}
+
+void TFrameNewPw::InitPage() {
+    SetBackground("ImgFrBgNewPw");
+    const QString section = ClassName();
+    SetAccessibleText(EdtPassword, section, tr("New password"));
+    SetAccessibleText(EdtConfirmPW, section, tr("Confirm password"));
+    SetAccessibleText(ChkRemeber, section, tr("Remember the password on this computer"));
+    TFrameBase::InitPage();
+}
+
+bool TFrameNewPw::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        EdtPassword->clear();
+        EdtConfirmPW->clear();
+        ChkRemeber->setChecked(RememberPassword);
+    }
+    return TFrameBase::EnterPage(from, direction);
+}
+
+void TFrameNewPw::PageShown(TFrameBase* from, PageDirection direction) {
+    FocusIfPossible(EdtPassword);
+    TFrameBase::PageShown(from, direction);
+}
+
+bool TFrameNewPw::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        // Exact comparison; a mismatch is shown by the emptied, focused confirmation alone.
+        if (EdtPassword->text() != EdtConfirmPW->text()) {
+            EdtConfirmPW->clear();
+            FocusIfPossible(EdtConfirmPW);
+            return false;
+        }
+        NewPassword = EdtPassword->text();
+        RememberPassword = ChkRemeber->isChecked();
+    }
+    return TFrameBase::LeavePage(to, direction);
+}

@@ -1,0 +1,133 @@
+// The new-password page on the main path: the two entries must agree, the remember box is stored,
+// and a configuration run then changes the adapter's password.
+#include "pages/uframelicense.h"
+#include "pages/uframenewpw.h"
+#include "pages/uframewelcome.h"
+#include "protocol/dispatch/uformudp.h"
+#include "wizard_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace {
+
+class NewPasswordPage : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        startAdapter();
+        openWindow();
+        QApplication::setActiveWindow(window.get());
+        QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+        window->FrameLicense1->ChkAccept->click();
+        for (int press = 0; press < 6; ++press)
+            click(MainButton::BtnNext);
+        ASSERT_EQ(page(), "TFrameNewPw");
+        newPw = qobject_cast<TFrameNewPw*>(window->FrameNewPw1);
+        ASSERT_NE(newPw, nullptr);
+    }
+    void type(QLineEdit* field, const QString& text) {
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    TFrameNewPw* newPw = nullptr;
+};
+
+TEST_F(NewPasswordPage, EntriesMustAgreeExactly) {
+    struct Case {
+        const char* password;
+        const char* confirm;
+        bool accepted;
+    };
+    for (const Case c : {Case{"Secret1", "secret1", false}, Case{"Secret1", "Secret", false},
+                         Case{"Secret1", "Secret1", true}}) {
+        if (page() != "TFrameNewPw")
+            window->ShowPage(window->FrameNewPw1, PageDirection::Back);
+        type(newPw->EdtPassword, QString::fromLatin1(c.password));
+        type(newPw->EdtConfirmPW, QString::fromLatin1(c.confirm));
+        click(MainButton::BtnNext);
+        EXPECT_EQ(page(), c.accepted ? "TFrameConnectMethod" : "TFrameNewPw") << c.confirm;
+        if (!c.accepted) {
+            EXPECT_TRUE(newPw->EdtConfirmPW->text().isEmpty()) << c.confirm;
+            EXPECT_TRUE(newPw->EdtConfirmPW->hasFocus()) << c.confirm;
+            EXPECT_TRUE(dialogs.informations.isEmpty()) << "refused without a message";
+        }
+    }
+    EXPECT_EQ(NewPassword, "Secret1");
+}
+
+TEST_F(NewPasswordPage, TypingThePasswordAgainEmptiesTheConfirmation) {
+    type(newPw->EdtPassword, QStringLiteral("abc"));
+    type(newPw->EdtConfirmPW, QStringLiteral("abc"));
+    QTest::keyClicks(newPw->EdtPassword, QStringLiteral("d"));
+    EXPECT_TRUE(newPw->EdtConfirmPW->text().isEmpty());
+}
+
+TEST_F(NewPasswordPage, FieldsShowStarsAndHoldFifteenCharacters) {
+    type(newPw->EdtPassword, QStringLiteral("0123456789abcdefXYZ"));
+    EXPECT_EQ(newPw->EdtPassword->text(), "0123456789abcde");
+    EXPECT_EQ(newPw->EdtPassword->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(newPw->EdtPassword->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), '*');
+}
+
+TEST_F(NewPasswordPage, TheRememberBoxIsStoredAndShownAgain) {
+    newPw->ChkRemeber->setChecked(true);
+    click(MainButton::BtnNext);
+    EXPECT_TRUE(RememberPassword);
+    EXPECT_TRUE(NewPassword.isEmpty()) << "two empty entries are accepted";
+    click(MainButton::BtnBack);
+    click(MainButton::BtnBack);
+    click(MainButton::BtnNext);
+    ASSERT_EQ(page(), "TFrameNewPw");
+    EXPECT_TRUE(newPw->ChkRemeber->isChecked());
+}
+
+TEST_F(NewPasswordPage, TheConfigurationRunChangesThePasswordAndTheNextLoginUsesIt) {
+    struct Case {
+        bool remember;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.remember ? "remembered" : "not remembered");
+        if (page() != "TFrameNewPw") {
+            window.reset();
+            adapter.reset();
+            vault->stored.reset();
+            startAdapter();
+            openWindow();
+            QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+            window->FrameLicense1->ChkAccept->click();
+            for (int press = 0; press < 6; ++press)
+                click(MainButton::BtnNext);
+            newPw = qobject_cast<TFrameNewPw*>(window->FrameNewPw1);
+        }
+        type(newPw->EdtPassword, QStringLiteral("N3wPass"));
+        type(newPw->EdtConfirmPW, QStringLiteral("N3wPass"));
+        newPw->ChkRemeber->setChecked(c.remember);
+        click(MainButton::BtnNext);
+        ASSERT_EQ(page(), "TFrameConnectMethod");
+        WirelessProfile.SSID = QStringLiteral("HomeNet");
+        WirelessProfile.Security = 6;
+        WirelessProfile.PSKKey = QStringLiteral("correct horse");
+        ASSERT_TRUE(window->Dispatcher().RunWirelessSet());
+        EXPECT_EQ(LoginPassword, "N3wPass");
+        EXPECT_EQ(vault->stored, c.remember ? std::optional<QString>("N3wPass") : std::nullopt);
+
+        // A second wizard run against the same adapter.
+        window.reset();
+        ResetRunWideValues();
+        openWindow();
+        QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+        window->FrameLicense1->ChkAccept->click();
+        dialogs.typedPasswords = {QStringLiteral("N3wPass")};
+        dialogs.prompts.clear();
+        for (int press = 0; press < 6; ++press)
+            click(MainButton::BtnNext);
+        EXPECT_EQ(page(), "TFrameConnectMethod") << "no new-password page with another password";
+        EXPECT_EQ(dialogs.prompts.isEmpty(), c.remember) << "prompted only when nothing was remembered";
+    }
+}
+
+} // namespace
