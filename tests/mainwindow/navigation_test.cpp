@@ -14,14 +14,6 @@
 
 using Answer = WizardDialogs::Answer;
 
-void WizardFixture::walkToLastInstruction() {
-    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
-    window->FrameLicense1->ChkAccept->click();
-    click(MainButton::BtnNext);
-    for (int step = 1; step < 5; ++step)
-        click(MainButton::BtnNext);
-}
-
 namespace {
 
 QStringList names(std::initializer_list<const char*> list) {

@@ -1,6 +1,8 @@
 #pragma once
 // The real main window against the simulated adapter on the in-memory medium, in virtual time,
 // on the offscreen platform.
+#include "pages/uframelicense.h"
+#include "pages/uframewelcome.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "scripteddialogs.h"
@@ -15,6 +17,7 @@
 #include "wizard/uformmain.h"
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,8 +65,10 @@ protected:
             return installerWindowShowing;
         };
         desktop.flushArp = NoArpFlush;
-        window =
-            std::make_unique<TFormMain>(WizardServices{clock, network, cards, runner, desktop, &dialogs});
+        WizardServices services{clock, network, cards, runner, desktop, &dialogs};
+        if (random)
+            services.random = random;
+        window = std::make_unique<TFormMain>(services);
         window->show();
     }
 
@@ -87,7 +92,13 @@ protected:
     void runFor(qint64 milliseconds) { clock.advance(milliseconds); }
 
     // Welcome -> licence (accepted) -> instruction step 5.
-    void walkToLastInstruction();
+    void walkToLastInstruction() {
+        QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+        window->FrameLicense1->ChkAccept->click();
+        click(MainButton::BtnNext);
+        for (int step = 1; step < 5; ++step)
+            click(MainButton::BtnNext);
+    }
 
     FreshRunValues runValues; // first, so the window is gone before the values are restored
     QTemporaryDir folder;
@@ -108,4 +119,5 @@ protected:
     int userGuideResult = 0;
     bool shellOpenWorks = true;
     bool installerWindowShowing = false;
+    std::function<int(int)> random; // the window's random source when set (quality meter offsets)
 };

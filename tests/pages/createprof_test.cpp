@@ -59,14 +59,9 @@ protected:
 
     // Welcome -> ... -> survey page (Skip on the connect-method page) -> Advanced setup.
     void walkToManualSetup() {
-        QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
-        window->FrameLicense1->ChkAccept->click();
-        while (page() != "TFrameNewPw" && page() != "TFrameConnectMethod") {
-            const QString before = page() + QString::number(window->FrameInstruction1->Step);
-            click(MainButton::BtnNext);
-            ASSERT_NE(before, page() + QString::number(window->FrameInstruction1->Step))
-                << "stuck on " << page().toStdString();
-        }
+        walkToLastInstruction();
+        click(MainButton::BtnNext); // the login
+        ASSERT_TRUE(page() == "TFrameNewPw" || page() == "TFrameConnectMethod") << page().toStdString();
         if (page() == "TFrameNewPw")
             click(MainButton::BtnNext);
         click(MainButton::BtnSkip);

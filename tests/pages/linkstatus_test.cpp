@@ -14,16 +14,12 @@ class LinkStatusPage : public WizardFixture {
 protected:
     // The window with the quality offsets taken from `offsets` (2, no offset, once they run out).
     void openWindowWithOffsets() {
-        DesktopServices desktop;
-        desktop.flushArp = NoArpFlush;
-        WizardServices services{clock, network, cards, runner, desktop, &dialogs};
-        services.random = [this](int bound) {
+        random = [this](int bound) {
             EXPECT_EQ(bound, 5);
             ++randomCalls;
             return offsets.isEmpty() ? 2 : offsets.takeFirst();
         };
-        window = std::make_unique<TFormMain>(services);
-        window->show();
+        openWindow();
     }
 
     TFrameLinkStatus* linkPage() const { return window->FrameLinkStatus1; }

@@ -20,10 +20,8 @@ protected:
         startAdapter();
         openWindow();
         QApplication::setActiveWindow(window.get());
-        QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
-        window->FrameLicense1->ChkAccept->click();
-        for (int press = 0; press < 6; ++press)
-            click(MainButton::BtnNext);
+        walkToLastInstruction();
+        click(MainButton::BtnNext);
         ASSERT_EQ(page(), "TFrameNewPw");
         newPw = qobject_cast<TFrameNewPw*>(window->FrameNewPw1);
         ASSERT_NE(newPw, nullptr);
@@ -97,10 +95,8 @@ TEST_F(NewPasswordPage, TheConfigurationRunChangesThePasswordAndTheNextLoginUses
             vault->stored.reset();
             startAdapter();
             openWindow();
-            QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
-            window->FrameLicense1->ChkAccept->click();
-            for (int press = 0; press < 6; ++press)
-                click(MainButton::BtnNext);
+            walkToLastInstruction();
+            click(MainButton::BtnNext);
             newPw = qobject_cast<TFrameNewPw*>(window->FrameNewPw1);
         }
         type(newPw->EdtPassword, QStringLiteral("N3wPass"));
@@ -119,12 +115,10 @@ TEST_F(NewPasswordPage, TheConfigurationRunChangesThePasswordAndTheNextLoginUses
         window.reset();
         ResetRunWideValues();
         openWindow();
-        QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
-        window->FrameLicense1->ChkAccept->click();
         dialogs.typedPasswords = {QStringLiteral("N3wPass")};
         dialogs.prompts.clear();
-        for (int press = 0; press < 6; ++press)
-            click(MainButton::BtnNext);
+        walkToLastInstruction();
+        click(MainButton::BtnNext);
         EXPECT_EQ(page(), "TFrameConnectMethod") << "no new-password page with another password";
         EXPECT_EQ(dialogs.prompts.isEmpty(), c.remember) << "prompted only when nothing was remembered";
     }
