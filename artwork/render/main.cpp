@@ -181,8 +181,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption iconsOption(
         "icons", "Only write the application icon, as <folder>/<N>x<N>/apps/<icon-name>.png.", "folder");
     const QCommandLineOption iconNameOption("icon-name", "File name of the application icon.", "name");
-    parser.addOptions({tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption, jobsOption,
-                       iconsOption, iconNameOption});
+    parser.addOptions({tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption,
+                       jobsOption, iconsOption, iconNameOption});
     parser.process(app);
     if (parser.isSet(iconsOption))
         return writeIcons(parser.value(iconsOption), parser.value(iconNameOption));

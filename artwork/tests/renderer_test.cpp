@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>

@@ -70,7 +70,7 @@ check "installed" dpkg-query -W -f='${Status}' "$PACKAGE"
 check "desktop-file-validate" desktop-file-validate "/usr/share/applications/$APP_ID.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "/usr/share/metainfo/$APP_ID.metainfo.xml"
 # Warnings may stay; the report lists them.
-lintian --fail-on error --allow-root --no-tag-display-limit "$DEB" >"$WORK/lintian.log" 2>&1
+lintian --fail-on error --allow-root --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1
 lintian_status=$?
 sed 's/^/     lintian: /' "$WORK/lintian.log"
 check "lintian finds no errors" test "$lintian_status" -eq 0
