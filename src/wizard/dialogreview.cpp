@@ -5,6 +5,7 @@
 #include "protocol/manualclock.h"
 #include "skin/uformres.h"
 #include "wizard/uformchangepw.h"
+#include "wizard/uformmsgwps.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformprogress.h"
 #include "wizard/uformudpconsole.h"
@@ -84,6 +85,11 @@ QStringList RenderDialogsForReview(const QString& outDir) {
     }
 
     RenderProgress(dir, written);
+
+    TFormMsgAdapterWPS adapterWPS;
+    Save(&adapterWPS, dir, QStringLiteral("TFormMsgAdapterWPS"), written);
+    TFormMsgRouterWPS routerWPS;
+    Save(&routerWPS, dir, QStringLiteral("TFormMsgRouterWPS"), written);
 
     TFormUDPConsole console;
     console.AppendLine(QStringLiteral("TUCP::Login seq=0 port=5432"));
