@@ -22,6 +22,8 @@ class TFrameInstLast;
 class TFrameLinkStatus;
 class TFrameFinish;
 class TFrameCreateProf;
+class TFrameAPDevList;
+class TFrameCreateAPProf;
 class TFormProgress;
 class TFormUDPConsole;
 
@@ -157,8 +159,8 @@ public:
     TFrameBase* FrameGamingSetType1 = nullptr;
     TFrameBase* FrameAPInst1 = nullptr;
     TFrameBase* FrameHeadSetOption1 = nullptr;
-    TFrameBase* FrameAPDevList1 = nullptr;
-    TFrameContainer* FrameCreateAPProf1 = nullptr;
+    TFrameAPDevList* FrameAPDevList1 = nullptr;
+    TFrameCreateAPProf* FrameCreateAPProf1 = nullptr;
     TFrameContainer* FrameCreateHead1 = nullptr;
 };
 
