@@ -37,7 +37,8 @@ TFrameAPDevList::TFrameAPDevList(PageHost& host, QWidget* parent) : TFrameBase(h
     LbDomain = makeDetailLabel(this, "LbDomain", detail, 200, detailWidth);
     LbFWVer = makeDetailLabel(this, "LbFWVer", detail, 216, detailWidth);
     LbMAC = makeDetailLabel(this, "LbMAC", detail, 232, detailWidth);
-    constexpr int columnA = 304, widthA = 112, columnN = 424, widthN = 130;
+    // Column A is as wide as the gap to column N allows; longer texts end in an ellipsis.
+    constexpr int columnA = 304, widthA = 118, columnN = 424, widthN = 130;
     constexpr int ssidRow = 282, channelRow = 298, securityRow = 315;
     LbSSIDA = makeDetailLabel(this, "LbSSIDA", columnA, ssidRow, widthA);
     LbChannelA = makeDetailLabel(this, "LbChannelA", columnA, channelRow, widthA);

@@ -19,6 +19,7 @@
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
+#include "settings/profilefields.h"
 #include "settings/uglobalvar.h"
 #include "skin/uformres.h"
 #include "wizard/dialogreview.h"
@@ -280,9 +281,9 @@ void renderAPProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, Re
     container.FrameAPWirelessA1->EdtSSID->setText(QStringLiteral("DenAP"));
     save(window, out, QStringLiteral("TFrameAPWirelessA"), result);
     container.ShowSubPage(container.FrameAPWEPA1, PageDirection::Forward);
-    container.FrameAPWEPA1->EdtPassphrase->setText(QStringLiteral("den phrase"));
+    container.FrameAPWEPA1->EdtPassphrase->SetField({QStringLiteral("den phrase"), false});
     save(window, out, QStringLiteral("TFrameAPWEPA"), result);
-    container.FrameAPWEPA1->EdtKey1->setText(QStringLiteral("0102"));
+    container.FrameAPWEPA1->EdtKey1->SetField({QStringLiteral("0102"), false});
     dialogs.lastInformation.clear();
     container.StepSubPage(true);
     saveWithMessage(window, dialogs.lastInformation, out, QStringLiteral("TFrameAPWEPA_shortKey"), result);
