@@ -329,6 +329,12 @@ TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, QWidget* parent) : TFrame
         AddSubPage(page);
 }
 
+// The sub-pages cover the container; under them lies the first one's picture, never a blank page.
+void TFrameCreateAPProf::InitPage() {
+    SetBackground("ImgFrBgAPProfBasic");
+    TFrameContainer::InitPage();
+}
+
 bool TFrameCreateAPProf::EnterPage(TFrameBase* from, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         APPassword = LoginPassword;

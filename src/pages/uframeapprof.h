@@ -138,6 +138,7 @@ class TFrameCreateAPProf : public TFrameContainer {
 public:
     TFrameCreateAPProf(PageHost& host, QWidget* parent);
 
+    void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
 
     TFrameAPBasicSet* FrameAPBasicSet1;
