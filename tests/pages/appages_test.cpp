@@ -30,6 +30,13 @@ struct DeviceRow {
     const char* security;
 };
 
+QStringList textsOf(std::initializer_list<const QLabel*> labels) {
+    QStringList texts;
+    for (const QLabel* label : labels)
+        texts << label->text();
+    return texts;
+}
+
 class APPages : public WizardFixture {
 protected:
     void SetUp() override {
@@ -86,15 +93,9 @@ protected:
     }
     // The nine detail labels: domain, firmware, MAC, then the two columns.
     QStringList details() const {
-        QStringList texts;
-        for (QLabel* label :
-             {static_cast<QLabel*>(list().LbDomain), static_cast<QLabel*>(list().LbFWVer),
-              static_cast<QLabel*>(list().LbMAC), static_cast<QLabel*>(list().LbSSIDA),
-              static_cast<QLabel*>(list().LbChannelA), static_cast<QLabel*>(list().LbSecurityA),
-              static_cast<QLabel*>(list().LbSSIDN), static_cast<QLabel*>(list().LbChannelN),
-              static_cast<QLabel*>(list().LbSecurityN)})
-            texts << label->text();
-        return texts;
+        const TFrameAPDevList& l = list();
+        return textsOf({l.LbDomain, l.LbFWVer, l.LbMAC, l.LbSSIDA, l.LbChannelA, l.LbSecurityA, l.LbSSIDN,
+                        l.LbChannelN, l.LbSecurityN});
     }
     static QStringList detailsOf(const DeviceRow& row) {
         const QString ssid = QString::fromLatin1(row.ssid), channel = QString::fromLatin1(row.channel),
@@ -200,20 +201,13 @@ TEST_F(APPages, LeavingTheListForwardNeedsAChoiceAndKeepsIt) {
     // The confirmation shows the chosen adapter's current settings; the new ones stay empty.
     prof().ShowSubPage(prof().FrameAPConfirm1, PageDirection::Forward);
     const TFrameAPConfirm& confirm = *prof().FrameAPConfirm1;
-    QStringList current;
-    for (const QLabel* label :
-         {static_cast<QLabel*>(confirm.LbOldDevName), static_cast<QLabel*>(confirm.LbOldIP),
-          static_cast<QLabel*>(confirm.LbOldSSIDA), static_cast<QLabel*>(confirm.LbOldChA),
-          static_cast<QLabel*>(confirm.LbOldSecurityA), static_cast<QLabel*>(confirm.LbOldSSIDG),
-          static_cast<QLabel*>(confirm.LbOldSSIDChG), static_cast<QLabel*>(confirm.LbOldSecurityG)})
-        current << label->text();
-    EXPECT_EQ(current, (QStringList{"Attic", "", "AtticNet", "11", "", "AtticNet", "11", ""}));
-    for (const QLabel* label :
-         {static_cast<QLabel*>(confirm.LbDevName), static_cast<QLabel*>(confirm.LbIP),
-          static_cast<QLabel*>(confirm.LbSSIDA), static_cast<QLabel*>(confirm.LbChA),
-          static_cast<QLabel*>(confirm.LbSecurity), static_cast<QLabel*>(confirm.LbSSIDG),
-          static_cast<QLabel*>(confirm.LbChG), static_cast<QLabel*>(confirm.LbSecurityG)})
-        EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
+    EXPECT_EQ(
+        textsOf({confirm.LbOldDevName, confirm.LbOldIP, confirm.LbOldSSIDA, confirm.LbOldChA,
+                 confirm.LbOldSecurityA, confirm.LbOldSSIDG, confirm.LbOldSSIDChG, confirm.LbOldSecurityG}),
+        (QStringList{"Attic", "", "AtticNet", "11", "", "AtticNet", "11", ""}));
+    EXPECT_EQ(textsOf({confirm.LbDevName, confirm.LbIP, confirm.LbSSIDA, confirm.LbChA, confirm.LbSecurity,
+                       confirm.LbSSIDG, confirm.LbChG, confirm.LbSecurityG}),
+              QStringList(8));
 }
 
 TEST_F(APPages, RefreshDuringAProgressRunDoesNotDiscover) {
