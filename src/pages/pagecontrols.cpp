@@ -1,9 +1,11 @@
 #include "pages/pagecontrols.h"
 
 #include "settings/keyrules.h"
+#include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 #include "wizard/wizarddialogs.h"
 
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -53,4 +55,18 @@ bool PassesRule(WizardDialogs& dialogs, const std::optional<RuleMessage>& messag
         FocusIfPossible(focus);
     dialogs.Information(message->text);
     return false;
+}
+
+namespace {
+QString stringText(const char* key, const char* defaultText) {
+    if (!AppSettings.Ini)
+        return QString::fromLatin1(defaultText);
+    return AppSettings.Ini->ReadString(QStringLiteral("String"), QString::fromLatin1(key), defaultText);
+}
+} // namespace
+
+void FillWEPLengths(QComboBox* combo) {
+    combo->clear();
+    combo->addItem(stringText("WEP64", "64-bit"), 1);
+    combo->addItem(stringText("WEP128", "128-bit"), 2);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QComboBox;
 class QRadioButton;
 class WizardDialogs;
 struct RuleMessage;
@@ -44,3 +45,7 @@ protected:
 // A page's Next with a broken rule: the offending control gets the focus, the rule's message is
 // shown, and the page stays. True when there was nothing to show.
 bool PassesRule(WizardDialogs& dialogs, const std::optional<RuleMessage>& message, QWidget* focus);
+
+// The WEP key lengths of a key-length list: "WEP64" (value 1) and "WEP128" (value 2) of section
+// "String", with their English defaults.
+void FillWEPLengths(QComboBox* combo);

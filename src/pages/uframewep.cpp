@@ -22,12 +22,6 @@ template <typename Control> Control* makeControl(QWidget* page, const QString& n
     return control;
 }
 
-QString stringText(const char* key, const char* defaultText) {
-    if (!AppSettings.Ini)
-        return QString::fromLatin1(defaultText);
-    return AppSettings.Ini->ReadString(QStringLiteral("String"), QString::fromLatin1(key), defaultText);
-}
-
 std::optional<int> selectedValue(const QComboBox* combo) {
     return combo->currentIndex() < 0 ? std::nullopt : std::optional(combo->currentData().toInt());
 }
@@ -60,9 +54,7 @@ TFrameWEP::TFrameWEP(PageHost& host, QWidget* parent, const char* background)
 
 void TFrameWEP::InitPage() {
     SetBackground(background_);
-    CmbWEP->clear();
-    CmbWEP->addItem(stringText("WEP64", "64-bit"), 1);
-    CmbWEP->addItem(stringText("WEP128", "128-bit"), 2);
+    FillWEPLengths(CmbWEP);
     CmbKeyIndex->clear();
     for (int index = 0; index < 4; ++index)
         CmbKeyIndex->addItem(QString::number(index + 1), index);

@@ -1,5 +1,7 @@
 #include "wizard/uformmain.h"
 
+#include "pages/uframeapdevlist.h"
+#include "pages/uframeapprof.h"
 #include "pages/uframecreateprof.h"
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
@@ -259,8 +261,10 @@ void TFormMain::CreateOtherPages() {
     FrameGamingSetType1 = placeholder("TFrameGamingSetType", "ImgFrBgGamingSetType", modePage);
     FrameAPInst1 = placeholder("TFrameAPInst", "ImgFrBgAPInst2", modePage);
     FrameHeadSetOption1 = placeholder("TFrameHeadSetOption", "ImgFrBgHeadSetOption", modePage);
-    FrameAPDevList1 = placeholder("TFrameAPDevList", "ImgFrBgAPDevList", modePage);
-    FrameCreateAPProf1 = container("TFrameCreateAPProf", "ImgFrBgAPProfBasic", modePage);
+    FrameAPDevList1 = new TFrameAPDevList(*this, this);
+    place(FrameAPDevList1, modePage);
+    FrameCreateAPProf1 = new TFrameCreateAPProf(*this, this);
+    place(FrameCreateAPProf1, modePage);
     FrameCreateHead1 = container("TFrameCreateHead", "ImgFrBgHProfWlMode", modePage);
 }
 

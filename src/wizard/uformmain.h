@@ -23,6 +23,8 @@ class TFrameLinkStatus;
 class TFrameFinish;
 class TFrameCreateProf;
 class TFrameSecurityProf;
+class TFrameAPDevList;
+class TFrameCreateAPProf;
 class TFormProgress;
 class TFormUDPConsole;
 
@@ -160,8 +162,8 @@ public:
     TFrameBase* FrameGamingSetType1 = nullptr;
     TFrameBase* FrameAPInst1 = nullptr;
     TFrameBase* FrameHeadSetOption1 = nullptr;
-    TFrameBase* FrameAPDevList1 = nullptr;
-    TFrameContainer* FrameCreateAPProf1 = nullptr;
+    TFrameAPDevList* FrameAPDevList1 = nullptr;
+    TFrameCreateAPProf* FrameCreateAPProf1 = nullptr;
     TFrameContainer* FrameCreateHead1 = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #include "reviewwindow.h"
 
+#include "pages/maskededit.h"
+#include "pages/uframeapdevlist.h"
+#include "pages/uframeapprof.h"
 #include "pages/uframeconfirm.h"
 #include "pages/uframecreateprof.h"
 #include "pages/uframeinternet.h"
@@ -18,6 +21,7 @@
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
+#include "settings/profilefields.h"
 #include "settings/uglobalvar.h"
 #include "skin/uformres.h"
 #include "wizard/dialogreview.h"
@@ -29,6 +33,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
@@ -112,6 +117,25 @@ void stageSurvey(TFrameWNList& survey) {
     survey.LvSite->selectRow(2);
 }
 
+// Two adapters on the LAN: one set up as an access point, one fresh from the box.
+QList<APDeviceRecord> sampleAdapters() {
+    APDeviceRecord den{QStringLiteral("Den"),
+                       QStringLiteral("WORKGRP"),
+                       QStringLiteral("1.0.0"),
+                       {0x01, 0x60, 0x26, 0x43, 0x0C, 0x00},
+                       QStringLiteral("HomeNet"),
+                       6,
+                       6};
+    APDeviceRecord attic{QStringLiteral("GameAdapter"),
+                         QStringLiteral("WORKGRP"),
+                         QStringLiteral("1.0.0"),
+                         {0x02, 0x60, 0x26, 0x43, 0x0C, 0x00},
+                         QString(),
+                         0,
+                         0};
+    return {den, attic};
+}
+
 // The typical state a reviewer wants to see on a page after it is shown.
 void stage(TFormMain& window, TFrameBase* page) {
     if (page == window.FrameLicense1) {
@@ -120,6 +144,9 @@ void stage(TFormMain& window, TFrameBase* page) {
         window.FrameLinkStatus1->UpdateStatus({1, 73, QStringLiteral("HomeNet")});
     } else if (auto* survey = qobject_cast<TFrameWNList*>(page)) {
         stageSurvey(*survey);
+    } else if (auto* adapters = qobject_cast<TFrameAPDevList*>(page)) {
+        adapters->ShowDevices(sampleAdapters());
+        adapters->LBoxDev->setCurrentRow(0);
     }
 }
 
@@ -271,6 +298,44 @@ void renderSecurityProf(TFormMain& window, const QDir& out, ReviewResult& result
     WirelessProfile = kept;
 }
 
+// The access-point profile's sub-pages, and the WPA form that no container holds.
+void renderAPProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
+    TFrameCreateAPProf& container = *window.FrameCreateAPProf1;
+    const auto show = [&](TFrameBase* page) {
+        container.ShowSubPage(page, PageDirection::Forward);
+        save(window, out, page->ClassName(), result);
+    };
+    const TWirelessProfile kept = WirelessProfile;
+    WirelessProfile.DevName = QStringLiteral("Den");
+    WirelessProfile.LanType = 0;
+    WirelessProfile.LanIP = QStringLiteral("192.168.1.60");
+    WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
+    WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
+    LoginPassword = QStringLiteral("s3cret");
+    SelectedAPDevice = sampleAdapters().first();
+    window.ShowPage(nullptr, PageDirection::Back);
+    window.ShowPage(&container, PageDirection::Forward);
+    save(window, out, QStringLiteral("TFrameAPBasicSet"), result);
+    show(container.FrameAPWlMode1);
+    container.ShowSubPage(container.FrameAPWirelessA1, PageDirection::Forward);
+    container.FrameAPWirelessA1->EdtSSID->setText(QStringLiteral("DenAP"));
+    save(window, out, QStringLiteral("TFrameAPWirelessA"), result);
+    container.ShowSubPage(container.FrameAPWEPA1, PageDirection::Forward);
+    container.FrameAPWEPA1->EdtPassphrase->SetField({QStringLiteral("den phrase"), false});
+    save(window, out, QStringLiteral("TFrameAPWEPA"), result);
+    container.FrameAPWEPA1->EdtKey1->SetField({QStringLiteral("0102"), false});
+    dialogs.lastInformation.clear();
+    container.StepSubPage(true);
+    saveWithMessage(window, dialogs.lastInformation, out, QStringLiteral("TFrameAPWEPA_shortKey"), result);
+    show(container.FrameAPConfirm1);
+
+    TFrameAPWPAPSKA form(window, nullptr);
+    form.resize(580, 436);
+    form.InitPage();
+    save(form, out, form.ClassName(), result);
+    WirelessProfile = kept;
+}
+
 } // namespace
 
 ReviewResult RenderReview(const QDir& out) {
@@ -315,6 +380,7 @@ ReviewResult RenderReview(const QDir& out) {
     renderSurveyExtras(window, dialogs, out, result);
     renderCreateProf(window, dialogs, out, result);
     renderSecurityProf(window, out, result);
+    renderAPProf(window, dialogs, out, result);
 
     for (const QString& file : RenderDialogsForReview(out.path()))
         result.written << file;

@@ -1,0 +1,367 @@
+#include "pages/uframeapprof.h"
+
+#include "pages/maskededit.h"
+#include "pages/pagecontrols.h"
+#include "settings/approfilefields.h"
+#include "settings/profilefields.h"
+#include "settings/uutility.h"
+#include "skin/uframeipedit.h"
+#include "wizard/skinning.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+constexpr QSize kControlSize(160, 22);
+constexpr QSize kSubPageSize(580, 436);
+constexpr int kLabelHeight = 16;
+
+template <typename Control> Control* makeControl(QWidget* page, const char* name, QPoint at) {
+    auto* control = new Control(page);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(QRect(at, kControlSize));
+    return control;
+}
+
+QLineEdit* makeEdit(QWidget* page, const char* name, QPoint at, int maxLength) {
+    auto* edit = makeControl<QLineEdit>(page, name, at);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+TFrameIPEdit* makeAddressField(QWidget* page, const char* name, QPoint at) {
+    auto* field = new TFrameIPEdit(page);
+    field->setObjectName(QString::fromLatin1(name));
+    field->move(at);
+    return field;
+}
+
+TEllipsisLabel* makeValueLabel(QWidget* page, const char* name, int left, int top) {
+    constexpr int width = 170;
+    auto* label = new TEllipsisLabel(page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(left, top, width, kLabelHeight);
+    return label;
+}
+
+std::optional<int> selectedValue(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? std::nullopt : std::optional(combo->currentData().toInt());
+}
+
+void addTextItem(QComboBox* combo, DisplayString text, int value) {
+    combo->addItem(AppSettings.Text(text), value);
+}
+
+} // namespace
+
+// ---- TFrameAPBasicSet --------------------------------------------------------------------------
+
+TFrameAPBasicSet::TFrameAPBasicSet(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    constexpr int left = 148;
+    EdtDevName = makeEdit(this, "EdtDevName", {left, 171}, 32);
+    EdtPassword =
+        MakeStarPasswordEdit(this, QStringLiteral("EdtPassword"), QRect({left, 206}, kControlSize), 15);
+    CmbNetwork = makeControl<QComboBox>(this, "CmbNetwork", {left, 243});
+    IPEditIP = makeAddressField(this, "IPEditIP", {left, 286});
+    IPEditSubnet = makeAddressField(this, "IPEditSubnet", {left, 312});
+    IPEditGateway = makeAddressField(this, "IPEditGateway", {left, 337});
+    connect(CmbNetwork, &QComboBox::activated, this, &TFrameAPBasicSet::NetworkStep);
+}
+
+void TFrameAPBasicSet::InitPage() {
+    SetBackground("ImgFrBgAPProfBasic");
+    CmbNetwork->clear();
+    addTextItem(CmbNetwork, DisplayString::StaticIP, 0);
+    addTextItem(CmbNetwork, DisplayString::Automatically, 1);
+    const QString section = ClassName();
+    SetAccessibleText(EdtDevName, section, tr("Device name"));
+    SetAccessibleText(EdtPassword, section, tr("Password"));
+    SetAccessibleText(CmbNetwork, section, tr("Address"));
+    SetAccessibleText(IPEditIP, section, tr("IP address"));
+    SetAccessibleText(IPEditSubnet, section, tr("Subnet mask"));
+    SetAccessibleText(IPEditGateway, section, tr("Gateway"));
+    TFrameBase::InitPage();
+}
+
+bool TFrameAPBasicSet::EnterPage(TFrameBase* from, PageDirection direction) {
+    const APBasicFields fields = LoadAPBasicFields(WirelessProfile, APPassword);
+    EdtDevName->setText(fields.EdtDevName);
+    EdtPassword->setText(fields.EdtPassword);
+    if (!fields.CmbNetwork || !SelectComboByData(CmbNetwork, *fields.CmbNetwork))
+        CmbNetwork->setCurrentIndex(CmbNetwork->count() > 0 ? 0 : -1);
+    NetworkStep();
+    // The addresses go in after the step, so the automatic choice shows them greyed.
+    IPEditIP->SetAddress(fields.IPEditIP);
+    IPEditSubnet->SetAddress(fields.IPEditSubnet);
+    IPEditGateway->SetAddress(fields.IPEditGateway);
+    return TFrameBase::EnterPage(from, direction);
+}
+
+bool TFrameAPBasicSet::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Forward)
+        StoreAPBasicFields({EdtDevName->text(), EdtPassword->text(), selectedValue(CmbNetwork),
+                            IPEditIP->GetAddress(), IPEditSubnet->GetAddress(), IPEditGateway->GetAddress()},
+                           WirelessProfile, APPassword);
+    return TFrameBase::LeavePage(to, direction);
+}
+
+void TFrameAPBasicSet::NetworkStep() {
+    const bool editable = APAddressesEditable(selectedValue(CmbNetwork));
+    for (TFrameIPEdit* field : {IPEditIP, IPEditSubnet, IPEditGateway}) {
+        if (!editable)
+            field->SetAddress(QString());
+        field->SetEnabled(editable);
+    }
+}
+
+// ---- TFrameAPWlMode ----------------------------------------------------------------------------
+
+TFrameAPWlMode::TFrameAPWlMode(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    const RadioOption mix =
+        MakeRadioOption(this, QStringLiteral("RBtnMix"), {48, 184}, QStringLiteral("LbMix"), {84, 181});
+    const RadioOption fiveGHz =
+        MakeRadioOption(this, QStringLiteral("RBtn5GHz"), {48, 240}, QStringLiteral("Lb5GHz"), {84, 237});
+    const RadioOption twoGHz =
+        MakeRadioOption(this, QStringLiteral("RBtn2GHz"), {48, 296}, QStringLiteral("Lb2GHz"), {84, 293});
+    RBtnMix = mix.radio;
+    LbMix = mix.label;
+    RBtn5GHz = fiveGHz.radio;
+    Lb5GHz = fiveGHz.label;
+    RBtn2GHz = twoGHz.radio;
+    Lb2GHz = twoGHz.label;
+    RBtnMix->setChecked(true);
+}
+
+void TFrameAPWlMode::InitPage() {
+    SetBackground("ImgFrBgAPProfWlMode");
+    const QString section = ClassName();
+    SetAccessibleText(RBtnMix, section, AppSettings.Text(DisplayString::BandMix));
+    SetAccessibleText(RBtn5GHz, section, AppSettings.Text(DisplayString::Band5GHz));
+    SetAccessibleText(RBtn2GHz, section, AppSettings.Text(DisplayString::Band2GHz));
+    TFrameBase::InitPage();
+}
+
+// ---- TFrameAPWirelessA -------------------------------------------------------------------------
+
+TFrameAPWirelessA::TFrameAPWirelessA(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    constexpr int left = 148;
+    EdtSSID = makeEdit(this, "EdtSSID", {left, 170}, 32);
+    CmbChannel = makeControl<QComboBox>(this, "CmbChannel", {left, 204});
+    CmbBroadcast = makeControl<QComboBox>(this, "CmbBroadcast", {left, 237});
+    CmbSecurity = makeControl<QComboBox>(this, "CmbSecurity", {left, 283});
+}
+
+void TFrameAPWirelessA::InitPage() {
+    SetBackground("ImgFrBgAPProfWirelessG");
+    CmbBroadcast->clear();
+    addTextItem(CmbBroadcast, DisplayString::Enabled, 1);
+    addTextItem(CmbBroadcast, DisplayString::Disabled, 0);
+    CmbSecurity->clear();
+    addTextItem(CmbSecurity, DisplayString::Security_Disable, 0);
+    addTextItem(CmbSecurity, DisplayString::Security_WEP, 1);
+    addTextItem(CmbSecurity, DisplayString::Security_WPA_Auto, 6);
+    const QString section = ClassName();
+    SetAccessibleText(EdtSSID, section, tr("Network name"));
+    SetAccessibleText(CmbChannel, section, tr("Channel"));
+    SetAccessibleText(CmbBroadcast, section, tr("Show network name"));
+    SetAccessibleText(CmbSecurity, section, tr("Security"));
+    TFrameBase::InitPage();
+}
+
+bool TFrameAPWirelessA::EnterPage(TFrameBase* from, PageDirection direction) {
+    SetBackground("ImgFrBgAPProfWirelessG");
+    return TFrameBase::EnterPage(from, direction);
+}
+
+// ---- TFrameAPWEPA ------------------------------------------------------------------------------
+
+TFrameAPWEPA::TFrameAPWEPA(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    constexpr int left = 149;
+    CmbWEP = makeControl<QComboBox>(this, "CmbWEP", {left, 170});
+    EdtPassphrase = makeControl<TMaskedEdit>(this, "EdtPassphrase", {left, 212});
+    EdtPassphrase->setMaxLength(16);
+    EdtKey1 = makeControl<TMaskedEdit>(this, "EdtKey1", {left, 259});
+    EdtKey1->setMaxLength(WEPKeyDigits(1));
+    connect(CmbWEP, &QComboBox::activated, this, &TFrameAPWEPA::ApplyKeyLength);
+    connect(EdtPassphrase, &QLineEdit::textChanged, this, &TFrameAPWEPA::PassphraseChanged);
+    connect(EdtKey1, &QLineEdit::textChanged, this, &TFrameAPWEPA::KeyChanged);
+}
+
+void TFrameAPWEPA::InitPage() {
+    SetBackground("ImgFrBgAPProfWEPG");
+    FillWEPLengths(CmbWEP);
+    const QString section = ClassName();
+    SetAccessibleText(CmbWEP, section, tr("Key length"));
+    SetAccessibleText(EdtPassphrase, section, tr("Passphrase"));
+    SetAccessibleText(EdtKey1, section, tr("WEP key"));
+    TFrameBase::InitPage();
+}
+
+bool TFrameAPWEPA::EnterPage(TFrameBase* from, PageDirection direction) {
+    SetBackground("ImgFrBgAPProfWEPG");
+    Loading = true;
+    for (TMaskedEdit* edit : {EdtPassphrase, EdtKey1})
+        edit->SetField({edit->Field().Text, true});
+    Loading = false;
+    return TFrameBase::EnterPage(from, direction);
+}
+
+bool TFrameAPWEPA::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        const int kind = SelectedLength().value_or(1);
+        if (!PassesRule(Host().Dialogs(), CheckWEPKey(EdtKey1->Field().Text, kind), EdtKey1))
+            return false;
+    }
+    return TFrameBase::LeavePage(to, direction);
+}
+
+std::optional<int> TFrameAPWEPA::SelectedLength() const {
+    return selectedValue(CmbWEP);
+}
+
+void TFrameAPWEPA::ApplyKeyLength() {
+    EdtKey1->setMaxLength(WEPKeyDigits(SelectedLength() == 2 ? 2 : 1));
+    Loading = true;
+    EdtPassphrase->SetField({});
+    EdtKey1->SetField({});
+    Loading = false;
+}
+
+void TFrameAPWEPA::PassphraseChanged() {
+    if (Loading || !SelectedLength())
+        return;
+    Generating = true;
+    WEPFields fields;
+    fields.CmbWEP = SelectedLength();
+    fields.EdtPassphrase = EdtPassphrase->Field();
+    WEPPassphraseTyped(fields);
+    EdtKey1->SetField(fields.EdtKey[0]);
+    Generating = false;
+}
+
+void TFrameAPWEPA::KeyChanged() {
+    if (Loading || Generating)
+        return;
+    Loading = true;
+    EdtPassphrase->SetField({});
+    Loading = false;
+}
+
+// ---- TFrameAPConfirm ---------------------------------------------------------------------------
+
+TFrameAPConfirm::TFrameAPConfirm(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    constexpr int current = 200, next = 380;
+    constexpr int rows[] = {150, 172, 194, 216, 238, 260, 282, 304};
+    LbOldDevName = makeValueLabel(this, "LbOldDevName", current, rows[0]);
+    LbOldIP = makeValueLabel(this, "LbOldIP", current, rows[1]);
+    LbOldSSIDA = makeValueLabel(this, "LbOldSSIDA", current, rows[2]);
+    LbOldChA = makeValueLabel(this, "LbOldChA", current, rows[3]);
+    LbOldSecurityA = makeValueLabel(this, "LbOldSecurityA", current, rows[4]);
+    LbOldSSIDG = makeValueLabel(this, "LbOldSSIDG", current, rows[5]);
+    LbOldSSIDChG = makeValueLabel(this, "LbOldSSIDChG", current, rows[6]);
+    LbOldSecurityG = makeValueLabel(this, "LbOldSecurityG", current, rows[7]);
+    LbDevName = makeValueLabel(this, "LbDevName", next, rows[0]);
+    LbIP = makeValueLabel(this, "LbIP", next, rows[1]);
+    LbSSIDA = makeValueLabel(this, "LbSSIDA", next, rows[2]);
+    LbChA = makeValueLabel(this, "LbChA", next, rows[3]);
+    LbSecurity = makeValueLabel(this, "LbSecurity", next, rows[4]);
+    LbSSIDG = makeValueLabel(this, "LbSSIDG", next, rows[5]);
+    LbChG = makeValueLabel(this, "LbChG", next, rows[6]);
+    LbSecurityG = makeValueLabel(this, "LbSecurityG", next, rows[7]);
+}
+
+void TFrameAPConfirm::InitPage() {
+    SetBackground("ImgFrBgAPProfConfirm");
+    TFrameBase::InitPage();
+}
+
+bool TFrameAPConfirm::EnterPage(TFrameBase* from, PageDirection direction) {
+    const APDeviceTexts texts = DeviceTexts(SelectedAPDevice);
+    LbOldDevName->setText(texts.DeviceName);
+    LbOldIP->clear();
+    for (TEllipsisLabel* label : {LbOldSSIDA, LbOldSSIDG})
+        label->setText(texts.SSID);
+    for (TEllipsisLabel* label : {LbOldChA, LbOldSSIDChG})
+        label->setText(texts.Channel);
+    for (TEllipsisLabel* label : {LbOldSecurityA, LbOldSecurityG})
+        label->setText(texts.Security);
+    return TFrameBase::EnterPage(from, direction);
+}
+
+// ---- TFrameAPWPAPSKA ---------------------------------------------------------------------------
+
+TFrameAPWPAPSKA::TFrameAPWPAPSKA(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    constexpr int left = 149;
+    CmbEncryption = makeControl<QComboBox>(this, "CmbEncryption", {left, 170});
+    EdtPassphrase = makeControl<QLineEdit>(this, "EdtPassphrase", {left, 212});
+}
+
+void TFrameAPWPAPSKA::InitPage() {
+    SetBackground("ImgFrBgAPProfWPAPSKA");
+    SetAccessibleText(CmbEncryption, ClassName(), tr("Encryption"));
+    SetAccessibleText(EdtPassphrase, ClassName(), tr("Password"));
+    TFrameBase::InitPage();
+}
+
+// ---- TFrameCreateAPProf ------------------------------------------------------------------------
+
+namespace {
+
+template <typename Page> Page* makeSubPage(PageHost& host, QWidget* container, const char* name) {
+    auto* page = new Page(host, container);
+    page->setObjectName(QString::fromLatin1(name));
+    page->setGeometry(QRect(QPoint(0, 0), kSubPageSize));
+    return page;
+}
+
+} // namespace
+
+TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
+    FrameAPBasicSet1 = makeSubPage<TFrameAPBasicSet>(host, this, "FrameAPBasicSet1");
+    FrameAPConfirm1 = makeSubPage<TFrameAPConfirm>(host, this, "FrameAPConfirm1");
+    FrameAPWirelessA1 = makeSubPage<TFrameAPWirelessA>(host, this, "FrameAPWirelessA1");
+    FrameAPWEPA1 = makeSubPage<TFrameAPWEPA>(host, this, "FrameAPWEPA1");
+    FrameAPWlMode1 = makeSubPage<TFrameAPWlMode>(host, this, "FrameAPWlMode1");
+    for (TFrameBase* page : std::initializer_list<TFrameBase*>{
+             FrameAPBasicSet1, FrameAPConfirm1, FrameAPWirelessA1, FrameAPWEPA1, FrameAPWlMode1})
+        AddSubPage(page);
+}
+
+// The sub-pages cover the container; under them lies the first one's picture, never a blank page.
+void TFrameCreateAPProf::InitPage() {
+    SetBackground("ImgFrBgAPProfBasic");
+    TFrameContainer::InitPage();
+}
+
+bool TFrameCreateAPProf::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        APPassword = LoginPassword;
+        ShowSubPage(FrameAPBasicSet1, PageDirection::Forward);
+    }
+    return TFrameContainer::EnterPage(from, direction);
+}
+
+TFrameBase* TFrameCreateAPProf::NextSubPage(TFrameBase*, bool& isLast) {
+    isLast = false;
+    return nullptr;
+}
+
+TFrameBase* TFrameCreateAPProf::FirstSubPage() const {
+    return FrameAPBasicSet1;
+}
+
+void TFrameCreateAPProf::PlaceButtons() {
+    if (CurrentSubPage == FrameAPConfirm1) {
+        Host().PlaceButton(MainButton::BtnSave, 0, true, true);
+        Host().PlaceButton(MainButton::BtnBack, 1, true, true);
+        Host().PlaceButton(MainButton::BtnExit1, 1, true, true);
+        Host().PlaceButton(MainButton::BtnNext, -1, true, false);
+    } else {
+        Host().PlaceButton(MainButton::BtnNext, 0, true, true);
+        Host().PlaceButton(MainButton::BtnBack, 1, true, true);
+        Host().PlaceButton(MainButton::BtnSave, -1, true, false);
+        Host().PlaceButton(MainButton::BtnExit1, -1, true, false);
+    }
+}

@@ -1,0 +1,155 @@
+#pragma once
+#include "wizard/uframebase.h"
+
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class TEllipsisLabel;
+class TFrameIPEdit;
+class TMaskedEdit;
+class TRadioLabel;
+
+// Access-point basics: the adapter's name and password, and how it gets its LAN address.
+class TFrameAPBasicSet : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameAPBasicSet(PageHost& host, QWidget* parent);
+
+    void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+    bool LeavePage(TFrameBase* to, PageDirection direction) override;
+
+    QLineEdit* EdtDevName;
+    QLineEdit* EdtPassword;
+    QComboBox* CmbNetwork;
+    TFrameIPEdit* IPEditIP;
+    TFrameIPEdit* IPEditSubnet;
+    TFrameIPEdit* IPEditGateway;
+
+private:
+    void NetworkStep();
+};
+
+// The band the access point sends on. It reads and stores nothing.
+class TFrameAPWlMode : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameAPWlMode(PageHost& host, QWidget* parent);
+
+    void InitPage() override;
+
+    QRadioButton* RBtnMix;
+    QRadioButton* RBtn5GHz;
+    QRadioButton* RBtn2GHz;
+    TRadioLabel* LbMix;
+    TRadioLabel* Lb5GHz;
+    TRadioLabel* Lb2GHz;
+};
+
+// The access point's network name, channel, broadcast and security. It has no channel list yet
+// and stores nothing.
+class TFrameAPWirelessA : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameAPWirelessA(PageHost& host, QWidget* parent);
+
+    void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+
+    QLineEdit* EdtSSID;
+    QComboBox* CmbChannel;
+    QComboBox* CmbBroadcast;
+    QComboBox* CmbSecurity;
+};
+
+// One WEP key for the access point, typed or made from a passphrase. Leaving forward checks the
+// key against the WEP key rules; a valid key is not stored.
+class TFrameAPWEPA : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameAPWEPA(PageHost& host, QWidget* parent);
+
+    void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+    bool LeavePage(TFrameBase* to, PageDirection direction) override;
+
+    QComboBox* CmbWEP;
+    TMaskedEdit* EdtPassphrase;
+    TMaskedEdit* EdtKey1;
+
+    // Set while the page masks its edits and while a typed key clears the passphrase.
+    bool Loading = false;
+    // Set while the passphrase fills the key.
+    bool Generating = false;
+
+private:
+    std::optional<int> SelectedLength() const;
+    void ApplyKeyLength();
+    void PassphraseChanged();
+    void KeyChanged();
+};
+
+// The chosen adapter's current settings; the new settings' labels stay empty.
+class TFrameAPConfirm : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameAPConfirm(PageHost& host, QWidget* parent);
+
+    void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+
+    TEllipsisLabel* LbOldDevName;
+    TEllipsisLabel* LbOldIP;
+    TEllipsisLabel* LbOldSSIDA;
+    TEllipsisLabel* LbOldChA;
+    TEllipsisLabel* LbOldSecurityA;
+    TEllipsisLabel* LbOldSSIDG;
+    TEllipsisLabel* LbOldSSIDChG;
+    TEllipsisLabel* LbOldSecurityG;
+    TEllipsisLabel* LbDevName;
+    TEllipsisLabel* LbIP;
+    TEllipsisLabel* LbSSIDA;
+    TEllipsisLabel* LbChA;
+    TEllipsisLabel* LbSecurity;
+    TEllipsisLabel* LbSSIDG;
+    TEllipsisLabel* LbChG;
+    TEllipsisLabel* LbSecurityG;
+};
+
+// The WPA form of the access point: an encryption list and a passphrase, with no behaviour of its
+// own; no container holds it.
+class TFrameAPWPAPSKA : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameAPWPAPSKA(PageHost& host, QWidget* parent);
+
+    void InitPage() override;
+
+    QComboBox* CmbEncryption;
+    QLineEdit* EdtPassphrase;
+};
+
+// The access-point profile: basics, band, wireless settings, WEP key and confirmation. No step
+// leads from one sub-page to another: stepping forward checks the sub-page and stays on it.
+class TFrameCreateAPProf : public TFrameContainer {
+    Q_OBJECT
+public:
+    TFrameCreateAPProf(PageHost& host, QWidget* parent);
+
+    void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+
+    TFrameAPBasicSet* FrameAPBasicSet1;
+    TFrameAPConfirm* FrameAPConfirm1;
+    TFrameAPWirelessA* FrameAPWirelessA1;
+    TFrameAPWEPA* FrameAPWEPA1;
+    TFrameAPWlMode* FrameAPWlMode1;
+
+protected:
+    TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override;
+    TFrameBase* FirstSubPage() const override;
+    // The confirmation saves: Save, Back and Exit in the row; elsewhere Next and Back only.
+    void PlaceButtons() override;
+};
