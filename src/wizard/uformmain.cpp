@@ -1,10 +1,13 @@
 #include "wizard/uformmain.h"
 
+#include "pages/uframeapinst.h"
+#include "pages/uframecreatehead.h"
 #include "pages/uframecreateprof.h"
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
 #include "pages/uframenewpw.h"
+#include "pages/uframeopmode.h"
 #include "pages/uframeplaceholder.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
@@ -22,6 +25,7 @@
 #include "wizard/skinning.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformprogress.h"
+#include "wizard/uformsetother.h"
 #include "wizard/uformudpconsole.h"
 #include "wizard/wizarddialogs.h"
 
@@ -249,13 +253,15 @@ void TFormMain::CreateOtherPages() {
     FrameFinish1 = new TFrameFinish(*this, this);
     place(FrameFinish1);
     FrameSecurityProf1 = container("TFrameSecurityProf", "ImgFrBgSPInternet");
-    FrameOperateMode1 = placeholder("TFrameOperateMode", "ImgFrBgOperateMode", modePage);
-    FrameGamingSetType1 = placeholder("TFrameGamingSetType", "ImgFrBgGamingSetType", modePage);
-    FrameAPInst1 = placeholder("TFrameAPInst", "ImgFrBgAPInst2", modePage);
-    FrameHeadSetOption1 = placeholder("TFrameHeadSetOption", "ImgFrBgHeadSetOption", modePage);
+    FrameOperateMode1 = place(new TFrameOperateMode(*this, this), modePage);
+    FrameGamingSetType1 = place(new TFrameGamingSetType(*this, this), modePage);
+    FrameAPInst1 = place(new TFrameAPInst(*this, this), modePage);
+    FrameHeadSetOption1 = place(new TFrameHeadSetOption(*this, this), modePage);
     FrameAPDevList1 = placeholder("TFrameAPDevList", "ImgFrBgAPDevList", modePage);
     FrameCreateAPProf1 = container("TFrameCreateAPProf", "ImgFrBgAPProfBasic", modePage);
-    FrameCreateHead1 = container("TFrameCreateHead", "ImgFrBgHProfWlMode", modePage);
+    FrameCreateHead1 = new TFrameCreateHead(*this, this);
+    place(FrameCreateHead1, modePage);
+    FormSetOther = new TFormSetOther(this); // no page offers it yet
 }
 
 void TFormMain::CreateButtons() {

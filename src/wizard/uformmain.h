@@ -24,6 +24,7 @@ class TFrameFinish;
 class TFrameCreateProf;
 class TFormProgress;
 class TFormUDPConsole;
+class TFormSetOther;
 
 // The desktop around the wizard; tests replace every call.
 struct DesktopServices {
@@ -160,6 +161,7 @@ public:
     TFrameBase* FrameAPDevList1 = nullptr;
     TFrameContainer* FrameCreateAPProf1 = nullptr;
     TFrameContainer* FrameCreateHead1 = nullptr;
+    TFormSetOther* FormSetOther = nullptr;
 };
 
 // Process-wide: installer-poll ticks without the installer's window.
