@@ -11,6 +11,7 @@ class TFrameCreateHead : public TFrameContainer {
 public:
     TFrameCreateHead(PageHost& host, QWidget* parent);
 
+    void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
 
     TFrameHProfWlMode* FrameHProfWlMode1;

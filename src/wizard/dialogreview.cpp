@@ -7,6 +7,7 @@
 #include "wizard/uformchangepw.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformprogress.h"
+#include "wizard/uformsetother.h"
 #include "wizard/uformudpconsole.h"
 #include "wizard/uformwarning.h"
 
@@ -82,6 +83,9 @@ QStringList RenderDialogsForReview(const QString& outDir) {
         warning.PrepareKind(kind);
         Save(&warning, dir, QStringLiteral("TFormWarning_%1").arg(kind), written);
     }
+
+    TFormSetOther setOther;
+    Save(&setOther, dir, QStringLiteral("TFormSetOther"), written);
 
     RenderProgress(dir, written);
 

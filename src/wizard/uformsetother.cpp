@@ -10,6 +10,7 @@ namespace {
 constexpr int kButtonGap = 2;
 constexpr int kTextPixelSize = 12;
 
+// The question takes two lines where Arial is replaced by a wider face, so both labels wrap.
 QLabel* makeMessage(QWidget* dialog, const char* name, const QRect& geometry, const QString& text,
                     bool bold) {
     auto* label = new QLabel(text, dialog);
@@ -19,7 +20,7 @@ QLabel* makeMessage(QWidget* dialog, const char* name, const QRect& geometry, co
     font.setPixelSize(kTextPixelSize);
     font.setBold(bold);
     label->setFont(font);
-    label->setWordWrap(!bold);
+    label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -27,10 +28,10 @@ QLabel* makeMessage(QWidget* dialog, const char* name, const QRect& geometry, co
 } // namespace
 
 TFormSetOther::TFormSetOther(QWidget* owner) : TSkinDialog(QStringLiteral("FormSetOther"), owner) {
-    LbMsg1 = makeMessage(this, "LbMsg1", QRect(16, 48, 200, 18),
+    LbMsg1 = makeMessage(this, "LbMsg1", QRect(16, 44, 200, 30),
                          tr("Do you want to configure another device?"), true);
     LbMsg2 = makeMessage(
-        this, "LbMsg2", QRect(16, 76, 200, 60),
+        this, "LbMsg2", QRect(16, 84, 200, 60),
         tr("If you want to configure another device, please connect the device to your computer."), false);
     BtnYes =
         MakeSkinButton(this, QStringLiteral("BtnYes"), {66, 205}, "ImgBtnYesN", "ImgBtnYesH", "ImgBtnYesH");

@@ -27,8 +27,9 @@ TEST(PageReview, EveryPageAndDialogHasAPicture) {
           "TFrameAPInst",    "TFrameHeadSetOption", "TFrameAPDevList",   "TFrameCreateAPProf",
           "TFrameCreateHead"})
         EXPECT_EQ(pictureSize(dir, QString::fromLatin1(page)), QSize(750, 564)) << page;
-    for (const char* dialog : {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2",
-                               "TFormWarning_3", "TFormWarning_4", "TFormProgress", "TFormUDPConsole"})
+    for (const char* dialog :
+         {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2", "TFormWarning_3",
+          "TFormWarning_4", "TFormSetOther", "TFormProgress", "TFormUDPConsole"})
         EXPECT_TRUE(pictureSize(dir, QString::fromLatin1(dialog)).isValid()) << dialog;
 }
 
