@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   iproute2 xvfb xdotool imagemagick fonts-dejavu-core
   gnome-keyring dbus libsecret-1-0 xdg-utils
+  dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 install_missing_packages() {

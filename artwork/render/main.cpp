@@ -1,6 +1,7 @@
 // skin-render: draws the built-in pictures of the skin from the picture table and writes them into an
 // output folder. Runs at build time; see artwork/README.md.
 
+#include "appicon.h"
 #include "pictures.h"
 #include "skin/holders.h"
 #include "skin/jpegencoder.h"
@@ -146,6 +147,17 @@ void writeSheets(const std::vector<std::pair<QString, QImage>>& bitmaps, const Q
     }
 }
 
+int writeIcons(const QString& folder, const QString& name) {
+    if (name.isEmpty()) {
+        std::fprintf(stderr, "skin-render: --icons needs --icon-name\n");
+        return 2;
+    }
+    const QStringList failed = writeAppIcons(folder, name);
+    for (const QString& path : failed)
+        std::fprintf(stderr, "skin-render: cannot write %s\n", qPrintable(path));
+    return failed.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -166,9 +178,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption outlineOption("outline",
                                            "In the review copies, outline the control rectangles.");
     const QCommandLineOption jobsOption("jobs", "Worker threads (default: one per core).", "n");
-    parser.addOptions(
-        {tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption, jobsOption});
+    const QCommandLineOption iconsOption(
+        "icons", "Only write the application icon, as <folder>/<N>x<N>/apps/<icon-name>.png.", "folder");
+    const QCommandLineOption iconNameOption("icon-name", "File name of the application icon.", "name");
+    parser.addOptions({tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption,
+                       jobsOption, iconsOption, iconNameOption});
     parser.process(app);
+    if (parser.isSet(iconsOption))
+        return writeIcons(parser.value(iconsOption), parser.value(iconNameOption));
     if (!parser.isSet(tableOption) || !parser.isSet(fontsOption) || !parser.isSet(outOption))
         parser.showHelp(2);
 

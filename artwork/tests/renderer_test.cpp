@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -138,3 +140,33 @@ TEST(SkinRenderer, RefusesTablesThatWouldSpoilAPicture) {
 }
 
 } // namespace
+
+// The menu icon: every size an icon theme looks for, a transparent margin, the logo's colours inside.
+TEST(SkinRenderer, WritesTheApplicationIconAtEveryThemeSize) {
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(SKIN_RENDER_EXECUTABLE, {"--icons", dir.path(), "--icon-name", "probe"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        SCOPED_TRACE(size);
+        const QImage icon(dir.filePath(QStringLiteral("%1x%1/apps/probe.png").arg(size)));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        ASSERT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+        // Left of the glyph, inside the rounded square: the opaque blue-cyan gradient.
+        const QColor fill = icon.pixelColor(size / 5, size / 2);
+        EXPECT_EQ(fill.alpha(), 255);
+        EXPECT_GT(fill.blue(), fill.red() + 80);
+    }
+}
+
+TEST(SkinRenderer, IconModeNeedsAName) {
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(SKIN_RENDER_EXECUTABLE, {"--icons", dir.path()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}

@@ -17,7 +17,8 @@ TEllipsisLabel* makeValueLabel(QWidget* page, const char* name, int left, int to
 
 } // namespace
 
-TFrameConfirm::TFrameConfirm(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameConfirm::TFrameConfirm(PageHost& host, QWidget* parent, const char* background)
+    : TFrameBase(host, parent), background_(background) {
     constexpr int wireless = 279, address = 508, narrow = 118, wide = 194;
     LbSSID = makeValueLabel(this, "LbSSID", wireless, 285, narrow);
     LbWlBand = makeValueLabel(this, "LbWlBand", wireless, 305, narrow);
@@ -33,7 +34,7 @@ TFrameConfirm::TFrameConfirm(PageHost& host, QWidget* parent) : TFrameBase(host,
 }
 
 void TFrameConfirm::InitPage() {
-    SetBackground("ImgFrBgConfirm");
+    SetBackground(background_);
     TFrameBase::InitPage();
 }
 

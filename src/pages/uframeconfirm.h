@@ -7,7 +7,8 @@ class TEllipsisLabel;
 class TFrameConfirm : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameConfirm(PageHost& host, QWidget* parent);
+    // `background`: the skin picture; the security-profile pages repeat this page over their own.
+    TFrameConfirm(PageHost& host, QWidget* parent, const char* background = "ImgFrBgConfirm");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -23,4 +24,7 @@ public:
     TEllipsisLabel* LbLanGateway;
     TEllipsisLabel* LbLanDNS1;
     TEllipsisLabel* LbLanDNS2;
+
+private:
+    const char* background_;
 };

@@ -24,12 +24,6 @@ TFrameCreateHead::TFrameCreateHead(PageHost& host, QWidget* parent) : TFrameCont
     AddSubPage(FrameHProfSSID1);
 }
 
-// The band's picture stands behind the sub-pages until one is shown.
-void TFrameCreateHead::InitPage() {
-    SetBackground("ImgFrBgHProfWlMode");
-    TFrameContainer::InitPage();
-}
-
 bool TFrameCreateHead::EnterPage(TFrameBase* from, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         if (AppSettings.SupportAdHocA) {

@@ -11,7 +11,6 @@ class TFrameCreateHead : public TFrameContainer {
 public:
     TFrameCreateHead(PageHost& host, QWidget* parent);
 
-    void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
 
     TFrameHProfWlMode* FrameHProfWlMode1;

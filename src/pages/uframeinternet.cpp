@@ -34,7 +34,8 @@ QString typedAddress(const TFrameIPEdit& field) {
 
 } // namespace
 
-TFrameInternet::TFrameInternet(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameInternet::TFrameInternet(PageHost& host, QWidget* parent, const char* background)
+    : TFrameBase(host, parent), background_(background) {
     const RadioOption dhcp =
         MakeRadioOption(this, QStringLiteral("RBtnDHCP"), {119, 236}, QStringLiteral("LbDHCP"), {146, 236});
     const RadioOption fixed = MakeRadioOption(this, QStringLiteral("RBtnStaticIP"), {119, 287},
@@ -58,7 +59,7 @@ TFrameInternet::TFrameInternet(PageHost& host, QWidget* parent) : TFrameBase(hos
 }
 
 void TFrameInternet::InitPage() {
-    SetBackground("ImgFrBgInternet");
+    SetBackground(background_);
     const QString section = ClassName();
     SetAccessibleText(RBtnDHCP, section, tr("Get an address automatically (DHCP)"));
     SetAccessibleText(RBtnStaticIP, section, tr("Use a fixed address"));

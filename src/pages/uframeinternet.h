@@ -13,7 +13,8 @@ struct InternetFields;
 class TFrameInternet : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameInternet(PageHost& host, QWidget* parent);
+    // `background`: the skin picture; the security-profile pages repeat this page over their own.
+    TFrameInternet(PageHost& host, QWidget* parent, const char* background = "ImgFrBgInternet");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -37,4 +38,5 @@ private:
     InternetFields CurrentFields() const;
     void ApplyRadioRule();
     void ProposeSubnetMask();
+    const char* background_;
 };

@@ -10,7 +10,8 @@ namespace {
 constexpr int kMaxPassphraseLength = 63;
 }
 
-TFramePSK::TFramePSK(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFramePSK::TFramePSK(PageHost& host, QWidget* parent, const char* background)
+    : TFrameBase(host, parent), background_(background) {
     EdtPassphrase = new TMaskedEdit(this);
     EdtPassphrase->setObjectName(QStringLiteral("EdtPassphrase"));
     EdtPassphrase->setGeometry(193, 325, 153, 22);
@@ -18,7 +19,7 @@ TFramePSK::TFramePSK(PageHost& host, QWidget* parent) : TFrameBase(host, parent)
 }
 
 void TFramePSK::InitPage() {
-    SetBackground("ImgFrBgPSK1");
+    SetBackground(background_);
     SetAccessibleText(EdtPassphrase, ClassName(), tr("Network password"));
     TFrameBase::InitPage();
 }
@@ -35,9 +36,12 @@ void TFramePSK::PageShown(TFrameBase* from, PageDirection direction) {
 
 bool TFramePSK::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        const PSKFields fields{EdtPassphrase->Field()};
-        if (!PassesRule(Host().Dialogs(), StorePSKFields(fields, WirelessProfile), EdtPassphrase))
+        if (!PassesRule(Host().Dialogs(), StoreFields(), EdtPassphrase))
             return false;
     }
     return TFrameBase::LeavePage(to, direction);
+}
+
+std::optional<RuleMessage> TFramePSK::StoreFields() {
+    return StorePSKFields({EdtPassphrase->Field()}, WirelessProfile);
 }

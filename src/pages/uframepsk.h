@@ -1,5 +1,8 @@
 #pragma once
+#include "settings/keyrules.h"
 #include "wizard/uframebase.h"
+
+#include <optional>
 
 class TMaskedEdit;
 
@@ -7,7 +10,8 @@ class TMaskedEdit;
 class TFramePSK : public TFrameBase {
     Q_OBJECT
 public:
-    TFramePSK(PageHost& host, QWidget* parent);
+    // `background`: the skin picture; the security-profile pages repeat this page over their own.
+    TFramePSK(PageHost& host, QWidget* parent, const char* background = "ImgFrBgPSK1");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -15,4 +19,11 @@ public:
     bool LeavePage(TFrameBase* to, PageDirection direction) override;
 
     TMaskedEdit* EdtPassphrase;
+
+protected:
+    // Next: the passphrase rules, then what this page stores; a broken rule's message.
+    virtual std::optional<RuleMessage> StoreFields();
+
+private:
+    const char* background_;
 };

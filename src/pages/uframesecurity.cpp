@@ -6,7 +6,8 @@
 
 #include <QRadioButton>
 
-TFrameSecurity::TFrameSecurity(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameSecurity::TFrameSecurity(PageHost& host, QWidget* parent, const char* background)
+    : TFrameBase(host, parent), background_(background) {
     const RadioOption psk =
         MakeRadioOption(this, QStringLiteral("RBtnPSK"), {90, 255}, QStringLiteral("LbPSK"), {114, 255});
     const RadioOption wep =
@@ -22,7 +23,7 @@ TFrameSecurity::TFrameSecurity(PageHost& host, QWidget* parent) : TFrameBase(hos
 }
 
 void TFrameSecurity::InitPage() {
-    SetBackground("ImgFrBgSecurity1");
+    SetBackground(background_);
     const QString section = ClassName();
     SetAccessibleText(RBtnPSK, section, tr("WPA or WPA2 Personal"));
     SetAccessibleText(RBtnWEP, section, tr("WEP"));

@@ -8,7 +8,8 @@ class TRadioLabel;
 class TFrameSecurity : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameSecurity(PageHost& host, QWidget* parent);
+    // `background`: the skin picture; the security-profile pages repeat this page over their own.
+    TFrameSecurity(PageHost& host, QWidget* parent, const char* background = "ImgFrBgSecurity1");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -20,4 +21,7 @@ public:
     TRadioLabel* LbPSK;
     TRadioLabel* LbWEP;
     TRadioLabel* LbDisable;
+
+private:
+    const char* background_;
 };

@@ -39,7 +39,8 @@ void selectByValueOrFirst(QComboBox* combo, std::optional<int> value) {
 
 } // namespace
 
-TFrameWEP::TFrameWEP(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameWEP::TFrameWEP(PageHost& host, QWidget* parent, const char* background)
+    : TFrameBase(host, parent), background_(background) {
     CmbWEP = makeControl<QComboBox>(this, QStringLiteral("CmbWEP"), 252);
     EdtPassphrase = makeControl<TMaskedEdit>(this, QStringLiteral("EdtPassphrase"), 293);
     EdtPassphrase->setMaxLength(kMaxPassphraseLength);
@@ -58,7 +59,7 @@ TFrameWEP::TFrameWEP(PageHost& host, QWidget* parent) : TFrameBase(host, parent)
 }
 
 void TFrameWEP::InitPage() {
-    SetBackground("ImgFrBgWEP");
+    SetBackground(background_);
     CmbWEP->clear();
     CmbWEP->addItem(stringText("WEP64", "64-bit"), 1);
     CmbWEP->addItem(stringText("WEP128", "128-bit"), 2);

@@ -12,7 +12,8 @@ struct WEPFields;
 class TFrameWEP : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameWEP(PageHost& host, QWidget* parent);
+    // `background`: the skin picture; the security-profile pages repeat this page over their own.
+    TFrameWEP(PageHost& host, QWidget* parent, const char* background = "ImgFrBgWEP");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -40,4 +41,5 @@ private:
     void ApplyKeyIndex();
     void PassphraseChanged();
     void KeyChanged();
+    const char* background_;
 };

@@ -210,6 +210,20 @@ std::optional<RuleMessage> StorePSKFields(const PSKFields& fields, TWirelessProf
     return storePreSharedKey(fields.EdtPassphrase.Text, profile);
 }
 
+// ---- TFrameSPWPAPSK -------------------------------------------------------------------------
+
+SPWPAPSKFields LoadSPWPAPSKFields(const TWirelessProfile& profile) {
+    return {LoadPSKFields(profile).EdtPassphrase, valueIn(profile.WPAEncry, 1, 3).value_or(3)};
+}
+
+std::optional<RuleMessage> StoreSPWPAPSKFields(const SPWPAPSKFields& fields, TWirelessProfile& profile) {
+    if (auto message = CheckPassphrase(fields.EdtPassphrase.Text))
+        return message;
+    profile.WPAEncry = fields.CmbEncryption.value_or(3);
+    profile.PSKKey = fields.EdtPassphrase.Text;
+    return std::nullopt;
+}
+
 // ---- TFrameInternet ------------------------------------------------------------------------
 
 InternetFields LoadInternetFields(const TWirelessProfile& profile) {

@@ -91,6 +91,20 @@ struct PSKFields {
 PSKFields LoadPSKFields(const TWirelessProfile& profile);
 std::optional<RuleMessage> StorePSKFields(const PSKFields& fields, TWirelessProfile& profile);
 
+// ---- TFrameSPWPAPSK -------------------------------------------------------------------------
+
+// The security-profile WPA page: the PSK page's passphrase with an encryption list of its own.
+struct SPWPAPSKFields {
+    MaskedText EdtPassphrase;
+    std::optional<int> CmbEncryption; // selected value: 1 TKIP, 2 AES, 3 TKIP or AES
+    bool operator==(const SPWPAPSKFields&) const = default;
+};
+// The stored encryption when the list holds it, else "TKIP or AES".
+SPWPAPSKFields LoadSPWPAPSKFields(const TWirelessProfile& profile);
+// The PSK page's passphrase rules; then the selected encryption (3 when none), whatever the
+// security kind.
+std::optional<RuleMessage> StoreSPWPAPSKFields(const SPWPAPSKFields& fields, TWirelessProfile& profile);
+
 // ---- TFrameInternet ------------------------------------------------------------------------
 
 struct InternetFields {

@@ -5,6 +5,7 @@
 #include "protocol/manualclock.h"
 #include "skin/uformres.h"
 #include "wizard/uformchangepw.h"
+#include "wizard/uformmsgwps.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformprogress.h"
 #include "wizard/uformsetother.h"
@@ -88,6 +89,11 @@ QStringList RenderDialogsForReview(const QString& outDir) {
     Save(&setOther, dir, QStringLiteral("TFormSetOther"), written);
 
     RenderProgress(dir, written);
+
+    TFormMsgAdapterWPS adapterWPS;
+    Save(&adapterWPS, dir, QStringLiteral("TFormMsgAdapterWPS"), written);
+    TFormMsgRouterWPS routerWPS;
+    Save(&routerWPS, dir, QStringLiteral("TFormMsgRouterWPS"), written);
 
     TFormUDPConsole console;
     console.AppendLine(QStringLiteral("TUCP::Login seq=0 port=5432"));

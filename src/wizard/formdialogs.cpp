@@ -2,6 +2,7 @@
 
 #include "settings/uglobalvar.h"
 #include "wizard/skinning.h"
+#include "wizard/uformmsgwps.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformwarning.h"
 
@@ -12,6 +13,8 @@ FormDialogs::FormDialogs(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
 FormDialogs::~FormDialogs() {
     delete formPassword_.data();
+    delete formMsgAdapterWPS_.data();
+    delete formMsgRouterWPS_.data();
 }
 
 // Made on first use: its edit field is what would otherwise load the font database before the
@@ -56,4 +59,25 @@ bool FormDialogs::PasswordPromptShowing() const {
 int FormDialogs::Warning(int kind) {
     TFormWarning warning(mainWindow_);
     return warning.ShowWarning(kind);
+}
+
+void FormDialogs::AdapterWPSMessage() {
+    if (!formMsgAdapterWPS_)
+        formMsgAdapterWPS_ = new TFormMsgAdapterWPS(mainWindow_);
+    formMsgAdapterWPS_->ShowMessage();
+}
+
+bool FormDialogs::AdapterWPSMessageShowing() const {
+    return formMsgAdapterWPS_ && formMsgAdapterWPS_->isVisible();
+}
+
+void FormDialogs::CloseAdapterWPSMessage() {
+    if (formMsgAdapterWPS_)
+        formMsgAdapterWPS_->done(QDialog::Accepted);
+}
+
+void FormDialogs::RouterWPSMessage() {
+    if (!formMsgRouterWPS_)
+        formMsgRouterWPS_ = new TFormMsgRouterWPS(mainWindow_);
+    formMsgRouterWPS_->ShowMessage();
 }

@@ -5,6 +5,8 @@
 
 class QWidget;
 class TFormPassword;
+class TFormMsgAdapterWPS;
+class TFormMsgRouterWPS;
 
 // The wizard's message boxes and prompts as real windows over the main window.
 class FormDialogs final : public WizardDialogs {
@@ -19,6 +21,10 @@ public:
     std::optional<QString> PromptPassword(const QString& current) override;
     bool PasswordPromptShowing() const override;
     int Warning(int kind) override;
+    void AdapterWPSMessage() override;
+    bool AdapterWPSMessageShowing() const override;
+    void CloseAdapterWPSMessage() override;
+    void RouterWPSMessage() override;
 
     // The one password dialog, a child of the main window; created on first use and kept, so it
     // keeps what was typed last.
@@ -28,4 +34,7 @@ private:
     QPointer<QWidget> mainWindow_;
     // A child of the main window when there is one; guarded, since the window may go first.
     QPointer<TFormPassword> formPassword_;
+    // Made on first use, like the password dialog; their words never change while the wizard runs.
+    QPointer<TFormMsgAdapterWPS> formMsgAdapterWPS_;
+    QPointer<TFormMsgRouterWPS> formMsgRouterWPS_;
 };

@@ -9,6 +9,7 @@
 #include "pages/uframenewpw.h"
 #include "pages/uframeopmode.h"
 #include "pages/uframeplaceholder.h"
+#include "pages/uframesecurityprof.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "pages/uframewnlist.h"
@@ -167,6 +168,9 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     connect(
         this, &TFormMain::showSecurityProfPosted, this,
         [this] { ShowPage(FrameSecurityProf1, PageDirection::Forward); }, Qt::QueuedConnection);
+    connect(routing_, &TMainRouting::SecurityProfWPSEntered, this, &TFormMain::SecurityProfWPSEntered);
+    connect(routing_, &TMainRouting::ShowSecurityProfWPSFailure, this,
+            [this] { FrameSecurityProf1->ShowWPSFailure(); });
 
     ShowPage(FrameWelcome1, PageDirection::Forward);
 }
@@ -252,7 +256,9 @@ void TFormMain::CreateOtherPages() {
     place(FrameInstLast1);
     FrameFinish1 = new TFrameFinish(*this, this);
     place(FrameFinish1);
-    FrameSecurityProf1 = container("TFrameSecurityProf", "ImgFrBgSPInternet");
+    FrameSecurityProf1 = new TFrameSecurityProf(*this, this);
+    place(FrameSecurityProf1);
+    connect(FrameSecurityProf1, &TFrameSecurityProf::SubPageChanged, this, &TFormMain::RouteViewChanged);
     FrameOperateMode1 = place(new TFrameOperateMode(*this, this), modePage);
     FrameGamingSetType1 = place(new TFrameGamingSetType(*this, this), modePage);
     FrameAPInst1 = place(new TFrameAPInst(*this, this), modePage);
@@ -568,10 +574,32 @@ void TFormMain::PostWPSFinished() {
     emit wpsFinishedPosted();
 }
 
+// The dispatcher's own message, posted again: it goes through the same routing as the first.
+void TFormMain::PostWPSEntered() {
+    QMetaObject::invokeMethod(
+        dispatcher_, [dispatcher = dispatcher_] { emit dispatcher->WPSEntered(); }, Qt::QueuedConnection);
+}
+
+// The adapter entered WPS while its WPS sub-page shows. If the user is still being asked to start
+// WPS on the adapter, that message is closed and this runs again; then the user is asked to start
+// WPS on the router, and the WPS wait follows.
+void TFormMain::SecurityProfWPSEntered() {
+    if (Dialogs().AdapterWPSMessageShowing()) {
+        Dialogs().CloseAdapterWPSMessage();
+        PostWPSEntered();
+        return;
+    }
+    Dialogs().RouterWPSMessage();
+    PostWPSFinished();
+}
+
 void TFormMain::RouteViewChanged() {
     MainView view = MainView::Other;
     if (CurrentPage == FrameConnectMethod1)
         view = MainView::ConnectMethod;
+    else if (FrameSecurityProf1 && CurrentPage == FrameSecurityProf1 &&
+             FrameSecurityProf1->CurrentSubPage == FrameSecurityProf1->FrameSPWPS1)
+        view = MainView::SecurityProfWPS;
     routing_->SetView(view);
 }
 

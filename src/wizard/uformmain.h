@@ -22,6 +22,7 @@ class TFrameInstLast;
 class TFrameLinkStatus;
 class TFrameFinish;
 class TFrameCreateProf;
+class TFrameSecurityProf;
 class TFormProgress;
 class TFormUDPConsole;
 class TFormSetOther;
@@ -101,6 +102,7 @@ public:
     void PostApplyConfig();
     void PostShowSecurityProf();
     void PostWPSFinished();
+    void PostWPSEntered();
 
 signals:
     void applyConfigPosted();
@@ -122,6 +124,7 @@ private:
     void ReadButtonAlign();
     void LayOutButtons(TFrameBase* page);
     void RouteViewChanged();
+    void SecurityProfWPSEntered();
     void LoginFromInstruction();
     void TimerInstAcrobatTimer();
     void ActivateDefault();
@@ -153,7 +156,7 @@ public:
     TFrameLinkStatus* FrameLinkStatus1 = nullptr;
     TFrameInstLast* FrameInstLast1 = nullptr;
     TFrameFinish* FrameFinish1 = nullptr;
-    TFrameContainer* FrameSecurityProf1 = nullptr;
+    TFrameSecurityProf* FrameSecurityProf1 = nullptr;
     TFrameBase* FrameOperateMode1 = nullptr;
     TFrameBase* FrameGamingSetType1 = nullptr;
     TFrameBase* FrameAPInst1 = nullptr;

@@ -21,4 +21,11 @@ public:
     // TFormWarning of `kind` 1 to 4 over the main window; kind 1 applies its check box to
     // ShowOpenNetworkWarning on Continue.
     virtual int Warning(int kind) = 0;
+
+    // The two WPS messages, modal over the main window. The adapter message may be closed from
+    // outside (with OK) when the adapter enters WPS while it is showing.
+    virtual void AdapterWPSMessage() = 0;
+    virtual bool AdapterWPSMessageShowing() const = 0;
+    virtual void CloseAdapterWPSMessage() = 0;
+    virtual void RouterWPSMessage() = 0;
 };

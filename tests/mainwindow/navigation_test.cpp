@@ -192,7 +192,11 @@ TEST_F(Navigation, PagesNoTransitionReachesAreBuiltAndHidden) {
         TFrameBase* page = window->PageByClass(QString::fromLatin1(name));
         ASSERT_NE(page, nullptr) << name;
         EXPECT_FALSE(page->isVisible()) << name;
-        EXPECT_FALSE(page->Background()->Image().isNull()) << name << " has its picture";
+        // A container's pictures are its sub-pages'.
+        const auto* container = qobject_cast<TFrameContainer*>(page);
+        const TFrameBase* pictured =
+            container && !container->SubPages().isEmpty() ? container->SubPages().first() : page;
+        EXPECT_FALSE(pictured->Background()->Image().isNull()) << name << " has its picture";
     }
 }
 

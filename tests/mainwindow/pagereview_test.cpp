@@ -20,16 +20,18 @@ TEST(PageReview, EveryPageAndDialogHasAPicture) {
     ASSERT_EQ(review.exitCode(), 0) << review.readAllStandardError().toStdString();
     const QDir dir(out.path());
     for (const char* page :
-         {"TFrameWelcome",   "TFrameLicense",       "TFrameInstruction", "TFrameInstruction_5",
-          "TFrameNewPw",     "TFrameConnectMethod", "TFrameWNList",      "TFrameCreateProf",
-          "TFrameWPSProc",   "TFrameLinkStatus",    "TFrameInstLast",    "TFrameInstLast_2",
-          "TFrameFinish",    "TFrameSecurityProf",  "TFrameOperateMode", "TFrameGamingSetType",
-          "TFrameAPInst",    "TFrameHeadSetOption", "TFrameAPDevList",   "TFrameCreateAPProf",
-          "TFrameCreateHead"})
+         {"TFrameWelcome",    "TFrameLicense",       "TFrameInstruction", "TFrameInstruction_5",
+          "TFrameNewPw",      "TFrameConnectMethod", "TFrameWNList",      "TFrameCreateProf",
+          "TFrameWPSProc",    "TFrameLinkStatus",    "TFrameInstLast",    "TFrameInstLast_2",
+          "TFrameFinish",     "TFrameSecurityProf",  "TFrameOperateMode", "TFrameGamingSetType",
+          "TFrameAPInst",     "TFrameHeadSetOption", "TFrameAPDevList",   "TFrameCreateAPProf",
+          "TFrameCreateHead", "TFrameSPInternet",    "TFrameSPSelectWPS", "TFrameSPWPS",
+          "TFrameSPSecurity", "TFrameSPWEP",         "TFrameSPWPAPSK",    "TFrameConfirm_securityProf",
+          "TFrameSPWPSFail"})
         EXPECT_EQ(pictureSize(dir, QString::fromLatin1(page)), QSize(750, 564)) << page;
-    for (const char* dialog :
-         {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2", "TFormWarning_3",
-          "TFormWarning_4", "TFormSetOther", "TFormProgress", "TFormUDPConsole"})
+    for (const char* dialog : {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2",
+                               "TFormWarning_3", "TFormWarning_4", "TFormSetOther", "TFormProgress",
+                               "TFormUDPConsole", "TFormMsgAdapterWPS", "TFormMsgRouterWPS"})
         EXPECT_TRUE(pictureSize(dir, QString::fromLatin1(dialog)).isValid()) << dialog;
 }
 

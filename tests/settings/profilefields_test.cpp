@@ -277,6 +277,48 @@ TEST(PSKFieldsTest, Store) {
     }
 }
 
+// ---- Security-profile WPA page --------------------------------------------------------------
+
+TEST(SPWPAPSKFieldsTest, LoadSelectsTheStoredEncryptionOrTKIPOrAES) {
+    const struct {
+        int stored;
+        int selected;
+    } cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, 3}, {4, 3}, {-1, 3}};
+    for (const auto& c : cases) {
+        TWirelessProfile p = storedProfile();
+        p.WPAEncry = c.stored;
+        const SPWPAPSKFields fields = LoadSPWPAPSKFields(p);
+        EXPECT_EQ(fields.CmbEncryption, c.selected) << c.stored;
+        EXPECT_EQ(fields.EdtPassphrase, (MaskedText{QStringLiteral("old pre-shared key"), true})) << c.stored;
+    }
+}
+
+TEST(SPWPAPSKFieldsTest, StoreTakesTheSelectedEncryptionOnlyAfterThePassphrasePasses) {
+    const struct {
+        const char* name;
+        QString passphrase;
+        std::optional<int> encryption;
+        const char* messageKey;
+        int storedEncryption;
+    } cases[] = {
+        {"AES", QStringLiteral("correct horse"), 2, nullptr, 2},
+        {"TKIP", QStringLiteral("correct horse"), 1, nullptr, 1},
+        {"nothing selected", QStringLiteral("correct horse"), std::nullopt, nullptr, 3},
+        {"short passphrase", QStringLiteral("short"), 2, "ErPassphrase", 1},
+        {"64 not hex", QString(64, QLatin1Char('g')), 2, "ErPassphraseHex", 1},
+    };
+    for (const auto& c : cases) {
+        TWirelessProfile p = storedProfile(); // WPA2 with TKIP
+        const auto message = StoreSPWPAPSKFields({{c.passphrase, false}, c.encryption}, p);
+        EXPECT_EQ(keyOf(message), expectedKey(c.messageKey)) << c.name;
+        TWirelessProfile expected = storedProfile();
+        expected.WPAEncry = c.storedEncryption;
+        if (!c.messageKey)
+            expected.PSKKey = c.passphrase;
+        EXPECT_EQ(p, expected) << c.name << ": the security kind stays, nothing else changes";
+    }
+}
+
 // ---- Internet page -------------------------------------------------------------------------
 
 TEST(InternetFieldsTest, LoadShowsTheStoredAddressing) {

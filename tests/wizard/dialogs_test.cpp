@@ -2,13 +2,16 @@
 #include "wizard/formdialogs.h"
 #include "wizard/skinning.h"
 #include "wizard/uformchangepw.h"
+#include "wizard/uformmsgwps.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformwarning.h"
 #include "wizard_fixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -236,6 +239,64 @@ TEST_F(DialogsTest, WarningWordsForScreenReadersComeFromTheIni) {
     EXPECT_EQ(warning.BtnContinue->accessibleName(), QStringLiteral("Weiter"));
     warning.PrepareKind(3);
     EXPECT_EQ(warning.ImgBG->accessibleName(), QStringLiteral("The adapter did not accept the password"));
+}
+
+// ---- WPS messages ----------------------------------------------------------------------------
+
+TEST_F(DialogsTest, WPSMessagesTakeTheirWordsFromTheirOwnSections) {
+    useIni("[FormMsgAdapterWPS]\nLbMsg=Press WPS on the adapter.\n"
+           "[FormMsgRouterWPS]\nLbMsg=Now press WPS on your router.\nBtnOk=Fine\n");
+    TFormMsgAdapterWPS adapter;
+    TFormMsgRouterWPS router;
+    EXPECT_EQ(adapter.LbMsg->text(), QStringLiteral("Press WPS on the adapter."));
+    EXPECT_EQ(adapter.BtnOk->text(), QStringLiteral("OK"));
+    EXPECT_EQ(router.LbMsg->text(), QStringLiteral("Now press WPS on your router."));
+    EXPECT_EQ(router.BtnOk->text(), QStringLiteral("Fine"));
+    for (const TFormMsgWPS* form :
+         {static_cast<TFormMsgWPS*>(&adapter), static_cast<TFormMsgWPS*>(&router)}) {
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Setup"));
+        EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint) << "a dialog border";
+        EXPECT_EQ(form->size(), QSize(324, 108));
+        EXPECT_FALSE(form->ImgIcon->pixmap().isNull()) << "the icon survives the captions";
+    }
+
+    useIni({});
+    EXPECT_EQ(TFormMsgRouterWPS().LbMsg->text(), QStringLiteral("Press the button on your Gaming Adapter."));
+}
+
+TEST_F(DialogsTest, WPSMessagesCloseWithOk) {
+    QWidget mainWindow;
+    FormDialogs dialogs(&mainWindow);
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> close;
+    } cases[] = {
+        {"OK clicked",
+         [](QWidget* modal) { click(modal->findChild<QPushButton*>(QStringLiteral("BtnOk"))); }},
+        {"Enter", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }},
+        {"closed from outside", [&](QWidget*) { dialogs.CloseAdapterWPSMessage(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool showing = false;
+        whenModal([&](QWidget* modal) {
+            EXPECT_NE(qobject_cast<TFormMsgAdapterWPS*>(modal), nullptr);
+            showing = dialogs.AdapterWPSMessageShowing();
+            c.close(modal);
+        });
+        dialogs.AdapterWPSMessage();
+        EXPECT_TRUE(showing);
+        EXPECT_FALSE(dialogs.AdapterWPSMessageShowing());
+        EXPECT_EQ(mainWindow.findChild<TFormMsgAdapterWPS*>()->result(), QDialog::Accepted);
+    }
+
+    whenModal([&](QWidget* modal) {
+        EXPECT_NE(qobject_cast<TFormMsgRouterWPS*>(modal), nullptr);
+        EXPECT_FALSE(dialogs.AdapterWPSMessageShowing());
+        click(modal->findChild<QPushButton*>(QStringLiteral("BtnOk")));
+    });
+    dialogs.RouterWPSMessage();
+    EXPECT_EQ(mainWindow.findChild<TFormMsgRouterWPS*>()->result(), QDialog::Accepted);
 }
 
 // ---- FormDialogs -----------------------------------------------------------------------------

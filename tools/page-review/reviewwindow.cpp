@@ -10,6 +10,7 @@
 #include "pages/uframelinkstatus.h"
 #include "pages/uframepsk.h"
 #include "pages/uframesecurity.h"
+#include "pages/uframesecurityprof.h"
 #include "pages/uframessid.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewep.h"
@@ -17,6 +18,7 @@
 #include "pages/uframewnlist.h"
 #include "platform/networkinfo.h"
 #include "protocol/dispatch/modalrun.h"
+#include "protocol/dispatch/uformudp.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "settings/uglobalvar.h"
@@ -46,6 +48,10 @@ public:
     std::optional<QString> PromptPassword(const QString&) override { return std::nullopt; }
     bool PasswordPromptShowing() const override { return false; }
     int Warning(int) override { return kCancel; }
+    void AdapterWPSMessage() override {}
+    bool AdapterWPSMessageShowing() const override { return false; }
+    void CloseAdapterWPSMessage() override {}
+    void RouterWPSMessage() override {}
 
     QString lastInformation; // what a refused Next would have told the user
 };
@@ -285,6 +291,40 @@ void renderModePages(TFormMain& window, SilentDialogs& dialogs, const QDir& out,
     WirelessProfile = keptProfile;
 }
 
+// The security-profile container's sub-pages, each with a sample profile behind it.
+void renderSecurityProf(TFormMain& window, const QDir& out, ReviewResult& result) {
+    TFrameSecurityProf& container = *window.FrameSecurityProf1;
+    const auto show = [&](TFrameBase* page, const QString& name) {
+        container.ShowSubPage(page, PageDirection::Forward);
+        save(window, out, name, result);
+    };
+    const TWirelessProfile kept = WirelessProfile;
+    ResetProfile(WirelessProfile);
+    WirelessProfile.LanType = 0;
+    WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
+    WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
+    WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
+    WirelessProfile.SSID = QStringLiteral("HomeNet");
+    WirelessProfile.Security = 2;
+    WirelessProfile.WEPKeyIndex = 1;
+    WirelessProfile.WEPKey2 = QStringLiteral("0102030405060708090A0B0C0D");
+    WirelessProfile.WPAEncry = 2;
+    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+    window.ShowPage(nullptr, PageDirection::Back);
+    window.ShowPage(&container, PageDirection::Forward);
+    save(window, out, QStringLiteral("TFrameSPInternet"), result);
+    show(container.FrameSPSelectWPS1, QStringLiteral("TFrameSPSelectWPS"));
+    show(container.FrameSPWPS1, QStringLiteral("TFrameSPWPS"));
+    show(container.FrameSPSecurity1, QStringLiteral("TFrameSPSecurity"));
+    show(container.FrameSPWEP1, QStringLiteral("TFrameSPWEP"));
+    show(container.FrameSPWPAPSK1, QStringLiteral("TFrameSPWPAPSK"));
+    WirelessProfile.Security = 5;
+    show(container.FrameConfirm1, QStringLiteral("TFrameConfirm_securityProf"));
+    show(container.FrameSPWPSFail1, QStringLiteral("TFrameSPWPSFail"));
+    window.Dispatcher().StopWPSWatch(WPSState::Waiting); // the WPS sub-page started a watch
+    WirelessProfile = kept;
+}
+
 } // namespace
 
 ReviewResult RenderReview(const QDir& out) {
@@ -328,6 +368,7 @@ ReviewResult RenderReview(const QDir& out) {
 
     renderSurveyExtras(window, dialogs, out, result);
     renderCreateProf(window, dialogs, out, result);
+    renderSecurityProf(window, out, result);
     renderModePages(window, dialogs, out, result);
 
     for (const QString& file : RenderDialogsForReview(out.path()))

@@ -1,0 +1,173 @@
+#include "pages/uframesecurityprof.h"
+
+#include "pages/maskededit.h"
+#include "pages/uframeconfirm.h"
+#include "protocol/dispatch/uformudp.h"
+#include "settings/profilefields.h"
+#include "settings/uglobalvar.h"
+#include "settings/uutility.h"
+#include "skin/utrifacebtn.h"
+#include "wizard/skinning.h"
+#include "wizard/wizarddialogs.h"
+
+#include <QComboBox>
+
+// ---- Sub-pages that repeat the client pages ---------------------------------------------------
+
+TFrameSPInternet::TFrameSPInternet(PageHost& host, QWidget* parent)
+    : TFrameInternet(host, parent, "ImgFrBgSPInternet") {}
+
+bool TFrameSPInternet::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Forward)
+        WirelessProfile.LanSettingsChanged = true;
+    return TFrameInternet::LeavePage(to, direction);
+}
+
+TFrameSPSecurity::TFrameSPSecurity(PageHost& host, QWidget* parent)
+    : TFrameSecurity(host, parent, "ImgFrBgSPSecurity") {}
+
+TFrameSPWEP::TFrameSPWEP(PageHost& host, QWidget* parent) : TFrameWEP(host, parent, "ImgFrBgSPWEP") {}
+
+TFrameSPWPAPSK::TFrameSPWPAPSK(PageHost& host, QWidget* parent) : TFramePSK(host, parent, "ImgFrBgWPAPSK") {
+    CmbEncryption = new QComboBox(this);
+    CmbEncryption->setObjectName(QStringLiteral("CmbEncryption"));
+    CmbEncryption->setGeometry(238, 283, 155, 24);
+    EdtPassphrase->setGeometry(240, 339, 153, 24);
+    setTabOrder(CmbEncryption, EdtPassphrase); // top to bottom, as the page reads
+}
+
+void TFrameSPWPAPSK::InitPage() {
+    CmbEncryption->clear();
+    CmbEncryption->addItem(AppSettings.Text(DisplayString::WPAEncryTKIP), 1);
+    CmbEncryption->addItem(AppSettings.Text(DisplayString::WPAEncrypAES), 2);
+    CmbEncryption->addItem(AppSettings.Text(DisplayString::WPAEncrypAuto), 3);
+    SetAccessibleText(CmbEncryption, ClassName(), tr("Encryption"));
+    TFramePSK::InitPage();
+}
+
+bool TFrameSPWPAPSK::EnterPage(TFrameBase* from, PageDirection direction) {
+    const std::optional<int> encryption = LoadSPWPAPSKFields(WirelessProfile).CmbEncryption;
+    if (!encryption || !SelectComboByData(CmbEncryption, *encryption))
+        CmbEncryption->setCurrentIndex(CmbEncryption->count() > 0 ? 0 : -1);
+    return TFramePSK::EnterPage(from, direction);
+}
+
+std::optional<RuleMessage> TFrameSPWPAPSK::StoreFields() {
+    const int index = CmbEncryption->currentIndex();
+    const std::optional<int> encryption =
+        index < 0 ? std::nullopt : std::optional(CmbEncryption->itemData(index).toInt());
+    return StoreSPWPAPSKFields({EdtPassphrase->Field(), encryption}, WirelessProfile);
+}
+
+// ---- WPS sub-pages ----------------------------------------------------------------------------
+
+TFrameSPSelectWPS::TFrameSPSelectWPS(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    BtnUseWPS = MakeSkinButton(this, QStringLiteral("BtnUseWPS"), {185, 350}, "ImgBtnUseWPSN",
+                               "ImgBtnUseWPSH", "ImgBtnUseWPSH");
+    BtnSkip = MakeSkinButton(this, QStringLiteral("BtnSkip"), {445, 350}, "ImgBtnSkipN", "ImgBtnSkipH",
+                             "ImgBtnSkipH");
+}
+
+void TFrameSPSelectWPS::InitPage() {
+    SetBackground("ImgFrBgSPSelectWPS");
+    SetAccessibleText(BtnUseWPS, ClassName(), tr("Use WPS"));
+    SetAccessibleText(BtnSkip, ClassName(), tr("Skip WPS"), tr("Enter the network's security by hand"));
+    TFrameBase::InitPage();
+}
+
+void TFrameSPWPS::InitPage() {
+    SetBackground("ImgFrBgSPWPS");
+    TFrameBase::InitPage();
+}
+
+bool TFrameSPWPS::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        Host().Dispatcher().StartWPSWatch();
+        Host().Dispatcher().ArmWPSTimeLimit();
+    }
+    return TFrameBase::EnterPage(from, direction);
+}
+
+bool TFrameSPWPS::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        if (Host().Dispatcher().WPSState() == WPSState::Waiting)
+            Host().Dialogs().AdapterWPSMessage();
+        return false;
+    }
+    Host().Dispatcher().StopWPSWatch(WPSState::Waiting);
+    return TFrameBase::LeavePage(to, direction);
+}
+
+void TFrameSPWPSFail::InitPage() {
+    SetBackground("ImgFrBgSPWPSFail");
+    TFrameBase::InitPage();
+}
+
+// ---- The container ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr QSize kSubPageSize(750, 564);
+
+template <typename Page, typename... Extra>
+Page* makeSubPage(PageHost& host, QWidget* container, const char* name, Extra... extra) {
+    auto* page = new Page(host, container, extra...);
+    page->setObjectName(QString::fromLatin1(name));
+    page->setGeometry(QRect(QPoint(0, 0), kSubPageSize));
+    return page;
+}
+
+} // namespace
+
+TFrameSecurityProf::TFrameSecurityProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
+    FrameSPInternet1 = makeSubPage<TFrameSPInternet>(host, this, "FrameSPInternet1");
+    FrameSPSelectWPS1 = makeSubPage<TFrameSPSelectWPS>(host, this, "FrameSPSelectWPS1");
+    FrameSPWPS1 = makeSubPage<TFrameSPWPS>(host, this, "FrameSPWPS1");
+    FrameSPSecurity1 = makeSubPage<TFrameSPSecurity>(host, this, "FrameSPSecurity1");
+    FrameSPWEP1 = makeSubPage<TFrameSPWEP>(host, this, "FrameSPWEP1");
+    FrameSPWPAPSK1 = makeSubPage<TFrameSPWPAPSK>(host, this, "FrameSPWPAPSK1");
+    FrameConfirm1 = makeSubPage<TFrameConfirm>(host, this, "FrameConfirm1", "ImgFrBgConfirm2");
+    FrameSPWPSFail1 = makeSubPage<TFrameSPWPSFail>(host, this, "FrameSPWPSFail1");
+    for (TFrameBase* page : std::initializer_list<TFrameBase*>{
+             FrameSPInternet1, FrameSPSelectWPS1, FrameSPWPS1, FrameSPSecurity1, FrameSPWEP1, FrameSPWPAPSK1,
+             FrameConfirm1, FrameSPWPSFail1})
+        AddSubPage(page);
+    connect(FrameSPSelectWPS1->BtnUseWPS, &QAbstractButton::clicked, this,
+            &TFrameSecurityProf::BtnUseWPSClick);
+    connect(FrameSPSelectWPS1->BtnSkip, &QAbstractButton::clicked, this, &TFrameSecurityProf::BtnSkipClick);
+}
+
+bool TFrameSecurityProf::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward)
+        ShowSubPage(FrameSPInternet1, PageDirection::Forward);
+    return TFrameContainer::EnterPage(from, direction);
+}
+
+TFrameBase* TFrameSecurityProf::FirstSubPage() const {
+    return FrameSPInternet1;
+}
+
+void TFrameSecurityProf::BtnUseWPSClick() {
+    WirelessProfile.WPSMethod = 2;
+    ShowSubPage(FrameSPWPS1, PageDirection::Forward);
+}
+
+void TFrameSecurityProf::BtnSkipClick() {
+    WirelessProfile.WPSMethod = 0;
+    ShowSubPage(FrameSPSecurity1, PageDirection::Forward);
+}
+
+void TFrameSecurityProf::ShowWPSFailure() {
+    ShowSubPage(FrameSPWPSFail1, PageDirection::Forward);
+}
+
+// The confirmation saves instead of going on; the failure page and the confirmation keep Exit.
+void TFrameSecurityProf::PlaceButtons() {
+    const bool confirm = CurrentSubPage == FrameConfirm1;
+    const bool keepsExit = confirm || CurrentSubPage == FrameSPWPSFail1;
+    Host().PlaceButton(confirm ? MainButton::BtnSave : MainButton::BtnNext, 0, true, true);
+    Host().PlaceButton(MainButton::BtnBack, 1, true, true);
+    Host().PlaceButton(confirm ? MainButton::BtnNext : MainButton::BtnSave, -1, true, false);
+    Host().PlaceButton(MainButton::BtnExit1, -1, true, keepsExit);
+    emit SubPageChanged();
+}
