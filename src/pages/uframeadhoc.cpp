@@ -1,19 +1,10 @@
 #include "pages/uframeadhoc.h"
 
+#include "pages/channellist.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 
 #include <QComboBox>
-
-namespace {
-
-constexpr uint8_t kChannelListEnd = 255;
-
-int selectedValue(const QComboBox* combo) {
-    return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
-}
-
-} // namespace
 
 TFrameAdHoc::TFrameAdHoc(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
     CmbChannel = new QComboBox(this);
@@ -35,8 +26,8 @@ bool TFrameAdHoc::EnterPage(TFrameBase* from, PageDirection direction) {
 
 bool TFrameAdHoc::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        WirelessProfile.WlBand = selectedValue(CmbWlMode);
-        WirelessProfile.Channel = selectedValue(CmbChannel);
+        WirelessProfile.WlBand = SelectedValue(CmbWlMode);
+        WirelessProfile.Channel = SelectedValue(CmbChannel);
     }
     return TFrameBase::LeavePage(to, direction);
 }
@@ -59,18 +50,6 @@ void TFrameAdHoc::FillBands() {
 }
 
 void TFrameAdHoc::CmbWlModeSelect() {
-    FillChannels(selectedValue(CmbWlMode));
+    FillChannelList(CmbChannel, SelectedValue(CmbWlMode));
     SelectComboByData(CmbChannel, WirelessProfile.Channel);
-}
-
-void TFrameAdHoc::FillChannels(int band) {
-    CmbChannel->clear();
-    CmbChannel->addItem(AppSettings.Text(DisplayString::Auto), 0);
-    const auto& channels = band == 1 ? Channels5 : Channels24;
-    for (uint8_t channel : channels) {
-        if (channel == kChannelListEnd)
-            break;
-        CmbChannel->addItem(QString::number(channel), int(channel));
-    }
-    CmbChannel->setCurrentIndex(0);
 }

@@ -20,5 +20,4 @@ public:
 
 private:
     void FillBands();
-    void FillChannels(int band);
 };

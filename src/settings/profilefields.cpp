@@ -66,6 +66,14 @@ std::optional<RuleMessage> storeDialogWEP(const SelSecurityFields& fields, TWire
     return std::nullopt;
 }
 
+// Blanks count as characters.
+std::optional<RuleMessage> CheckSSID(const QString& ssid) {
+    if (!ssid.isEmpty())
+        return std::nullopt;
+    return RuleMessage{QStringLiteral("MsgNoSSID"),
+                       ReadMessage(QStringLiteral("MsgNoSSID"), QStringLiteral("No SSID"))};
+}
+
 QString text(DisplayString which) {
     return AppSettings.Text(which);
 }
@@ -97,11 +105,27 @@ SSIDFields LoadSSIDFields(const TWirelessProfile& profile) {
 }
 
 std::optional<RuleMessage> StoreSSIDFields(const SSIDFields& fields, TWirelessProfile& profile) {
-    if (fields.EdtSSID.isEmpty())
-        return RuleMessage{QStringLiteral("MsgNoSSID"),
-                           ReadMessage(QStringLiteral("MsgNoSSID"), QStringLiteral("No SSID"))};
+    if (auto message = CheckSSID(fields.EdtSSID))
+        return message;
     profile.WlType = fields.RBtnInfrastructure ? 0 : 1;
     profile.SSID = fields.EdtSSID;
+    return std::nullopt;
+}
+
+// ---- TFrameHProfSSID -----------------------------------------------------------------------
+
+HProfSSIDFields LoadHProfSSIDFields(const TWirelessProfile& profile) {
+    return {profile.SSID, profile.Channel};
+}
+
+std::optional<RuleMessage> StoreHProfSSIDFields(const HProfSSIDFields& fields, TWirelessProfile& profile) {
+    if (auto message = CheckSSID(fields.EdtSSID))
+        return message;
+    profile.LanSettingsChanged = false;
+    profile.WlType = 1;
+    profile.SSID = fields.EdtSSID;
+    profile.Channel = uint8_t(fields.CmbChannel);
+    profile.Security = 0;
     return std::nullopt;
 }
 

@@ -29,6 +29,18 @@ SSIDFields LoadSSIDFields(const TWirelessProfile& profile);
 // "MsgNoSSID" for an empty SSID; blanks count as characters.
 std::optional<RuleMessage> StoreSSIDFields(const SSIDFields& fields, TWirelessProfile& profile);
 
+// ---- TFrameHProfSSID -----------------------------------------------------------------------
+
+struct HProfSSIDFields {
+    QString EdtSSID;
+    int CmbChannel = 0; // value of the selected channel item: 0 for Auto or none
+    bool operator==(const HProfSSIDFields&) const = default;
+};
+HProfSSIDFields LoadHProfSSIDFields(const TWirelessProfile& profile);
+// "MsgNoSSID" for an empty SSID; else a head-to-head network without security, and the LAN
+// settings no longer count as changed.
+std::optional<RuleMessage> StoreHProfSSIDFields(const HProfSSIDFields& fields, TWirelessProfile& profile);
+
 // ---- TFrameWlMode --------------------------------------------------------------------------
 
 struct WlModeFields {

@@ -8,6 +8,7 @@
 #include "wizard/uformmsgwps.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformprogress.h"
+#include "wizard/uformsetother.h"
 #include "wizard/uformudpconsole.h"
 #include "wizard/uformwarning.h"
 
@@ -83,6 +84,9 @@ QStringList RenderDialogsForReview(const QString& outDir) {
         warning.PrepareKind(kind);
         Save(&warning, dir, QStringLiteral("TFormWarning_%1").arg(kind), written);
     }
+
+    TFormSetOther setOther;
+    Save(&setOther, dir, QStringLiteral("TFormSetOther"), written);
 
     RenderProgress(dir, written);
 

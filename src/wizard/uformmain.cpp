@@ -2,11 +2,14 @@
 
 #include "pages/uframeapdevlist.h"
 #include "pages/uframeapprof.h"
+#include "pages/uframeapinst.h"
+#include "pages/uframecreatehead.h"
 #include "pages/uframecreateprof.h"
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
 #include "pages/uframenewpw.h"
+#include "pages/uframeopmode.h"
 #include "pages/uframeplaceholder.h"
 #include "pages/uframesecurityprof.h"
 #include "pages/uframesteps.h"
@@ -25,6 +28,7 @@
 #include "wizard/skinning.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformprogress.h"
+#include "wizard/uformsetother.h"
 #include "wizard/uformudpconsole.h"
 #include "wizard/wizarddialogs.h"
 
@@ -257,15 +261,17 @@ void TFormMain::CreateOtherPages() {
     FrameSecurityProf1 = new TFrameSecurityProf(*this, this);
     place(FrameSecurityProf1);
     connect(FrameSecurityProf1, &TFrameSecurityProf::SubPageChanged, this, &TFormMain::RouteViewChanged);
-    FrameOperateMode1 = placeholder("TFrameOperateMode", "ImgFrBgOperateMode", modePage);
-    FrameGamingSetType1 = placeholder("TFrameGamingSetType", "ImgFrBgGamingSetType", modePage);
-    FrameAPInst1 = placeholder("TFrameAPInst", "ImgFrBgAPInst2", modePage);
-    FrameHeadSetOption1 = placeholder("TFrameHeadSetOption", "ImgFrBgHeadSetOption", modePage);
+    FrameOperateMode1 = place(new TFrameOperateMode(*this, this), modePage);
+    FrameGamingSetType1 = place(new TFrameGamingSetType(*this, this), modePage);
+    FrameAPInst1 = place(new TFrameAPInst(*this, this), modePage);
+    FrameHeadSetOption1 = place(new TFrameHeadSetOption(*this, this), modePage);
     FrameAPDevList1 = new TFrameAPDevList(*this, this);
     place(FrameAPDevList1, modePage);
     FrameCreateAPProf1 = new TFrameCreateAPProf(*this, this);
     place(FrameCreateAPProf1, modePage);
-    FrameCreateHead1 = container("TFrameCreateHead", "ImgFrBgHProfWlMode", modePage);
+    FrameCreateHead1 = new TFrameCreateHead(*this, this);
+    place(FrameCreateHead1, modePage);
+    FormSetOther = new TFormSetOther(this); // no page offers it yet
 }
 
 void TFormMain::CreateButtons() {

@@ -27,6 +27,7 @@ class TFrameAPDevList;
 class TFrameCreateAPProf;
 class TFormProgress;
 class TFormUDPConsole;
+class TFormSetOther;
 
 // The desktop around the wizard; tests replace every call.
 struct DesktopServices {
@@ -165,6 +166,7 @@ public:
     TFrameAPDevList* FrameAPDevList1 = nullptr;
     TFrameCreateAPProf* FrameCreateAPProf1 = nullptr;
     TFrameContainer* FrameCreateHead1 = nullptr;
+    TFormSetOther* FormSetOther = nullptr;
 };
 
 // Process-wide: installer-poll ticks without the installer's window.

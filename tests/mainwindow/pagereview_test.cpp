@@ -29,9 +29,9 @@ TEST(PageReview, EveryPageAndDialogHasAPicture) {
           "TFrameSPSecurity", "TFrameSPWEP",         "TFrameSPWPAPSK",    "TFrameConfirm_securityProf",
           "TFrameSPWPSFail"})
         EXPECT_EQ(pictureSize(dir, QString::fromLatin1(page)), QSize(750, 564)) << page;
-    for (const char* dialog :
-         {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2", "TFormWarning_3",
-          "TFormWarning_4", "TFormProgress", "TFormUDPConsole", "TFormMsgAdapterWPS", "TFormMsgRouterWPS"})
+    for (const char* dialog : {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2",
+                               "TFormWarning_3", "TFormWarning_4", "TFormSetOther", "TFormProgress",
+                               "TFormUDPConsole", "TFormMsgAdapterWPS", "TFormMsgRouterWPS"})
         EXPECT_TRUE(pictureSize(dir, QString::fromLatin1(dialog)).isValid()) << dialog;
 }
 

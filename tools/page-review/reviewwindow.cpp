@@ -3,8 +3,11 @@
 #include "pages/maskededit.h"
 #include "pages/uframeapdevlist.h"
 #include "pages/uframeapprof.h"
+#include "pages/uframeapinst.h"
 #include "pages/uframeconfirm.h"
+#include "pages/uframecreatehead.h"
 #include "pages/uframecreateprof.h"
+#include "pages/uframehprofssid.h"
 #include "pages/uframeinternet.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
@@ -264,6 +267,57 @@ void renderCreateProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out
     ResetProfile(WirelessProfile);
 }
 
+// The access-point slides beyond the first, and the head-to-head sub-pages with the channels an
+// adapter reports at login.
+void renderModePages(TFormMain& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
+    if (auto* slides = qobject_cast<TFrameAPInst*>(window.FrameAPInst1)) {
+        window.ShowPage(slides, PageDirection::Forward);
+        for (int step = 2; step <= slides->StepCount(); ++step) {
+            slides->SetStep(step);
+            save(window, out, QStringLiteral("TFrameAPInst_%1").arg(step), result);
+        }
+    }
+    auto* head = qobject_cast<TFrameCreateHead*>(window.FrameCreateHead1);
+    if (!head)
+        return;
+    const TWirelessProfile keptProfile = WirelessProfile;
+    const auto kept24 = Channels24;
+    const auto kept5 = Channels5;
+    const bool keptAdHocA = AppSettings.SupportAdHocA;
+    Channels24.fill(255);
+    Channels5.fill(255);
+    for (uint8_t channel = 1; channel <= 11; ++channel)
+        Channels24[channel - 1] = channel;
+    const uint8_t channels5[] = {36, 40, 44, 48, 149, 153, 157, 161};
+    std::copy(std::begin(channels5), std::end(channels5), Channels5.begin());
+    const auto enter = [&] {
+        window.ShowPage(nullptr, PageDirection::Back);
+        window.ShowPage(head, PageDirection::Forward);
+    };
+
+    AppSettings.SupportAdHocA = true;
+    WirelessProfile.WlBand = 1;
+    enter();
+    save(window, out, QStringLiteral("TFrameHProfWlMode"), result);
+    WirelessProfile.SSID = QStringLiteral("GameNight");
+    WirelessProfile.Channel = 40;
+    head->ShowSubPage(head->FrameHProfSSID1, PageDirection::Forward);
+    save(window, out, QStringLiteral("TFrameHProfSSID"), result);
+
+    AppSettings.SupportAdHocA = false;
+    WirelessProfile.SSID.clear();
+    enter();
+    save(window, out, QStringLiteral("TFrameHProfSSID_24GHz"), result);
+    dialogs.lastInformation.clear();
+    head->StepSubPage(true);
+    saveWithMessage(window, dialogs.lastInformation, out, QStringLiteral("TFrameHProfSSID_noSSID"), result);
+
+    AppSettings.SupportAdHocA = keptAdHocA;
+    Channels24 = kept24;
+    Channels5 = kept5;
+    WirelessProfile = keptProfile;
+}
+
 // The security-profile container's sub-pages, each with a sample profile behind it.
 void renderSecurityProf(TFormMain& window, const QDir& out, ReviewResult& result) {
     TFrameSecurityProf& container = *window.FrameSecurityProf1;
@@ -381,6 +435,7 @@ ReviewResult RenderReview(const QDir& out) {
     renderCreateProf(window, dialogs, out, result);
     renderSecurityProf(window, out, result);
     renderAPProf(window, dialogs, out, result);
+    renderModePages(window, dialogs, out, result);
 
     for (const QString& file : RenderDialogsForReview(out.path()))
         result.written << file;
