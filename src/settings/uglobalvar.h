@@ -204,7 +204,7 @@ struct TRunValues {
     APDeviceRecord SelectedAPDevice;
     std::array<uint8_t, 128> Channels24{};
     std::array<uint8_t, 128> Channels5{};
-    int32_t WPSPin = 0;
+    quint32 WPSPin = 0;
     bool PasswordChangeRequired = false;
     bool RememberPassword = false;
     bool PasswordChangeAccepted = false;
@@ -224,7 +224,7 @@ extern MacAddress& LocalMAC;
 extern APDeviceRecord& SelectedAPDevice;
 extern std::array<uint8_t, 128>& Channels24;
 extern std::array<uint8_t, 128>& Channels5;
-extern int32_t& WPSPin;
+extern quint32& WPSPin;
 extern bool& PasswordChangeRequired;
 extern bool& RememberPassword;
 extern bool& PasswordChangeAccepted;
