@@ -167,6 +167,25 @@ TEST_F(Inputs, SecretFilesLoseOneTrailingLineBreakOnly) {
                     .error.text.contains(QLatin1String("cannot read the password from missing")));
 }
 
+// An endless or huge file (--psk-file /dev/zero) is refused after a few KiB, never read whole.
+TEST_F(Inputs, FilesLongerThanTheBoundAreRefused) {
+    files = {{"fits", QByteArray(kMaxInputFileSize, 'k')}, {"long", QByteArray(kMaxInputFileSize + 1, 'k')}};
+    EXPECT_TRUE(ReadSecretFile(source(), QStringLiteral("fits"), QStringLiteral("the password")).secret);
+    const SecretRead tooLong =
+        ReadSecretFile(source(), QStringLiteral("long"), QStringLiteral("the password"));
+    EXPECT_FALSE(tooLong.secret);
+    EXPECT_EQ(tooLong.error.text,
+              QStringLiteral("cannot read the password from long: the file is longer than 4096 bytes"));
+    EXPECT_EQ(errorKey("configure --ssid x --security wpa2 --psk-file long"),
+              QStringLiteral("cannot read the WPA passphrase from long: the file is longer than 4096 bytes"));
+    EXPECT_EQ(errorKey("configure --ssid x --security wep128 --wep-key-file long"),
+              QStringLiteral("cannot read the WEP keys from long: the file is longer than 4096 bytes"));
+
+    const std::optional<QByteArray> zeros = SystemFiles()(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zeros);
+    EXPECT_EQ(zeros->size(), kMaxInputFileSize + 1);
+}
+
 TEST_F(Inputs, LoginPasswordComesFromFileThenEnvironmentThenStore) {
     files = {{"pw", "from-file\n"}};
     const auto environment = [] { return std::optional<QByteArray>("from-env"); };
@@ -430,6 +449,7 @@ TEST(Report, Records) {
     EXPECT_EQ(SiteJson(strong),
               (QJsonObject{{"ssid", "B"}, {"band", 1}, {"channel", 36}, {"signal", 90}, {"security", 2}}));
     EXPECT_EQ(WPSPinText(1234), QStringLiteral("00001234"));
+    EXPECT_TRUE(WPSPinText(0xFFFFFFFFu).startsWith(QStringLiteral("out of range")));
     EXPECT_EQ(HeaderOrderMAC({0x00, 0x0C, 0x43, 0x26, 0x60, 0x01}), QStringLiteral("00:0C:43:26:60:01"));
     std::array<uint8_t, 128> channels{};
     channels.fill(0xFF);

@@ -106,14 +106,24 @@ QJsonArray ChannelsJson(const std::array<uint8_t, 128>& channels) {
     return array;
 }
 
-QString WPSPinText(int32_t pin) {
-    return QString::asprintf("%08d", pin);
+QString WPSPinText(quint32 pin) {
+    return FormatWPSPin(pin).value_or(QStringLiteral("out of range (the adapter sent more than 8 digits)"));
 }
+
+namespace {
+
+// null when out of range
+QJsonValue pinJson(quint32 pin) {
+    const std::optional<QString> text = FormatWPSPin(pin);
+    return text ? QJsonValue(*text) : QJsonValue();
+}
+
+} // namespace
 
 QJsonObject LoginJson(const LoginFacts& facts) {
     return {{"mac", HeaderOrderMAC(facts.mac)},
             {"port", facts.port},
-            {"wps_pin", WPSPinText(facts.wpsPin)},
+            {"wps_pin", pinJson(facts.wpsPin)},
             {"channels_24", ChannelsJson(facts.channels24)},
             {"channels_5", ChannelsJson(facts.channels5)}};
 }

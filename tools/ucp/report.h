@@ -28,12 +28,13 @@ QJsonArray ChannelsJson(const std::array<uint8_t, 128>& channels);
 struct LoginFacts {
     MacAddress mac{};
     int port = 0;
-    int32_t wpsPin = 0;
+    quint32 wpsPin = 0;
     std::array<uint8_t, 128> channels24{};
     std::array<uint8_t, 128> channels5{};
 };
 QJsonObject LoginJson(const LoginFacts& facts);
-QString WPSPinText(int32_t pin); // "%08d"
+// The eight digits, or what a person is told when the adapter sent a number no PIN can have.
+QString WPSPinText(quint32 pin);
 
 QString LinkText(const LinkStatusRecord& link);
 QString LoginText(const LoginFacts& facts);
