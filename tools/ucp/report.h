@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/uglobalvar.h"
+#include "terminaltext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,9 +16,6 @@ QString HeaderOrderMAC(const MacAddress& mac);
 QList<int> ChannelList(const std::array<uint8_t, 128>& channels);
 // Strongest signal first; equal signals keep the order they were received in.
 QList<SiteRecord> StrongestFirst(QList<SiteRecord> sites);
-// Adapter text (one character per byte) for a terminal: well-formed UTF-8 is decoded, control
-// characters and stray bytes become \xNN, so that an adapter cannot drive the terminal.
-QString TerminalSafe(const QString& text);
 
 QJsonObject LinkJson(const LinkStatusRecord& link);
 QJsonObject SiteJson(const SiteRecord& site);
