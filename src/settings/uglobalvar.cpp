@@ -198,7 +198,15 @@ QString LicenceFilePath() {
     return value.isEmpty() ? AppSettings.EULAPath : AppSettings.AppPath + value;
 }
 
+DocumentLauncher SystemDocumentLauncher() {
+    return {platform::hasApplicationFor, platform::shellOpen};
+}
+
 int OpenUserGuide() {
+    return OpenUserGuideWith(SystemDocumentLauncher());
+}
+
+int OpenUserGuideWith(const DocumentLauncher& launcher) {
     const QString name =
         AppSettings.Ini->ReadString(QStringLiteral("Product"), QStringLiteral("UserGuide"), "");
     if (name.isEmpty())
@@ -206,9 +214,9 @@ int OpenUserGuide() {
     const QString document = AppSettings.AppPath + name;
     if (!QFileInfo::exists(document))
         return 2;
-    if (!platform::hasApplicationFor(document))
+    if (!launcher.hasApplicationFor(document))
         return 3;
-    return platform::shellOpen(document) ? 0 : 2;
+    return launcher.open(document) ? 0 : 2;
 }
 
 // ---- Profile --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -135,6 +136,13 @@ QString LicenceFilePath();
 
 // 0 opened, 2 could not be opened, 3 no application for the document's type.
 int OpenUserGuide();
+// How the desktop is asked about and handed a document (tests pass their own).
+struct DocumentLauncher {
+    std::function<bool(const QString& path)> hasApplicationFor;
+    std::function<bool(const QString& path)> open;
+};
+DocumentLauncher SystemDocumentLauncher();
+int OpenUserGuideWith(const DocumentLauncher& launcher);
 
 // ---- The wireless profile -------------------------------------------------------------------
 
