@@ -128,7 +128,7 @@ std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile,
 
 SiteRecord ReadSiteRecord(const char* record) {
     SiteRecord site;
-    site.SSID = fieldText(record, 32);
+    site.SSID = fieldText(record, kSSIDFieldLength);
     site.Band = uint8_t(record[33]);
     site.Channel = uint8_t(record[34]);
     site.Signal = uint8_t(record[35]);
@@ -143,7 +143,7 @@ APDeviceRecord ReadAPDeviceRecord(const char* record) {
     device.Domain = fieldText(record + 33, 8);
     device.FirmwareVersion = fieldText(record + 41, 16);
     std::memcpy(device.MAC.data(), record + 57, device.MAC.size());
-    device.SSID = fieldText(record + 63, 32);
+    device.SSID = fieldText(record + 63, kSSIDFieldLength);
     device.Channel = uint8_t(record[96]);
     device.Security = uint8_t(record[97]);
     return device;
@@ -154,7 +154,7 @@ LinkStatusRecord ReadLinkStatus(const QByteArray& payload) {
     status.State = payload.size() > 0 ? uint8_t(payload[0]) : 0;
     status.Signal = payload.size() > 1 ? uint8_t(payload[1]) : 0;
     if (payload.size() > 2)
-        status.SSID = fieldText(payload.constData() + 2, int(payload.size()) - 2);
+        status.SSID = fieldText(payload.constData() + 2, std::min(int(payload.size()) - 2, kSSIDFieldLength));
     return status;
 }
 
@@ -167,7 +167,7 @@ LoginData ReadLoginData(const QByteArray& payload) {
     if (size >= 2)
         data.Port = quint16(bytes[0] * 256 + bytes[1]);
     if (size >= 6)
-        data.WPSPin = qFromBigEndian<qint32>(bytes + 2);
+        data.WPSPin = qFromBigEndian<quint32>(bytes + 2);
     int position = 6;
     // Each list: a count byte, then that many channels; at most 128 are kept.
     for (auto* channels : {&data.Channels24, &data.Channels5}) {

@@ -17,6 +17,8 @@ inline constexpr int kAPDeviceRecordSize = 98;
 // A length byte caps every variable field; longer values are cut so that the stated length
 // and the bytes written always agree.
 inline constexpr int kMaxFieldLength = 255;
+// The SSID field of the survey and discovery records, without its terminator.
+inline constexpr int kSSIDFieldLength = 32;
 
 // Tags of the configuration block.
 enum ConfigTag : uint8_t {
@@ -53,13 +55,14 @@ std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile,
 // Answer readers.
 SiteRecord ReadSiteRecord(const char* record);         // kSiteRecordSize bytes
 APDeviceRecord ReadAPDeviceRecord(const char* record); // kAPDeviceRecordSize bytes
-// State, signal and the zero-terminated SSID; bytes the payload lacks read as 0 / empty.
+// State, signal and the zero-terminated SSID, cut to kSSIDFieldLength like the records' SSIDs;
+// bytes the payload lacks read as 0 / empty.
 LinkStatusRecord ReadLinkStatus(const QByteArray& payload);
 
 // What a successful login answer carries.
 struct LoginData {
     quint16 Port = 0;
-    int32_t WPSPin = 0;
+    quint32 WPSPin = 0;
     std::array<uint8_t, 128> Channels24{};
     std::array<uint8_t, 128> Channels5{};
 };

@@ -68,7 +68,9 @@ private:
             delete socket;
             return nullptr;
         }
-        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, UdpNetwork::kMaxDatagram);
+        const int current = socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                UdpNetwork::ReceiveBufferRequest(current));
         connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readAll(socket); });
         if (sends)
             sockets_.push_back(socket);

@@ -1,14 +1,20 @@
 #pragma once
 #include "protocol/datagram.h"
 
+#include <algorithm>
+
 // Real UDP endpoints (QUdpSocket). An endpoint binds one socket per given address, or one on
 // all addresses, always with ShareAddress | ReuseAddressHint so that a simulator or a second
 // program on the same host can bind the same port. Broadcasts go to 255.255.255.255 through the
 // first socket. Where address-bound sockets miss broadcasts (everywhere but Windows), a per-address
 // endpoint also listens on all addresses for them. Datagrams are read up to kMaxDatagram bytes;
-// longer ones are cut there.
+// longer ones are cut there. Each socket's receive buffer is made room for a whole survey burst
+// (and junk from the LAN before it); never smaller than the system gave the socket.
 class UdpNetwork final : public DatagramNetwork {
 public:
     static constexpr int kMaxDatagram = 65664;
+    static constexpr int kReceiveBuffer = 1 << 20; // the kernel caps it at its maximum
+    // The receive buffer size to ask for, given the socket's current one.
+    static int ReceiveBufferRequest(int current) { return std::max(current, kReceiveBuffer); }
     DatagramEndpoint* createEndpoint(QObject* parent) override;
 };

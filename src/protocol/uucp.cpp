@@ -497,8 +497,9 @@ void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
     const int length = int(packet.payload.size());
     const int count = length / ucp::kSiteRecordSize;
     LogPrint("rev site count %d(%d)", count, length);
-    m_pSiteList.reserve(m_pSiteList.size() + count);
-    siteIndex_.reserve(m_pSiteList.size() + count);
+    const qsizetype expected = std::min<qsizetype>(m_pSiteList.size() + count, kMaxSiteRecords);
+    m_pSiteList.reserve(expected);
+    siteIndex_.reserve(expected);
     for (int i = 0; i < count; ++i) {
         if (ucp::kHeaderSize + ucp::kSiteRecordSize * (i + 1) > datagramSize)
             break;
@@ -510,18 +511,30 @@ void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
         }
         LogPrint("    %d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
                  site.Channel, site.Signal, site.Security, site.WirelessType);
-        // One hash lookup per record: a new key's slot starts at 0, so it holds position + 1.
-        qsizetype& slot = siteIndex_[{site.SSID, site.Band}];
-        if (slot == 0) {
+        const auto key = qMakePair(site.SSID, site.Band);
+        const qsizetype position = siteIndex_.value(key);
+        if (position == 0) {
+            if (SiteListFull())
+                continue;
             m_pSiteList.append(site);
-            slot = m_pSiteList.size();
+            siteIndex_.insert(key, m_pSiteList.size());
             continue;
         }
         LogPrint("      Skip");
-        SiteRecord& stored = m_pSiteList[slot - 1];
+        SiteRecord& stored = m_pSiteList[position - 1];
         if (stored.Signal < site.Signal)
             stored = site;
     }
+}
+
+bool TUCP::SiteListFull() {
+    if (m_pSiteList.size() < kMaxSiteRecords)
+        return false;
+    if (!siteListFullLogged_) {
+        siteListFullLogged_ = true;
+        LogPrint("m_pSiteList full (%d), further sites dropped", int(kMaxSiteRecords));
+    }
+    return true;
 }
 
 void TUCP::ProcCmdScanAP(const ucp::Packet& packet) {
@@ -537,8 +550,14 @@ void TUCP::ProcCmdScanAP(const ucp::Packet& packet) {
             stored = device;
             known = true;
         }
-    if (!known)
+    if (known)
+        return;
+    if (m_pAPDevList.size() < kMaxAPDevices) {
         m_pAPDevList.append(device);
+    } else if (!apDevListFullLogged_) {
+        apDevListFullLogged_ = true;
+        LogPrint("m_pAPDevList full (%d), further devices dropped", int(kMaxAPDevices));
+    }
     // The pending ScanAP entry stays: the window ends with its time-out report.
 }
 

@@ -24,6 +24,11 @@ class TUCP : public QObject {
 public:
     using ConsoleSink = std::function<void(const QString&)>;
 
+    // Far above any real survey or LAN: anyone on the LAN can send site and discovery answers,
+    // so the lists stop growing here (records already held still update).
+    static constexpr int kMaxSiteRecords = 512;
+    static constexpr int kMaxAPDevices = 512;
+
     // Opens the endpoint at once (per local address when the computer has several interfaces).
     TUCP(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
          QObject* parent = nullptr);
@@ -107,6 +112,7 @@ private:
     void ProcCmdScanAP(const ucp::Packet& packet);
     void ProcCmdEnableWPS(const ucp::Packet& packet);
     void MergeSiteRecords(const ucp::Packet& packet, int datagramSize);
+    bool SiteListFull();
 
     ProtocolClock& clock_;
     DatagramNetwork& network_;
@@ -130,4 +136,7 @@ private:
     // Position + 1 of each (SSID, band) in m_pSiteList, so that a large survey merges in linear time.
     QHash<QPair<QString, uint8_t>, qsizetype> siteIndex_;
     QList<APDeviceRecord> m_pAPDevList;
+    // Each full list is logged once for the engine's life.
+    bool siteListFullLogged_ = false;
+    bool apDevListFullLogged_ = false;
 };

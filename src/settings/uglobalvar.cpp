@@ -60,7 +60,7 @@ MacAddress& LocalMAC = runValues.LocalMAC;
 APDeviceRecord& SelectedAPDevice = runValues.SelectedAPDevice;
 std::array<uint8_t, 128>& Channels24 = runValues.Channels24;
 std::array<uint8_t, 128>& Channels5 = runValues.Channels5;
-int32_t& WPSPin = runValues.WPSPin;
+quint32& WPSPin = runValues.WPSPin;
 bool& PasswordChangeRequired = runValues.PasswordChangeRequired;
 bool& RememberPassword = runValues.RememberPassword;
 bool& PasswordChangeAccepted = runValues.PasswordChangeAccepted;
@@ -198,7 +198,15 @@ QString LicenceFilePath() {
     return value.isEmpty() ? AppSettings.EULAPath : AppSettings.AppPath + value;
 }
 
+DocumentLauncher SystemDocumentLauncher() {
+    return {platform::hasApplicationFor, platform::shellOpen};
+}
+
 int OpenUserGuide() {
+    return OpenUserGuideWith(SystemDocumentLauncher());
+}
+
+int OpenUserGuideWith(const DocumentLauncher& launcher) {
     const QString name =
         AppSettings.Ini->ReadString(QStringLiteral("Product"), QStringLiteral("UserGuide"), "");
     if (name.isEmpty())
@@ -206,9 +214,9 @@ int OpenUserGuide() {
     const QString document = AppSettings.AppPath + name;
     if (!QFileInfo::exists(document))
         return 2;
-    if (!platform::hasApplicationFor(document))
+    if (!launcher.hasApplicationFor(document))
         return 3;
-    return platform::shellOpen(document) ? 0 : 2;
+    return launcher.open(document) ? 0 : 2;
 }
 
 // ---- Profile --------------------------------------------------------------------------------

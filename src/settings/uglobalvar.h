@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -135,6 +136,13 @@ QString LicenceFilePath();
 
 // 0 opened, 2 could not be opened, 3 no application for the document's type.
 int OpenUserGuide();
+// How the desktop is asked about and handed a document (tests pass their own).
+struct DocumentLauncher {
+    std::function<bool(const QString& path)> hasApplicationFor;
+    std::function<bool(const QString& path)> open;
+};
+DocumentLauncher SystemDocumentLauncher();
+int OpenUserGuideWith(const DocumentLauncher& launcher);
 
 // ---- The wireless profile -------------------------------------------------------------------
 
@@ -204,7 +212,7 @@ struct TRunValues {
     APDeviceRecord SelectedAPDevice;
     std::array<uint8_t, 128> Channels24{};
     std::array<uint8_t, 128> Channels5{};
-    int32_t WPSPin = 0;
+    quint32 WPSPin = 0;
     bool PasswordChangeRequired = false;
     bool RememberPassword = false;
     bool PasswordChangeAccepted = false;
@@ -224,7 +232,7 @@ extern MacAddress& LocalMAC;
 extern APDeviceRecord& SelectedAPDevice;
 extern std::array<uint8_t, 128>& Channels24;
 extern std::array<uint8_t, 128>& Channels5;
-extern int32_t& WPSPin;
+extern quint32& WPSPin;
 extern bool& PasswordChangeRequired;
 extern bool& RememberPassword;
 extern bool& PasswordChangeAccepted;

@@ -181,6 +181,13 @@ bool ParseIPv4(const QString& text, uint8_t out[4]) {
     return true;
 }
 
+std::optional<QString> FormatWPSPin(quint32 pin) {
+    constexpr quint32 kLargestPin = 99999999;
+    if (pin > kLargestPin)
+        return std::nullopt;
+    return QString::asprintf("%08u", unsigned(pin));
+}
+
 QString FormatMAC(const uint8_t bytes[6], MacOrder order) {
     const auto at = [&](int i) { return bytes[order == MacOrder::Reversed ? 5 - i : i]; };
     return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", at(0), at(1), at(2), at(3), at(4), at(5));

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <QByteArray>
 #include <QString>
 
@@ -41,6 +42,8 @@ QString FormatMAC(const uint8_t bytes[6], MacOrder order = MacOrder::Reversed);
 // Comma/blank separated integers (double quotes group); stores the first `max` valid ones and
 // returns how many valid integers there were.
 int ParseIntList(const QString& text, int* out, int max);
+// A WPS PIN has eight digits: "%08u", or nothing when the adapter sent a number above 99999999.
+std::optional<QString> FormatWPSPin(quint32 pin);
 
 // ---- Widget helpers (settings_ui library) ---------------------------------------------------
 

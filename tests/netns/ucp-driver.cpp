@@ -109,7 +109,7 @@ private:
         finish({{"result", 0},
                 {"adapter", macText(engine_.PeerMAC())},
                 {"port", engine_.PeerPort()},
-                {"wpsPin", WPSPin},
+                {"wpsPin", qint64(WPSPin)},
                 {"channels24", channelList(Channels24)},
                 {"channels5", channelList(Channels5)}},
                0);

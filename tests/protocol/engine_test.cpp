@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 QByteArray hex(const char* text) {
@@ -439,6 +441,49 @@ TEST_F(EngineTest, SurveyAnswersMergeBySsidAndBandKeepingTheStrongest) {
 
     engine->GetSiteList(true, 1500);
     EXPECT_EQ(engine->CopySiteList(nullptr), 0) << "a new survey starts empty";
+}
+
+// Site answers are taken whether or not a survey is pending: a flood of them from the LAN.
+TEST_F(EngineTest, SiteListStopsGrowingAtItsBoundButKnownSitesStillUpdate) {
+    loggedIn(adapter);
+    engine->GetSiteList(true, 1500);
+    adapter.answer(ucp::CmdGetSiteList, 4, site("home", 0, 40));
+    clock.advance(2);
+    ASSERT_EQ(posts.size(), 1u);
+    for (int answer = 0; answer < 3; ++answer) {
+        QByteArray records;
+        for (int i = 0; i < 300; ++i)
+            records += site(qPrintable(QStringLiteral("junk-%1-%2").arg(answer).arg(i)), 0, 10);
+        adapter.answer(ucp::CmdGetSiteList, 4, records);
+    }
+    adapter.answer(ucp::CmdGetSiteList, 4, site("home", 0, 90) + site("late", 0, 99));
+    clock.advance(2);
+
+    QList<SiteRecord> sites;
+    EXPECT_EQ(engine->CopySiteList(&sites), TUCP::kMaxSiteRecords);
+    ASSERT_FALSE(sites.isEmpty());
+    EXPECT_EQ(sites.first().SSID, "home");
+    EXPECT_EQ(sites.first().Signal, 90) << "a site already held still takes a stronger signal";
+    EXPECT_FALSE(
+        std::any_of(sites.begin(), sites.end(), [](const SiteRecord& s) { return s.SSID == "late"; }));
+    EXPECT_EQ(logged.count("m_pSiteList full (512), further sites dropped"), 1);
+}
+
+TEST_F(EngineTest, DeviceListStopsGrowingAtItsBoundButKnownDevicesStillUpdate) {
+    engine->ScanAP(true, 3000);
+    adapter.answer(ucp::CmdScanAP, 0, deviceRecord("first", kAdapterMAC, 1), false);
+    for (int i = 0; i < TUCP::kMaxAPDevices + 50; ++i) {
+        const MacAddress mac{0x02, 0xEE, 0x00, 0x00, uint8_t(i >> 8), uint8_t(i)};
+        adapter.answer(ucp::CmdScanAP, 0, deviceRecord("junk", mac, 6), false);
+    }
+    adapter.answer(ucp::CmdScanAP, 0, deviceRecord("renamed", kAdapterMAC, 11), false);
+    clock.advance(3000);
+
+    QList<APDeviceRecord> devices;
+    EXPECT_EQ(engine->CopyAPDevList(&devices), TUCP::kMaxAPDevices);
+    ASSERT_FALSE(devices.isEmpty());
+    EXPECT_EQ(devices.first().DeviceName, "renamed");
+    EXPECT_EQ(logged.count("m_pAPDevList full (512), further devices dropped"), 1);
 }
 
 // ---- Handlers: peer check, outcome bytes, link status ---------------------------------------

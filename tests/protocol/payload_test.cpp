@@ -192,7 +192,7 @@ struct LoginCase {
     const char* name;
     QByteArray payload;
     quint16 port;
-    int32_t pin;
+    quint32 pin;
     std::vector<uint8_t> channels24;
     std::vector<uint8_t> channels5;
 };
@@ -200,6 +200,7 @@ struct LoginCase {
 TEST(LoginData, PortPinAndChannelListsWithinThePayload) {
     const LoginCase cases[] = {
         {"example", hex("0050 00BC614E 02 0106 01 24"), 80, 12345678, {1, 6}, {36}},
+        {"top bit set: unsigned", hex("0050 FFFFFFFF"), 80, 0xFFFFFFFFu, {}, {}},
         {"port only", hex("1770"), 6000, 0, {}, {}},
         {"short PIN ignored", hex("1770 0102"), 6000, 0, {}, {}},
         {"no lists", hex("1770 00000001"), 6000, 1, {}, {}},
@@ -278,6 +279,9 @@ TEST(AnswerRecords, LinkStatusReadsOnlyWhatArrived) {
     } cases[] = {
         {hex("01 4b") + QByteArray("net\0junk", 8), {1, 75, "net"}},
         {hex("02 00") + "unterminated", {2, 0, "unterminated"}},
+        // cut to the SSID field's 32 characters, like the survey and discovery records
+        {hex("01 4b") + QByteArray(65000, 'w'), {1, 75, QString(32, 'w')}},
+        {hex("01 4b") + QByteArray(32, 'w') + QByteArray("\0", 1), {1, 75, QString(32, 'w')}},
         {hex("01 4b"), {1, 75, ""}},
         {hex("01"), {1, 0, ""}},
         {QByteArray(), {0, 0, ""}},

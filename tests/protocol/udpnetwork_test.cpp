@@ -65,6 +65,27 @@ TEST(UdpNetwork, SecondProgramMayBindTheSamePortAndClosedEndpointsCannotSend) {
     EXPECT_FALSE(first->sendTo("x", kLoopback, port));
 }
 
+// A burst of junk before the real answer must not crowd it out: no socket of an endpoint may
+// hold less than a fresh socket gets from the system.
+TEST(UdpNetwork, ReceiveBuffersAreNeverShrunk) {
+    EXPECT_EQ(UdpNetwork::ReceiveBufferRequest(212992), UdpNetwork::kReceiveBuffer);
+    EXPECT_EQ(UdpNetwork::ReceiveBufferRequest(8 << 20), 8 << 20);
+    EXPECT_GE(UdpNetwork::kReceiveBuffer, 1 << 20);
+
+    QUdpSocket fresh;
+    ASSERT_TRUE(fresh.bind(kLoopback, 0));
+    const int systemDefault = fresh.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+    UdpNetwork network;
+    QObject owner;
+    DatagramEndpoint* endpoint = network.createEndpoint(&owner);
+    ASSERT_TRUE(endpoint->open({kLoopback}, freeLoopbackPort()));
+    const QList<QUdpSocket*> sockets = endpoint->findChildren<QUdpSocket*>();
+    ASSERT_FALSE(sockets.isEmpty());
+    for (QUdpSocket* socket : sockets)
+        EXPECT_GE(socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt(),
+                  systemDefault);
+}
+
 TEST(QtClock, SingleShotRunsInTheEventLoopUnlessItsContextIsGone) {
     QtClock clock;
     bool ran = false;

@@ -1,7 +1,8 @@
 #include "settings_fixture.h"
 
+#include "platform/shellopen.h"
+
 #include <QDir>
-#include <QThread>
 
 namespace {
 
@@ -99,53 +100,62 @@ TEST_F(SettingsFixture, LicenceFileByLanguage) {
     }
 }
 
+// What the desktop was asked to open, answering `opens`.
+struct RecordingOpener {
+    QStringList opened;
+    bool opens = true;
+    DocumentLauncher launcher(std::function<bool(const QString&)> hasApplicationFor) {
+        return {std::move(hasApplicationFor), [this](const QString& path) {
+                    opened << path;
+                    return opens;
+                }};
+    }
+};
+
 TEST_F(SettingsFixture, OpenUserGuideFailures) {
+    RecordingOpener desktop;
+    const DocumentLauncher launcher = desktop.launcher(platform::hasApplicationFor);
     load("[Product]\nUserGuide=guide.xyz-unknown\n");
-    EXPECT_EQ(OpenUserGuide(), 2); // the document is missing
+    EXPECT_EQ(OpenUserGuideWith(launcher), 2); // the document is missing
     QFile guide(dir.filePath(QStringLiteral("guide.xyz-unknown")));
     ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
     guide.write("\x01\x02\x03 binary");
     guide.close();
-    EXPECT_EQ(OpenUserGuide(), 3); // nothing on this desktop opens such a file
+    EXPECT_EQ(OpenUserGuideWith(launcher), 3); // nothing on this desktop opens such a file
     load("[Product]\n");
-    EXPECT_EQ(OpenUserGuide(), 2); // no guide named
+    EXPECT_EQ(OpenUserGuideWith(launcher), 2); // no guide named
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
-// A desktop whose only application for PDF files records what it was asked to open.
-TEST_F(SettingsFixture, OpenUserGuideStartsTheDesktopsApplication) {
-    QTemporaryDir desktop;
-    const QString marker = desktop.filePath(QStringLiteral("opened"));
-    QDir().mkpath(desktop.filePath(QStringLiteral("data/applications")));
-    QDir().mkpath(desktop.filePath(QStringLiteral("config")));
+// A desktop whose only application for PDF files is known to xdg-mime; the document goes to the
+// desktop's opener by its full path.
+TEST_F(SettingsFixture, OpenUserGuideHandsTheDocumentToTheDesktop) {
+    QTemporaryDir desktopFolder;
+    QDir().mkpath(desktopFolder.filePath(QStringLiteral("data/applications")));
+    QDir().mkpath(desktopFolder.filePath(QStringLiteral("config")));
     const auto write = [](const QString& path, const QByteArray& content) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     };
-    const QString opener = desktop.filePath(QStringLiteral("opener.sh"));
-    write(opener, "#!/bin/sh\necho \"$1\" > '" + marker.toUtf8() + "'\n");
-    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    write(desktop.filePath(QStringLiteral("data/applications/guideviewer.desktop")),
-          "[Desktop Entry]\nType=Application\nName=Guide viewer\nExec=" + opener.toUtf8() +
-              " %f\nMimeType=application/pdf;\n");
-    write(desktop.filePath(QStringLiteral("config/mimeapps.list")),
+    write(desktopFolder.filePath(QStringLiteral("data/applications/guideviewer.desktop")),
+          "[Desktop Entry]\nType=Application\nName=Guide viewer\nExec=true %f\nMimeType=application/pdf;\n");
+    write(desktopFolder.filePath(QStringLiteral("config/mimeapps.list")),
           "[Default Applications]\napplication/pdf=guideviewer.desktop\n");
-    qputenv("XDG_DATA_HOME", desktop.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", desktop.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("DISPLAY", ":77"); // the desktop's opener only acts with a display
+    qputenv("XDG_DATA_HOME", desktopFolder.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", desktopFolder.filePath(QStringLiteral("config")).toUtf8());
 
     load("[Product]\nUserGuide=guide.pdf\n");
     write(dir.filePath(QStringLiteral("guide.pdf")), "%PDF-1.4\n");
-    EXPECT_EQ(OpenUserGuide(), 0);
-    // The application runs on its own; give it a few seconds to show it was started.
-    for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
-        QThread::msleep(50);
-    QFile opened(marker);
-    ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << "the document was not handed to the application";
-    EXPECT_EQ(opened.readAll().trimmed(), dir.filePath(QStringLiteral("guide.pdf")).toUtf8());
+    RecordingOpener desktop;
+    const DocumentLauncher launcher = desktop.launcher(platform::hasApplicationFor);
+    EXPECT_EQ(OpenUserGuideWith(launcher), 0);
+    EXPECT_EQ(desktop.opened, QStringList{dir.filePath(QStringLiteral("guide.pdf"))});
+
+    desktop.opens = false; // the opener could not be started
+    EXPECT_EQ(OpenUserGuideWith(launcher), 2);
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("DISPLAY");
 }
 
 } // namespace

@@ -104,6 +104,22 @@ TEST(FormatMACTest, ReversedForTheAdapterListWireOrderElsewhere) {
     EXPECT_EQ(FormatMAC(high, MacOrder::Wire), QStringLiteral("AB:0C:FF:00:9E:01"));
 }
 
+TEST(FormatWPSPinTest, EightDigitsOrNothing) {
+    const struct {
+        quint32 pin;
+        std::optional<QString> text;
+    } cases[] = {
+        {0, QStringLiteral("00000000")},
+        {1234, QStringLiteral("00001234")},
+        {99999999, QStringLiteral("99999999")},
+        {100000000, std::nullopt},   // nine digits
+        {0x80000000u, std::nullopt}, // negative when read as signed
+        {0xFFFFFFFFu, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatWPSPin(c.pin), c.text) << c.pin;
+}
+
 TEST(ParseIntListTest, Cases) {
     const struct {
         const char* text;

@@ -251,6 +251,31 @@ TEST_F(AdapterTest, SurveyIsSplitAcrossDatagramsWithRepeatedRecords) {
     EXPECT_EQ(uint8_t(records[4][33]), 1);
 }
 
+// One answer for every record would wrap the 16-bit length field: a large survey is split into
+// answers that each fit one datagram, every record once.
+TEST_F(AdapterTest, LargeSurveyIsSplitIntoAnswersThatFitADatagram) {
+    auto s = baseScenario();
+    s.networks.clear();
+    for (int i = 0; i < 2000; ++i)
+        s.networks << network(qPrintable(QStringLiteral("net%1").arg(i)), 0, 6, 50, 0);
+    bench.start(s);
+    ASSERT_TRUE(bench.login());
+    const QList<Answer> got = bench.exchange(8, 4, {}, "pelto", 1000);
+    ASSERT_EQ(got.size(), 2);
+    QStringList ssids;
+    for (const Answer& answer : got) {
+        EXPECT_LE(answer.raw.size(), 65507);
+        EXPECT_EQ(answer.raw.size(), 20 + answer.payload.size()) << "the length field tells the truth";
+        const QByteArray clear = answer.clear("pelto");
+        ASSERT_EQ(clear.size() % 38, 0);
+        for (int at = 0; at < clear.size(); at += 38)
+            ssids << QString::fromLatin1(clear.mid(at, 33).constData());
+    }
+    ASSERT_EQ(ssids.size(), 2000);
+    EXPECT_EQ(ssids.first(), "net0");
+    EXPECT_EQ(ssids.last(), "net1999");
+}
+
 TEST_F(AdapterTest, SurveyWithNothingInRangeIsOneEmptyAnswer) {
     auto s = baseScenario();
     s.networks.clear();

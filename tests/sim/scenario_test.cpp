@@ -85,6 +85,7 @@ TEST(Scenario, RefusesMistakesWithWhereTheyAre) {
         {R"({"networks": [{"ssid": "123456789012345678901234567890123"}]})", "scenario.networks[0].ssid"},
         {R"({"networks": [{"ssid": "a", "colour": 1}]})", "scenario.networks[0]: unknown key \"colour\""},
         {R"({"survey": {"repeats": 0}})", "scenario.survey.repeats"},
+        {R"({"survey": {"recordsPerDatagram": 1724}})", "scenario.survey.recordsPerDatagram"}, // 65,532 bytes
         {R"({"wps": {"start": true}})", "scenario.wps: unknown key"},
         {R"({"faults": {"ignore": {"Fly": 1}}})", "scenario.faults.ignore: unknown command \"Fly\""},
         {R"({"faults": {"fail": {"Reboot": false}}})", "scenario.faults.fail.Reboot"},

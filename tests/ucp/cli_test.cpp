@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -165,6 +167,25 @@ TEST_F(Inputs, SecretFilesLoseOneTrailingLineBreakOnly) {
     }
     EXPECT_TRUE(ReadSecretFile(source(), QStringLiteral("missing"), QStringLiteral("the password"))
                     .error.text.contains(QLatin1String("cannot read the password from missing")));
+}
+
+// An endless or huge file (--psk-file /dev/zero) is refused after a few KiB, never read whole.
+TEST_F(Inputs, FilesLongerThanTheBoundAreRefused) {
+    files = {{"fits", QByteArray(kMaxInputFileSize, 'k')}, {"long", QByteArray(kMaxInputFileSize + 1, 'k')}};
+    EXPECT_TRUE(ReadSecretFile(source(), QStringLiteral("fits"), QStringLiteral("the password")).secret);
+    const SecretRead tooLong =
+        ReadSecretFile(source(), QStringLiteral("long"), QStringLiteral("the password"));
+    EXPECT_FALSE(tooLong.secret);
+    EXPECT_EQ(tooLong.error.text,
+              QStringLiteral("cannot read the password from long: the file is longer than 4096 bytes"));
+    EXPECT_EQ(errorKey("configure --ssid x --security wpa2 --psk-file long"),
+              QStringLiteral("cannot read the WPA passphrase from long: the file is longer than 4096 bytes"));
+    EXPECT_EQ(errorKey("configure --ssid x --security wep128 --wep-key-file long"),
+              QStringLiteral("cannot read the WEP keys from long: the file is longer than 4096 bytes"));
+
+    const std::optional<QByteArray> zeros = SystemFiles()(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zeros);
+    EXPECT_EQ(zeros->size(), kMaxInputFileSize + 1);
 }
 
 TEST_F(Inputs, LoginPasswordComesFromFileThenEnvironmentThenStore) {
@@ -421,6 +442,50 @@ TEST(Report, TerminalSafeText) {
         EXPECT_EQ(TerminalSafe(QString::fromLatin1(c.in)).toUtf8(), c.out) << c.in.toHex().toStdString();
 }
 
+// The -v lines of ucp and ucp-sim are UTF-8 with wire text inside (an SSID byte 0x9B arrives as
+// U+009B): no C0 or C1 control may reach the terminal raw.
+TEST(Report, DiagnosticLinesAreTerminalSafe) {
+    const struct {
+        std::string_view line;
+        std::string_view shown;
+    } cases[] = {
+        {"SSID=HomeNet Band=0", "SSID=HomeNet Band=0"},
+        {"SSID=Caf\xC3\xA9", "SSID=Caf\xC3\xA9"},
+        {"SSID=a\xC2\x9B"
+         "2Jb",
+         "SSID=a\\xC2\\x9B2Jb"},                    // CSI, the C1 form of an escape sequence
+        {"SSID=\xC2\x85x", "SSID=\\xC2\\x85x"},     // NEL
+        {"\x1B]0;title\x07", "\\x1B]0;title\\x07"}, // C0 escape sequence and BEL
+        {"a\tb\rc", "a\\x09b\\x0Dc"},
+        {"stray \x9B byte", "stray \\x9B byte"},
+        {"del\x7F", "del\\x7F"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TerminalSafeBytes(c.line), c.shown) << c.line;
+        std::FILE* stream = std::tmpfile();
+        ASSERT_NE(stream, nullptr);
+        WriteTerminalLine(stream, c.line);
+        std::rewind(stream);
+        char written[256] = {};
+        const size_t length = std::fread(written, 1, sizeof written, stream);
+        std::fclose(stream);
+        EXPECT_EQ(std::string_view(written, length), std::string(c.shown) + '\n');
+    }
+}
+
+TEST(Output, JsonKeepsC1ControlsEscaped) {
+    const QString ssid = QString::fromLatin1("a\x9B[2Jb\x85\xE9");
+    CommandResult result;
+    result.json = {{"networks", QJsonArray{SiteJson({ssid, 0, 1, 50, 0, 0})}}};
+    const QByteArray document = ResultDocument(result);
+    EXPECT_FALSE(document.contains("\xC2\x9B"));
+    EXPECT_FALSE(document.contains("\xC2\x85"));
+    EXPECT_TRUE(document.contains("\\u009b"));
+    EXPECT_TRUE(document.contains("\xC3\xA9")) << "printable text stays as it is";
+    EXPECT_EQ(documentOf(document).value("networks").toArray().first().toObject().value("ssid").toString(),
+              ssid);
+}
+
 TEST(Report, Records) {
     SiteRecord weak{QStringLiteral("A"), 0, 1, 20, 0, 0};
     SiteRecord strong{QStringLiteral("B"), 1, 36, 90, 2, 0};
@@ -430,6 +495,7 @@ TEST(Report, Records) {
     EXPECT_EQ(SiteJson(strong),
               (QJsonObject{{"ssid", "B"}, {"band", 1}, {"channel", 36}, {"signal", 90}, {"security", 2}}));
     EXPECT_EQ(WPSPinText(1234), QStringLiteral("00001234"));
+    EXPECT_TRUE(WPSPinText(0xFFFFFFFFu).startsWith(QStringLiteral("out of range")));
     EXPECT_EQ(HeaderOrderMAC({0x00, 0x0C, 0x43, 0x26, 0x60, 0x01}), QStringLiteral("00:0C:43:26:60:01"));
     std::array<uint8_t, 128> channels{};
     channels.fill(0xFF);

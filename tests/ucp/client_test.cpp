@@ -360,6 +360,33 @@ TEST_F(UcpClientTest, WPSPinShowsThePinFirst) {
     EXPECT_TRUE(announced.first().contains(QStringLiteral("00001234")));
 }
 
+// A PIN field that no eight-digit PIN fills: said plainly, never shown as a wrong PIN, and the
+// PIN method is not started with it.
+TEST_F(UcpClientTest, OutOfRangeWPSPinIsNamedAndNotUsed) {
+    for (const quint32 pin : {100000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(pin);
+        adapters.clear();
+        auto scenario = homeScenario();
+        scenario.wpsPin = pin;
+        QStringList heard;
+        QObject::connect(&startAdapter(scenario), &sim::SimulatedAdapter::logLine,
+                         [&heard](const QString& line) { heard << line; });
+        prepare();
+        const CommandResult login = client->Login(std::nullopt);
+        ASSERT_EQ(login.result, 0);
+        EXPECT_TRUE(login.json.value("wps_pin").isNull());
+        EXPECT_TRUE(login.text.contains(QStringLiteral("WPS PIN           out of range")))
+            << login.text.toStdString();
+
+        announced.clear();
+        const CommandResult wps = client->Wps(std::nullopt, 1, std::nullopt);
+        EXPECT_EQ(wps.result, TASK_RESULT_FAILED);
+        EXPECT_TRUE(wps.problem.contains(QStringLiteral("out of range")));
+        EXPECT_TRUE(announced.isEmpty());
+        EXPECT_TRUE(heard.filter(QStringLiteral("rx EnableWPS")).isEmpty()) << "WPS was started";
+    }
+}
+
 TEST_F(UcpClientTest, WPSThatNeverJoinsTimesOut) {
     auto scenario = homeScenario();
     scenario.wps.reportMs = 10 * 60 * 1000; // stays "in WPS" past the time limit

@@ -2,6 +2,7 @@
 #include "simulatedadapter.h"
 
 #include "protocol/udpnetwork.h"
+#include "terminaltext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ bool quitOnTerminationSignals(QCoreApplication& app) {
 }
 
 void printError(const QString& text) {
-    std::fprintf(stderr, "ucp-sim: %s\n", qPrintable(text));
+    WriteTerminalLine(stderr, (QStringLiteral("ucp-sim: ") + text).toStdString());
 }
 
 struct BindChoice {
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
         auto* adapter = new sim::SimulatedAdapter(scenario, network, clock, options, &app);
         if (verbose)
             QObject::connect(adapter, &sim::SimulatedAdapter::logLine, &app,
-                             [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+                             [](const QString& line) { WriteTerminalLine(stderr, line.toStdString()); });
         if (!adapter->start()) {
             printError(QStringLiteral("%1: cannot listen on its UDP ports").arg(scenario.name));
             return 3;

@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include "simpacket.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -184,7 +186,8 @@ void readConfiguration(ObjectReader& reader, AdapterConfiguration& config) {
 }
 
 void readSurvey(ObjectReader& reader, SurveyBehaviour& survey) {
-    reader.readInt(QStringLiteral("recordsPerDatagram"), survey.recordsPerDatagram, 0, 1724);
+    reader.readInt(QStringLiteral("recordsPerDatagram"), survey.recordsPerDatagram, 0,
+                   kMaxSiteRecordsPerAnswer);
     reader.readInt(QStringLiteral("repeats"), survey.repeats, 1, 10);
     reader.readInt(QStringLiteral("delayMs"), survey.delayMs, 0, 600000);
     reader.readInt(QStringLiteral("gapMs"), survey.gapMs, 0, 600000);

@@ -45,7 +45,7 @@ struct AdapterConfiguration {
 };
 
 struct SurveyBehaviour {
-    int recordsPerDatagram = 0; // 0: every record in one answer
+    int recordsPerDatagram = 0; // 0: as many records as one datagram holds
     int repeats = 1;            // times each network is reported (earlier copies weaker)
     int delayMs = 0;            // before the first answer
     int gapMs = 50;             // between answers

@@ -28,6 +28,10 @@ inline constexpr int kHeaderSize = 20;
 inline constexpr int kMaxPayload = 65536;
 inline constexpr int kSiteRecordSize = 38;
 inline constexpr int kDeviceRecordSize = 98;
+// The most an IPv4 UDP datagram carries; the 16-bit length field could say a little more.
+inline constexpr int kMaxDatagram = 65507;
+// Site records that fit in one survey answer; a larger survey goes out in several answers.
+inline constexpr int kMaxSiteRecordsPerAnswer = (kMaxDatagram - kHeaderSize) / kSiteRecordSize;
 inline constexpr int kLoginPayloadSize = 94;
 inline constexpr char kMagic[] = "SWP12345";
 inline constexpr char kClientPhrase[] =

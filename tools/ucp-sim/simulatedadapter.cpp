@@ -359,7 +359,7 @@ QList<QByteArray> SimulatedAdapter::surveyAnswers(bool empty) const {
             for (const NetworkInRange& network : scenario_.networks)
                 records << siteRecord(network, std::max(0, network.signal - 10 * round));
     const int perAnswer = scenario_.survey.recordsPerDatagram > 0 ? scenario_.survey.recordsPerDatagram
-                                                                  : std::max<int>(1, int(records.size()));
+                                                                  : kMaxSiteRecordsPerAnswer;
     QList<QByteArray> answers;
     for (int at = 0; at < records.size(); at += perAnswer) {
         QByteArray payload;

@@ -361,8 +361,11 @@ configure:
 
 wps: --new-password-file and --remember as for configure.
 
-Secrets are read from files or the environment, never from the command line. A trailing line
-break in a file is not part of the secret.
+Secrets are read from files (at most 4096 bytes) or the environment, never from the command
+line. A trailing line break in a file is not part of the secret.
+
+The protocol's traffic is obfuscated, not encrypted: anyone on the same network can read the
+passwords and keys it carries. Use ucp only on a network you trust.
 
 Exit status: 0 success, 1 the adapter reported a failure (or the link stayed down),
 2 usage or input error, 5 no answer, 6 login refused.

@@ -8,6 +8,7 @@
 #include "protocol/uucp.h"
 #include "report.h"
 #include "settings/udebug.h"
+#include "settings/uutility.h"
 #include "waiter.h"
 
 #include <QJsonArray>
@@ -270,14 +271,19 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
         return Failed(result);
     SetPasswords(newPassword);
 
+    // No router takes a PIN of more than eight digits: WPS is not started with it.
+    const std::optional<QString> pin = FormatWPSPin(WPSPin);
+    if (method == 1 && !pin)
+        return {
+            TASK_RESULT_FAILED, {}, {}, QStringLiteral("the adapter's WPS PIN is out of range; try wps pbc")};
+
     if (const int enabled = EnableWPS())
         return Failed(enabled);
 
     ResetProfile(WirelessProfile);
     WirelessProfile.WPSMethod = method;
-    const QString pin = WPSPinText(WPSPin);
     if (method == 1 && announce_)
-        announce_(QStringLiteral("WPS PIN %1: enter it at the router now").arg(pin));
+        announce_(QStringLiteral("WPS PIN %1: enter it at the router now").arg(*pin));
     else if (announce_)
         announce_(QStringLiteral("press the WPS button on the router now"));
 
@@ -322,7 +328,7 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
         problem = LinkProblem(result);
     QJsonObject json{{"wps_state", int(state)}, {"link", LinkJson(LinkStatus)}};
     if (method == 1)
-        json.insert(QStringLiteral("pin"), pin);
+        json.insert(QStringLiteral("pin"), *pin);
     return {result, json, wpsStateText(state) + QLatin1Char('\n') + LinkText(LinkStatus), problem};
 }
 

@@ -33,8 +33,14 @@ QByteArray withoutTrailingBreak(QByteArray bytes) {
 std::optional<QByteArray> readFile(const FileSource& files, const QString& path, const QString& what,
                                    InputError& error) {
     std::optional<QByteArray> bytes = files(path);
-    if (!bytes)
+    if (!bytes) {
         error = plain(QStringLiteral("cannot read %1 from %2").arg(what, path));
+    } else if (bytes->size() > kMaxInputFileSize) {
+        error = plain(QStringLiteral("cannot read %1 from %2: the file is longer than %3 bytes")
+                          .arg(what, path)
+                          .arg(kMaxInputFileSize));
+        bytes.reset();
+    }
     return bytes;
 }
 
@@ -161,7 +167,14 @@ FileSource SystemFiles() {
                                 : (file.setFileName(path), file.open(QIODevice::ReadOnly));
         if (!opened)
             return std::nullopt;
-        return file.readAll();
+        QByteArray bytes;
+        while (bytes.size() <= kMaxInputFileSize) {
+            const QByteArray chunk = file.read(kMaxInputFileSize + 1 - bytes.size());
+            if (chunk.isEmpty())
+                break;
+            bytes += chunk;
+        }
+        return bytes;
     };
 }
 

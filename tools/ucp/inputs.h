@@ -9,6 +9,10 @@
 
 // Where `ucp` reads its files: a path, or "-" for standard input. Nothing when unreadable.
 using FileSource = std::function<std::optional<QByteArray>(const QString& path)>;
+// Every file `ucp` reads is small (passwords, keys); anything longer is refused.
+inline constexpr qsizetype kMaxInputFileSize = 4096;
+// Reads at most kMaxInputFileSize + 1 bytes of a file, so that a longer one (or an endless one such
+// as /dev/zero) shows as too long without being read whole.
 FileSource SystemFiles();
 
 // An input that cannot be used: the text to show, and the message key when a shared rule

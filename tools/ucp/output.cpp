@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include "protocol/ucpdefs.h"
+#include "terminaltext.h"
 
 #include <QJsonDocument>
 
@@ -14,6 +15,11 @@ void writeTo(FILE* stream, const QByteArray& bytes) {
     std::fflush(stream);
 }
 
+// One line; adapter texts inside keep their value but no C1 control reaches a terminal raw.
+QByteArray compactJson(const QJsonObject& document) {
+    return TerminalSafeJson(QJsonDocument(document).toJson(QJsonDocument::Compact)) + '\n';
+}
+
 } // namespace
 
 Output::Output(bool json, Writer out, Writer err)
@@ -22,8 +28,7 @@ Output::Output(bool json, Writer out, Writer err)
 
 void Output::Help(const QString& usage) {
     if (json_)
-        out_(QJsonDocument(QJsonObject{{"result", 0}, {"usage", usage}}).toJson(QJsonDocument::Compact) +
-             '\n');
+        out_(compactJson(QJsonObject{{"result", 0}, {"usage", usage}}));
     else
         out_(usage.toUtf8());
 }
@@ -39,7 +44,7 @@ int Output::UsageError(const QString& text, const QString& messageKey, int exitC
         QJsonObject document{{"result", exitCode}, {"error", text}};
         if (!messageKey.isEmpty())
             document.insert(QStringLiteral("message_key"), messageKey);
-        out_(QJsonDocument(document).toJson(QJsonDocument::Compact) + '\n');
+        out_(compactJson(document));
     }
     return exitCode;
 }
@@ -77,15 +82,9 @@ QByteArray ResultDocument(const CommandResult& result) {
     document.insert(QStringLiteral("result"), result.result);
     if (result.result != TASK_RESULT_SUCCESS)
         document.insert(QStringLiteral("error"), ProblemText(result));
-    return QJsonDocument(document).toJson(QJsonDocument::Compact) + '\n';
+    return compactJson(document);
 }
 
 void WriteDiagnostic(std::string_view line) {
-    std::string safe(line);
-    for (char& c : safe)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    safe += '\n';
-    std::fwrite(safe.data(), 1, safe.size(), stderr);
-    std::fflush(stderr);
+    WriteTerminalLine(stderr, line);
 }

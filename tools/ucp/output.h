@@ -34,5 +34,5 @@ QByteArray ResultDocument(const CommandResult& result);
 // What a failed result means, for a person.
 QString ProblemText(const CommandResult& result);
 
-// A diagnostic line on stderr, control characters replaced.
+// A diagnostic line on stderr, made terminal-safe (WriteTerminalLine).
 void WriteDiagnostic(std::string_view line);

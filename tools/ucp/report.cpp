@@ -24,59 +24,6 @@ QList<SiteRecord> StrongestFirst(QList<SiteRecord> sites) {
     return sites;
 }
 
-namespace {
-
-QString escaped(uint8_t byte) {
-    return QString::asprintf("\\x%02X", byte);
-}
-
-// Length of the well-formed UTF-8 sequence at `at`, and its code point; 0 when there is none.
-int utf8Sequence(const QByteArray& bytes, qsizetype at, char32_t& codePoint) {
-    const auto lead = uint8_t(bytes[at]);
-    const int length = lead >= 0xF0 && lead <= 0xF4  ? 4
-                       : lead >= 0xE0                ? 3
-                       : lead >= 0xC2 && lead < 0xE0 ? 2
-                                                     : 0;
-    if (length == 0 || at + length > bytes.size())
-        return 0;
-    codePoint = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = uint8_t(bytes[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        codePoint = codePoint << 6 | (next & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-bool isControl(char32_t codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
-}
-
-} // namespace
-
-QString TerminalSafe(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    QString safe;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const auto byte = uint8_t(bytes[at]);
-        char32_t codePoint = byte;
-        const int length = byte < 0x80 ? 1 : utf8Sequence(bytes, at, codePoint);
-        if (length == 0 || isControl(codePoint)) {
-            for (int i = 0; i < std::max(length, 1); ++i)
-                safe += escaped(uint8_t(bytes[at + i]));
-            at += std::max(length, 1);
-        } else {
-            safe += QString::fromUtf8(bytes.mid(at, length));
-            at += length;
-        }
-    }
-    return safe;
-}
-
 QJsonObject LinkJson(const LinkStatusRecord& link) {
     return {{"state", link.State}, {"signal", link.Signal}, {"ssid", link.SSID}};
 }
@@ -106,14 +53,24 @@ QJsonArray ChannelsJson(const std::array<uint8_t, 128>& channels) {
     return array;
 }
 
-QString WPSPinText(int32_t pin) {
-    return QString::asprintf("%08d", pin);
+QString WPSPinText(quint32 pin) {
+    return FormatWPSPin(pin).value_or(QStringLiteral("out of range (the adapter sent more than 8 digits)"));
 }
+
+namespace {
+
+// null when out of range
+QJsonValue pinJson(quint32 pin) {
+    const std::optional<QString> text = FormatWPSPin(pin);
+    return text ? QJsonValue(*text) : QJsonValue();
+}
+
+} // namespace
 
 QJsonObject LoginJson(const LoginFacts& facts) {
     return {{"mac", HeaderOrderMAC(facts.mac)},
             {"port", facts.port},
-            {"wps_pin", WPSPinText(facts.wpsPin)},
+            {"wps_pin", pinJson(facts.wpsPin)},
             {"channels_24", ChannelsJson(facts.channels24)},
             {"channels_5", ChannelsJson(facts.channels5)}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/uglobalvar.h"
+#include "terminaltext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,9 +16,6 @@ QString HeaderOrderMAC(const MacAddress& mac);
 QList<int> ChannelList(const std::array<uint8_t, 128>& channels);
 // Strongest signal first; equal signals keep the order they were received in.
 QList<SiteRecord> StrongestFirst(QList<SiteRecord> sites);
-// Adapter text (one character per byte) for a terminal: well-formed UTF-8 is decoded, control
-// characters and stray bytes become \xNN, so that an adapter cannot drive the terminal.
-QString TerminalSafe(const QString& text);
 
 QJsonObject LinkJson(const LinkStatusRecord& link);
 QJsonObject SiteJson(const SiteRecord& site);
@@ -28,12 +26,13 @@ QJsonArray ChannelsJson(const std::array<uint8_t, 128>& channels);
 struct LoginFacts {
     MacAddress mac{};
     int port = 0;
-    int32_t wpsPin = 0;
+    quint32 wpsPin = 0;
     std::array<uint8_t, 128> channels24{};
     std::array<uint8_t, 128> channels5{};
 };
 QJsonObject LoginJson(const LoginFacts& facts);
-QString WPSPinText(int32_t pin); // "%08d"
+// The eight digits, or what a person is told when the adapter sent a number no PIN can have.
+QString WPSPinText(quint32 pin);
 
 QString LinkText(const LinkStatusRecord& link);
 QString LoginText(const LoginFacts& facts);

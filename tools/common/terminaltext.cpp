@@ -1,0 +1,89 @@
+#include "terminaltext.h"
+
+#include <algorithm>
+
+namespace {
+
+void appendEscaped(std::string& out, uint8_t byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0x0F];
+}
+
+// Length of the well-formed UTF-8 sequence at `at`, and its code point; 0 when there is none.
+int utf8Sequence(std::string_view bytes, size_t at, char32_t& codePoint) {
+    const auto lead = uint8_t(bytes[at]);
+    const int length = lead >= 0xF0 && lead <= 0xF4  ? 4
+                       : lead >= 0xE0                ? 3
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                     : 0;
+    if (length == 0 || at + size_t(length) > bytes.size())
+        return 0;
+    codePoint = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto next = uint8_t(bytes[at + size_t(i)]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        codePoint = codePoint << 6 | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+bool isControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
+}
+
+} // namespace
+
+std::string TerminalSafeBytes(std::string_view bytes) {
+    std::string safe;
+    safe.reserve(bytes.size());
+    for (size_t at = 0; at < bytes.size();) {
+        const auto byte = uint8_t(bytes[at]);
+        char32_t codePoint = byte;
+        const int length = byte < 0x80 ? 1 : utf8Sequence(bytes, at, codePoint);
+        const size_t taken = size_t(std::max(length, 1));
+        if (length == 0 || isControl(codePoint)) {
+            for (size_t i = 0; i < taken; ++i)
+                appendEscaped(safe, uint8_t(bytes[at + i]));
+        } else {
+            safe.append(bytes.substr(at, taken));
+        }
+        at += taken;
+    }
+    return safe;
+}
+
+QString TerminalSafe(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return QString::fromStdString(
+        TerminalSafeBytes(std::string_view(bytes.constData(), size_t(bytes.size()))));
+}
+
+// In UTF-8, C2 is only ever a lead byte, and C2 80..C2 9F are exactly U+0080..U+009F; JSON's own
+// syntax is ASCII, so these can only be inside strings.
+QByteArray TerminalSafeJson(const QByteArray& document) {
+    QByteArray safe;
+    safe.reserve(document.size());
+    for (qsizetype at = 0; at < document.size(); ++at) {
+        const auto next = at + 1 < document.size() ? uint8_t(document[at + 1]) : 0;
+        if (uint8_t(document[at]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            safe += QByteArray("\\u00") + QByteArray::number(next, 16);
+            ++at;
+        } else {
+            safe += document[at];
+        }
+    }
+    return safe;
+}
+
+void WriteTerminalLine(std::FILE* stream, std::string_view line) {
+    std::string safe = TerminalSafeBytes(line);
+    safe += '\n';
+    std::fwrite(safe.data(), 1, safe.size(), stream);
+    std::fflush(stream);
+}

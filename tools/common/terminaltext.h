@@ -1,0 +1,20 @@
+#pragma once
+// Text that came from the wire, made harmless for a terminal: `ucp` and `ucp-sim` print adapter
+// and client texts (SSIDs, names) that anyone on the LAN can choose.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Well-formed UTF-8 passes; C0 and C1 control characters (escape sequences among them), DEL and
+// stray bytes become \xNN, byte by byte.
+std::string TerminalSafeBytes(std::string_view bytes);
+// Adapter text (one character per byte) the same way, decoded.
+QString TerminalSafe(const QString& text);
+// A JSON document with its C1 control characters written as \u0080..\u009F (the same value;
+// toJson writes them raw, and C0 it escapes already).
+QByteArray TerminalSafeJson(const QByteArray& document);
+// One line (UTF-8) to `stream`, made safe, with its line break; flushed.
+void WriteTerminalLine(std::FILE* stream, std::string_view line);
