@@ -1,5 +1,6 @@
 #include "wizard/uformmain.h"
 
+#include "pages/uframeconnectmethod.h"
 #include "pages/uframecreateprof.h"
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
@@ -9,6 +10,7 @@
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "pages/uframewnlist.h"
+#include "pages/uframewpsproc.h"
 #include "platform/shellopen.h"
 #include "platform/toplevelwindow.h"
 #include "protocol/dispatch/mainrouting.h"
@@ -237,11 +239,18 @@ void TFormMain::CreateOtherPages() {
     FrameInstruction1 = new TFrameInstruction(*this, this);
     place(FrameInstruction1);
     FrameNewPw1 = place(new TFrameNewPw(*this, this));
-    FrameConnectMethod1 = placeholder("TFrameConnectMethod", "ImgFrBgConnectMethod");
+    FrameConnectMethod1 = new TFrameConnectMethod(*this, this);
+    place(FrameConnectMethod1);
+    connect(FrameConnectMethod1, &TFrameConnectMethod::BtnSkipClick, this, &TFormMain::BtnNextClick);
     FrameWNList1 = place(new TFrameWNList(*this, this));
     FrameCreateProf1 = new TFrameCreateProf(*this, this);
     place(FrameCreateProf1);
-    FrameWPSProc1 = container("TFrameWPSProc", "ImgFrBgWPSMethod");
+    FrameWPSProc1 = new TFrameWPSProc(*this, this);
+    place(FrameWPSProc1);
+    TFrameWPSProgress* wpsProgress = FrameWPSProc1->FrameWPSProgress1;
+    connect(wpsProgress, &TFrameWPSProgress::PressNext, this, &TFormMain::BtnNextClick);
+    connect(wpsProgress, &TFrameWPSProgress::ShownChanged, this, &TFormMain::RouteViewChanged);
+    connect(routing_, &TMainRouting::WPSProgressOutcome, wpsProgress, &TFrameWPSProgress::Outcome);
     FrameLinkStatus1 = new TFrameLinkStatus(*this, this, services_.random);
     place(FrameLinkStatus1);
     FrameInstLast1 = new TFrameInstLast(*this, this);
@@ -566,6 +575,8 @@ void TFormMain::RouteViewChanged() {
     MainView view = MainView::Other;
     if (CurrentPage == FrameConnectMethod1)
         view = MainView::ConnectMethod;
+    else if (CurrentPage == FrameWPSProc1 && FrameWPSProc1->ProgressShowing())
+        view = MainView::WPSProgress;
     routing_->SetView(view);
 }
 

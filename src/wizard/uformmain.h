@@ -22,6 +22,8 @@ class TFrameInstLast;
 class TFrameLinkStatus;
 class TFrameFinish;
 class TFrameCreateProf;
+class TFrameConnectMethod;
+class TFrameWPSProc;
 class TFormProgress;
 class TFormUDPConsole;
 
@@ -70,6 +72,7 @@ public:
     WizardDialogs& Dialogs() override { return *dialogs_; }
     TFormUDP& Dispatcher() override { return *dispatcher_; }
     ProtocolClock& Clock() override { return services_.clock; }
+    void ShowUserGuide() override { BtnUGClick(); }
 
     TFrameBase* CurrentPage = nullptr;
     int ButtonRowRight = 741;
@@ -145,10 +148,10 @@ public:
     TFrameLicense* FrameLicense1 = nullptr;
     TFrameInstruction* FrameInstruction1 = nullptr;
     TFrameBase* FrameNewPw1 = nullptr;
-    TFrameBase* FrameConnectMethod1 = nullptr;
+    TFrameConnectMethod* FrameConnectMethod1 = nullptr;
     TFrameBase* FrameWNList1 = nullptr;
     TFrameCreateProf* FrameCreateProf1 = nullptr;
-    TFrameContainer* FrameWPSProc1 = nullptr;
+    TFrameWPSProc* FrameWPSProc1 = nullptr;
     TFrameLinkStatus* FrameLinkStatus1 = nullptr;
     TFrameInstLast* FrameInstLast1 = nullptr;
     TFrameFinish* FrameFinish1 = nullptr;
