@@ -95,9 +95,20 @@ bool TFrameWPSMethod::LeavePage(TFrameBase* to, PageDirection direction) {
     return TFrameBase::LeavePage(to, direction);
 }
 
-// ---- Push button ---------------------------------------------------------------------------
+// ---- Push button and PIN -------------------------------------------------------------------
 
-TFrameWPSPBC::TFrameWPSPBC(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+bool TFrameWPSWatch::EnterPage(TFrameBase* from, PageDirection direction) {
+    Host().Dispatcher().StartWPSWatch();
+    return TFrameBase::EnterPage(from, direction);
+}
+
+bool TFrameWPSWatch::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Back)
+        Host().Dispatcher().StopWPSWatch(WPSState::Waiting);
+    return TFrameBase::LeavePage(to, direction);
+}
+
+TFrameWPSPBC::TFrameWPSPBC(PageHost& host, QWidget* parent) : TFrameWPSWatch(host, parent) {
     LbInfo = new TArtworkLink(this);
     LbInfo->setObjectName(QStringLiteral("LbInfo"));
     LbInfo->setGeometry(131, 432, 38, 21);
@@ -111,20 +122,7 @@ void TFrameWPSPBC::InitPage() {
     TFrameBase::InitPage();
 }
 
-bool TFrameWPSPBC::EnterPage(TFrameBase* from, PageDirection direction) {
-    Host().Dispatcher().StartWPSWatch();
-    return TFrameBase::EnterPage(from, direction);
-}
-
-bool TFrameWPSPBC::LeavePage(TFrameBase* to, PageDirection direction) {
-    if (direction == PageDirection::Back)
-        Host().Dispatcher().StopWPSWatch(WPSState::Waiting);
-    return TFrameBase::LeavePage(to, direction);
-}
-
-// ---- PIN -----------------------------------------------------------------------------------
-
-TFrameWPSPIN::TFrameWPSPIN(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameWPSPIN::TFrameWPSPIN(PageHost& host, QWidget* parent) : TFrameWPSWatch(host, parent) {
     EdtPIN = new QLineEdit(this);
     EdtPIN->setObjectName(QStringLiteral("EdtPIN"));
     EdtPIN->setGeometry(400, 242, 193, 24);
@@ -146,14 +144,7 @@ bool TFrameWPSPIN::EnterPage(TFrameBase* from, PageDirection direction) {
     const std::optional<QString> pin = FormatWPSPin(uint32_t(WPSPin));
     EdtPIN->setText(
         pin ? *pin : ReadMessage(QStringLiteral("MsgNoWPSPin"), QStringLiteral("No valid PIN reported")));
-    Host().Dispatcher().StartWPSWatch();
-    return TFrameBase::EnterPage(from, direction);
-}
-
-bool TFrameWPSPIN::LeavePage(TFrameBase* to, PageDirection direction) {
-    if (direction == PageDirection::Back)
-        Host().Dispatcher().StopWPSWatch(WPSState::Waiting);
-    return TFrameBase::LeavePage(to, direction);
+    return TFrameWPSWatch::EnterPage(from, direction);
 }
 
 // ---- Progress ------------------------------------------------------------------------------

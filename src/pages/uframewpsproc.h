@@ -28,27 +28,34 @@ public:
     TRadioLabel* LbPIN;
 };
 
-// The push-button instructions; the watch for the adapter's WPS runs while they show.
-class TFrameWPSPBC : public TFrameBase {
+// A page shown while the user starts WPS at the router: entering it starts watching the adapter
+// afresh, going back gives up the watch.
+class TFrameWPSWatch : public TFrameBase {
+    Q_OBJECT
+public:
+    using TFrameBase::TFrameBase;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+    bool LeavePage(TFrameBase* to, PageDirection direction) override;
+};
+
+// The push-button instructions.
+class TFrameWPSPBC : public TFrameWPSWatch {
     Q_OBJECT
 public:
     TFrameWPSPBC(PageHost& host, QWidget* parent);
     void InitPage() override;
-    bool EnterPage(TFrameBase* from, PageDirection direction) override;
-    bool LeavePage(TFrameBase* to, PageDirection direction) override;
 
     // Over the artwork's help link: opens the user guide.
     QAbstractButton* LbInfo;
 };
 
 // The adapter's PIN for the user to type into the router.
-class TFrameWPSPIN : public TFrameBase {
+class TFrameWPSPIN : public TFrameWPSWatch {
     Q_OBJECT
 public:
     TFrameWPSPIN(PageHost& host, QWidget* parent);
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
-    bool LeavePage(TFrameBase* to, PageDirection direction) override;
 
     QLineEdit* EdtPIN;
 };

@@ -21,14 +21,6 @@ namespace {
 
 using sim::Command;
 
-QStringList names(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* name : list)
-        out << QString::fromLatin1(name);
-    out.sort();
-    return out;
-}
-
 class WpsPages : public WizardFixture {
 protected:
     void SetUp() override {
@@ -227,13 +219,13 @@ TEST_F(WpsPages, PINPageShowsTheAdaptersPINAsEightDigits) {
         EXPECT_TRUE(wps()->FrameWPSPIN1->EdtPIN->isReadOnly());
         EXPECT_EQ(WirelessProfile.WPSMethod, 1);
         EXPECT_TRUE(dispatcher().WPSTimerOn()) << "the watch runs while the PIN is shown";
-        EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnNext"}));
+        EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1", "BtnNext"}));
     }
 }
 
 TEST_F(WpsPages, PushButtonHelpOpensTheUserGuide) {
     walkToPushButton();
-    EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnOk"}));
+    EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1", "BtnOk"}));
     EXPECT_EQ(button(MainButton::BtnOk)->geometry().right() + 1, window->ButtonRowRight) << "OK in slot 0";
     userGuideResult = 2;
     QTest::mouseClick(wps()->FrameWPSPBC1->LbInfo, Qt::LeftButton);
@@ -266,7 +258,7 @@ TEST_F(WpsPages, ProgressPageWaitsAndItsMeterStartsAgainAfterFiftySteps) {
     scenario.wps.reportMs = 3600000; // stays in WPS
     start(scenario);
     walkToProgress();
-    EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1"}));
+    EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1"}));
 
     window->BtnNextClick();
     EXPECT_EQ(wps()->CurrentSubPage, wps()->FrameWPSProgress1) << "Next before WPS has ended";
