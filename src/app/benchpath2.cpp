@@ -1,6 +1,7 @@
 #include "app/benchpath2.h"
 
 #include "app/bench.h"
+#include "pages/uframeconnectmethod.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
 #include "pages/uframesteps.h"

@@ -150,7 +150,7 @@ void ManualClock::advance(qint64 milliseconds) {
     const auto core = core_;
     while (core->fireNext(target)) {
     }
-    core->now = target;
+    core->now = std::max(core->now, target);
 }
 
 bool ManualClock::advanceToNext() {

@@ -4,17 +4,18 @@
 #include "pages/uframeapprof.h"
 #include "pages/uframeapinst.h"
 #include "pages/uframecreatehead.h"
+#include "pages/uframeconnectmethod.h"
 #include "pages/uframecreateprof.h"
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
 #include "pages/uframenewpw.h"
 #include "pages/uframeopmode.h"
-#include "pages/uframeplaceholder.h"
 #include "pages/uframesecurityprof.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "pages/uframewnlist.h"
+#include "pages/uframewpsproc.h"
 #include "platform/shellopen.h"
 #include "platform/toplevelwindow.h"
 #include "protocol/dispatch/mainrouting.h"
@@ -230,16 +231,6 @@ void TFormMain::CreateOtherPages() {
     const auto place = [this](TFrameBase* page, QSize size = {kWindowWidth, kWindowHeight}) {
         return Place(page, size);
     };
-    auto placeholder = [&](const char* className, const char* background,
-                           QSize size = {kWindowWidth, kWindowHeight}) {
-        return place(new TFramePlaceholder(*this, this, className, background), size);
-    };
-    auto container = [&](const char* className, const char* background,
-                         QSize size = {kWindowWidth, kWindowHeight}) {
-        auto* page = new TFramePlaceholderContainer(*this, this, className, background);
-        place(page, size);
-        return page;
-    };
     const QSize modePage(580, 436);
 
     FrameLicense1 = new TFrameLicense(*this, this);
@@ -247,11 +238,18 @@ void TFormMain::CreateOtherPages() {
     FrameInstruction1 = new TFrameInstruction(*this, this);
     place(FrameInstruction1);
     FrameNewPw1 = place(new TFrameNewPw(*this, this));
-    FrameConnectMethod1 = placeholder("TFrameConnectMethod", "ImgFrBgConnectMethod");
+    FrameConnectMethod1 = new TFrameConnectMethod(*this, this);
+    place(FrameConnectMethod1);
+    connect(FrameConnectMethod1, &TFrameConnectMethod::BtnSkipClick, this, &TFormMain::BtnNextClick);
     FrameWNList1 = place(new TFrameWNList(*this, this));
     FrameCreateProf1 = new TFrameCreateProf(*this, this);
     place(FrameCreateProf1);
-    FrameWPSProc1 = container("TFrameWPSProc", "ImgFrBgWPSMethod");
+    FrameWPSProc1 = new TFrameWPSProc(*this, this);
+    place(FrameWPSProc1);
+    TFrameWPSProgress* wpsProgress = FrameWPSProc1->FrameWPSProgress1;
+    connect(wpsProgress, &TFrameWPSProgress::PressNext, this, &TFormMain::BtnNextClick);
+    connect(wpsProgress, &TFrameWPSProgress::ShownChanged, this, &TFormMain::RouteViewChanged);
+    connect(routing_, &TMainRouting::WPSProgressOutcome, wpsProgress, &TFrameWPSProgress::Outcome);
     FrameLinkStatus1 = new TFrameLinkStatus(*this, this, services_.random);
     place(FrameLinkStatus1);
     FrameInstLast1 = new TFrameInstLast(*this, this);
@@ -604,6 +602,8 @@ void TFormMain::RouteViewChanged() {
     else if (FrameSecurityProf1 && CurrentPage == FrameSecurityProf1 &&
              FrameSecurityProf1->CurrentSubPage == FrameSecurityProf1->FrameSPWPS1)
         view = MainView::SecurityProfWPS;
+    else if (CurrentPage == FrameWPSProc1 && FrameWPSProc1->ProgressShowing())
+        view = MainView::WPSProgress;
     routing_->SetView(view);
 }
 

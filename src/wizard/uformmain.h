@@ -25,6 +25,8 @@ class TFrameCreateProf;
 class TFrameSecurityProf;
 class TFrameAPDevList;
 class TFrameCreateAPProf;
+class TFrameConnectMethod;
+class TFrameWPSProc;
 class TFormProgress;
 class TFormUDPConsole;
 class TFormSetOther;
@@ -74,6 +76,7 @@ public:
     WizardDialogs& Dialogs() override { return *dialogs_; }
     TFormUDP& Dispatcher() override { return *dispatcher_; }
     ProtocolClock& Clock() override { return services_.clock; }
+    void ShowUserGuide() override { BtnUGClick(); }
 
     TFrameBase* CurrentPage = nullptr;
     int ButtonRowRight = 741;
@@ -151,10 +154,10 @@ public:
     TFrameLicense* FrameLicense1 = nullptr;
     TFrameInstruction* FrameInstruction1 = nullptr;
     TFrameBase* FrameNewPw1 = nullptr;
-    TFrameBase* FrameConnectMethod1 = nullptr;
+    TFrameConnectMethod* FrameConnectMethod1 = nullptr;
     TFrameBase* FrameWNList1 = nullptr;
     TFrameCreateProf* FrameCreateProf1 = nullptr;
-    TFrameContainer* FrameWPSProc1 = nullptr;
+    TFrameWPSProc* FrameWPSProc1 = nullptr;
     TFrameLinkStatus* FrameLinkStatus1 = nullptr;
     TFrameInstLast* FrameInstLast1 = nullptr;
     TFrameFinish* FrameFinish1 = nullptr;

@@ -41,6 +41,8 @@ public:
     virtual TFormUDP& Dispatcher() = 0;
     // The dispatcher's clock, for a page's own timers.
     virtual ProtocolClock& Clock() = 0;
+    // The main window's user-guide action.
+    virtual void ShowUserGuide() = 0;
 };
 
 // Every page of the wizard. Pages are switched by hiding one and showing another; nothing is

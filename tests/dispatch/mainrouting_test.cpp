@@ -119,7 +119,7 @@ TEST_F(MainRoutingTest, AdapterThatWouldNotStartWpsIsRestartedAndTheWpsPagesFoll
     dispatcher->EnableWPS();
     runFor(5000);
     EXPECT_EQ(shown, QStringList{QStringLiteral("WPS pages")});
-    EXPECT_EQ(adapter->phase(), sim::SimulatedAdapter::Phase::Rebooting);
+    EXPECT_EQ(adapter->phase(), sim::SimulatedAdapter::Phase::Running) << "back from the restart";
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 0")).size(), 1)
         << "after the re-login run";
 }

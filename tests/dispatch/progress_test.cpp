@@ -169,6 +169,19 @@ TEST_F(ProgressTest, ReloginGivesUpAfterSixtyOneFailures) {
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 5")).size(), 61);
 }
 
+// The re-login after a refused WPS: the reboot goes out first, its answer arrives while the
+// re-login run waits for its first tick.
+TEST_F(ProgressTest, ReloginAfterARebootWaitsForTheLoginAnswer) {
+    startAdapter();
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    const qint64 started = clock.nowMs();
+    dispatcher->Reboot();
+    EXPECT_TRUE(dispatcher->RunRelogin());
+    EXPECT_EQ(dispatcher->CurrentOperation(), TASK_PROG_LOGIN);
+    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 0")).size(), 1);
+    EXPECT_GE(clock.nowMs() - started, homeScenario().rebootSilenceMs) << "no login is answered earlier";
+}
+
 TEST_F(ProgressTest, DiscoveryEndsWithAndWithoutAnswers) {
     EXPECT_TRUE(dispatcher->RunDiscovery()) << "nobody answered, the window still ends";
     EXPECT_EQ(dispatcher->CopyAPDevList(nullptr), 0);

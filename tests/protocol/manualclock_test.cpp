@@ -97,6 +97,17 @@ TEST_F(ManualClockTest, ZeroDelayChainRunsWithinTheSameAdvanceWithoutMovingTime)
     EXPECT_EQ(fired, expected);
 }
 
+// A modal run inside a handler waits in virtual time by advancing the clock itself.
+TEST_F(ManualClockTest, NestedAdvanceBeyondTheOuterTargetNeverTurnsTimeBack) {
+    clock.singleShot(100, &owner, [this] { clock.advance(5000); });
+    clock.advance(1000);
+    EXPECT_EQ(clock.nowMs(), 5100);
+    shot("later", 10);
+    clock.advance(10);
+    const std::vector<Fired> expected{{"later", 5110}};
+    EXPECT_EQ(fired, expected);
+}
+
 TEST_F(ManualClockTest, AdvanceToNextStopsAtTheEarliestDeadline) {
     shot("a", 40);
     shot("b", 90);

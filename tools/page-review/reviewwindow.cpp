@@ -19,6 +19,7 @@
 #include "pages/uframewep.h"
 #include "pages/uframewlmode.h"
 #include "pages/uframewnlist.h"
+#include "pages/uframewpsproc.h"
 #include "platform/networkinfo.h"
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
@@ -390,6 +391,31 @@ void renderAPProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, Re
     WirelessProfile = kept;
 }
 
+// The WPS sub-pages after the method page: push button, the PIN (a real one and one no PIN can
+// be), and the progress page half-way through its meter.
+void renderWPS(TFormMain& window, ManualClock& clock, const QDir& out, ReviewResult& result) {
+    TFrameWPSProc& container = *window.FrameWPSProc1;
+    const auto show = [&](TFrameBase* page, const QString& name) {
+        container.ShowSubPage(page, PageDirection::Forward);
+        save(window, out, name, result);
+    };
+    window.ShowPage(nullptr, PageDirection::Back);
+    window.ShowPage(&container, PageDirection::Forward);
+    show(container.FrameWPSPBC1, QStringLiteral("TFrameWPSPBC"));
+    const quint32 keptPin = WPSPin;
+    WPSPin = 4096;
+    show(container.FrameWPSPIN1, QStringLiteral("TFrameWPSPIN"));
+    WPSPin = 4000000000u;
+    show(container.FrameWPSPIN1, QStringLiteral("TFrameWPSPIN_noPIN"));
+    WPSPin = keptPin;
+    container.ShowSubPage(container.FrameWPSProgress1, PageDirection::Forward);
+    clock.advance(25000); // 25 of the meter's 50 steps
+    save(window, out, QStringLiteral("TFrameWPSProgress"), result);
+    container.StepSubPage(false); // stops the progress page's timers
+    window.Dispatcher().StopWPSWatch(WPSState::Waiting);
+    window.ShowPage(nullptr, PageDirection::Back);
+}
+
 } // namespace
 
 ReviewResult RenderReview(const QDir& out) {
@@ -436,6 +462,7 @@ ReviewResult RenderReview(const QDir& out) {
     renderSecurityProf(window, out, result);
     renderAPProf(window, dialogs, out, result);
     renderModePages(window, dialogs, out, result);
+    renderWPS(window, clock, out, result);
 
     for (const QString& file : RenderDialogsForReview(out.path()))
         result.written << file;

@@ -193,6 +193,10 @@ void TFormUDP::PostLinkStatus() {
     PostMain([this, status = LinkStatus] { emit LinkStatusReported(status); });
 }
 
+bool TFormUDP::RunningAnotherTask(int task) const {
+    return progress_->IsRunning() && progress_->Task() != task;
+}
+
 void TFormUDP::EndOrPost(int operation, int result) {
     if (progress_->IsRunning())
         progress_->EndTask(result);
@@ -237,7 +241,9 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
         break;
     case TASK_PROG_REBOOT:
         LogPrint("TFormUDP::WndProc TASK_PROG_REBOOT");
-        if (currentOperation_ == TASK_PROG_REBOOT)
+        // A reboot sent just before a run (the re-login after a refused WPS) is not that run's
+        // step: its answer would end the run before the adapter was logged in to again.
+        if (currentOperation_ == TASK_PROG_REBOOT && !RunningAnotherTask(TASK_PROG_REBOOT))
             EndOrPost(TASK_PROG_REBOOT, lParam);
         break;
     case TASK_PROG_WL_SET:

@@ -116,6 +116,7 @@ private:
     void PostTaskDone(int operation, int result);
     void PostLinkStatus();
     void EndOrPost(int operation, int result);
+    bool RunningAnotherTask(int task) const;
     void KeepRememberedPassword(const std::optional<QString>& password);
     void TimerWPSTimer();
 

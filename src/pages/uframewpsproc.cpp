@@ -1,0 +1,251 @@
+#include "pages/uframewpsproc.h"
+
+#include "pages/pagecontrols.h"
+#include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/wpssteps.h"
+#include "settings/uglobalvar.h"
+#include "settings/uutility.h"
+#include "wizard/skinning.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace {
+
+constexpr QSize kSubPageSize(750, 564);
+constexpr QRect kMeterPlace(120, 409, 238, 23);
+
+template <typename Page> Page* makeSubPage(PageHost& host, QWidget* container, const char* name) {
+    auto* page = new Page(host, container);
+    page->setObjectName(QString::fromLatin1(name));
+    page->setGeometry(QRect(QPoint(0, 0), kSubPageSize));
+    return page;
+}
+
+// An invisible button over a link the artwork draws; only keyboard focus is drawn.
+class TArtworkLink final : public QAbstractButton {
+public:
+    explicit TArtworkLink(QWidget* parent) : QAbstractButton(parent) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+TSkinImage* makeMeterImage(QWidget* parent, const char* name) {
+    auto* image = new TSkinImage(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(kMeterPlace);
+    return image;
+}
+
+} // namespace
+
+// ---- Method --------------------------------------------------------------------------------
+
+TFrameWPSMethod::TFrameWPSMethod(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+    const RadioOption pbc =
+        MakeRadioOption(this, QStringLiteral("RBtnPBC"), {192, 256}, QStringLiteral("LbPBC"), {215, 253});
+    const RadioOption pin =
+        MakeRadioOption(this, QStringLiteral("RBtnPIN"), {192, 345}, QStringLiteral("LbPIN"), {215, 340});
+    RBtnPBC = pbc.radio;
+    LbPBC = pbc.label;
+    RBtnPIN = pin.radio;
+    LbPIN = pin.label;
+}
+
+void TFrameWPSMethod::InitPage() {
+    SetBackground("ImgFrBgWPSMethod");
+    const QString section = ClassName();
+    SetAccessibleText(RBtnPBC, section, tr("Push button"), tr("Press the WPS button on your router"));
+    SetAccessibleText(RBtnPIN, section, tr("PIN"), tr("Type the adapter's PIN into your router's settings"));
+    TFrameBase::InitPage();
+}
+
+bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (WirelessProfile.WPSMethod == 1)
+        RBtnPIN->setChecked(true);
+    else
+        RBtnPBC->setChecked(true);
+    return TFrameBase::EnterPage(from, direction);
+}
+
+// WPS brings its own network settings: the profile starts again from the defaults.
+bool TFrameWPSMethod::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Forward) {
+        ResetProfile(WirelessProfile);
+        WirelessProfile.WPSMethod = RBtnPIN->isChecked() ? 1 : 2;
+    }
+    return TFrameBase::LeavePage(to, direction);
+}
+
+// ---- Push button and PIN -------------------------------------------------------------------
+
+bool TFrameWPSWatch::EnterPage(TFrameBase* from, PageDirection direction) {
+    Host().Dispatcher().StartWPSWatch();
+    return TFrameBase::EnterPage(from, direction);
+}
+
+bool TFrameWPSWatch::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Back)
+        Host().Dispatcher().StopWPSWatch(WPSState::Waiting);
+    return TFrameBase::LeavePage(to, direction);
+}
+
+TFrameWPSPBC::TFrameWPSPBC(PageHost& host, QWidget* parent) : TFrameWPSWatch(host, parent) {
+    LbInfo = new TArtworkLink(this);
+    LbInfo->setObjectName(QStringLiteral("LbInfo"));
+    LbInfo->setGeometry(131, 432, 38, 21);
+    connect(LbInfo, &QAbstractButton::clicked, this, [this] { Host().ShowUserGuide(); });
+}
+
+void TFrameWPSPBC::InitPage() {
+    SetBackground("ImgFrBgWPSPBC");
+    SetAccessibleText(LbInfo, ClassName(), tr("Help"), tr("Open the user guide"));
+    SetAccessibleText(ImgBG, ClassName(), tr("Press the WPS button on your router"));
+    TFrameBase::InitPage();
+}
+
+TFrameWPSPIN::TFrameWPSPIN(PageHost& host, QWidget* parent) : TFrameWPSWatch(host, parent) {
+    EdtPIN = new QLineEdit(this);
+    EdtPIN->setObjectName(QStringLiteral("EdtPIN"));
+    EdtPIN->setGeometry(400, 242, 193, 24);
+    EdtPIN->setReadOnly(true);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(13);
+    EdtPIN->setFont(tahoma);
+}
+
+void TFrameWPSPIN::InitPage() {
+    SetBackground("ImgFrBgWPSPIN");
+    SetAccessibleText(EdtPIN, ClassName(), tr("Adapter PIN"));
+    SetAccessibleText(ImgBG, ClassName(), tr("Enter the adapter's PIN in your router"));
+    TFrameBase::InitPage();
+}
+
+// The PIN arrives as four bytes that are stored signed; they are the unsigned number.
+bool TFrameWPSPIN::EnterPage(TFrameBase* from, PageDirection direction) {
+    const std::optional<QString> pin = FormatWPSPin(WPSPin);
+    EdtPIN->setText(
+        pin ? *pin : ReadMessage(QStringLiteral("MsgNoWPSPin"), QStringLiteral("No valid PIN reported")));
+    return TFrameWPSWatch::EnterPage(from, direction);
+}
+
+// ---- Progress ------------------------------------------------------------------------------
+
+TFrameWPSProgress::TFrameWPSProgress(PageHost& host, QWidget* parent)
+    : TFrameBase(host, parent), steps_(new TWPSSteps(host.Clock(), host.Dispatcher(), this)) {
+    ImgMeterBase = makeMeterImage(this, "ImgMeterBase");
+    ImgMeter = makeMeterImage(this, "ImgMeter");
+    connect(steps_, &TWPSSteps::MeterStepped, this, &TFrameWPSProgress::ShowMeter);
+    connect(steps_, &TWPSSteps::PressNext, this, &TFrameWPSProgress::PressNext);
+}
+
+void TFrameWPSProgress::InitPage() {
+    SetBackground("ImgFrBgWPSProgress");
+    ImgMeterBase->SetPicture(QStringLiteral("ImgWPSMeterbase"));
+    ImgMeter->SetPicture(QStringLiteral("ImgWPSMeter"));
+    ImgMeter->raise();
+    steps_->ResetPage();
+    ShowMeter();
+    SetAccessibleText(ImgMeter, ClassName(), tr("Progress"));
+    SetAccessibleText(ImgBG, ClassName(), tr("Connecting with WPS"));
+    TFrameBase::InitPage();
+}
+
+void TFrameWPSProgress::ResetPage() {
+    steps_->ResetPage();
+    TFrameBase::ResetPage();
+}
+
+bool TFrameWPSProgress::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward)
+        steps_->EnterPage();
+    return TFrameBase::EnterPage(from, direction);
+}
+
+void TFrameWPSProgress::PageShown(TFrameBase* from, PageDirection direction) {
+    TFrameBase::PageShown(from, direction);
+    emit ShownChanged();
+}
+
+// Next stays until WPS has ended; Back gives up on this WPS run.
+bool TFrameWPSProgress::LeavePage(TFrameBase* to, PageDirection direction) {
+    if (direction == PageDirection::Forward && !steps_->LeavePageForward())
+        return false;
+    if (direction == PageDirection::Back)
+        steps_->LeavePageBack();
+    return TFrameBase::LeavePage(to, direction);
+}
+
+void TFrameWPSProgress::PageHidden(TFrameBase* to, PageDirection direction) {
+    TFrameBase::PageHidden(to, direction);
+    emit ShownChanged();
+}
+
+void TFrameWPSProgress::Outcome(int value) {
+    steps_->Outcome(value);
+}
+
+void TFrameWPSProgress::ShowMeter() {
+    const int width = steps_->MeterWidth(ImgMeterBase->width());
+    ImgMeter->resize(width, ImgMeterBase->height());
+    ImgMeter->setAccessibleDescription(tr("%1 percent").arg(width * 100 / ImgMeterBase->width()));
+}
+
+// ---- Container -----------------------------------------------------------------------------
+
+TFrameWPSProc::TFrameWPSProc(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
+    FrameWPSMethod1 = makeSubPage<TFrameWPSMethod>(host, this, "FrameWPSMethod1");
+    FrameWPSPBC1 = makeSubPage<TFrameWPSPBC>(host, this, "FrameWPSPBC1");
+    FrameWPSPIN1 = makeSubPage<TFrameWPSPIN>(host, this, "FrameWPSPIN1");
+    FrameWPSProgress1 = makeSubPage<TFrameWPSProgress>(host, this, "FrameWPSProgress1");
+    AddSubPage(FrameWPSMethod1);
+    AddSubPage(FrameWPSPBC1);
+    AddSubPage(FrameWPSPIN1);
+    AddSubPage(FrameWPSProgress1);
+}
+
+bool TFrameWPSProc::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward)
+        ShowSubPage(FrameWPSMethod1, PageDirection::Forward);
+    return TFrameContainer::EnterPage(from, direction);
+}
+
+bool TFrameWPSProc::ProgressShowing() const {
+    return !FrameWPSProgress1->isHidden();
+}
+
+TFrameBase* TFrameWPSProc::FirstSubPage() const {
+    return FrameWPSMethod1;
+}
+
+TFrameBase* TFrameWPSProc::NextSubPage(TFrameBase* current, bool& isLast) {
+    isLast = current == FrameWPSProgress1;
+    if (current == FrameWPSMethod1)
+        return WirelessProfile.WPSMethod == 1 ? static_cast<TFrameBase*>(FrameWPSPIN1) : FrameWPSPBC1;
+    if (current == FrameWPSPBC1 || current == FrameWPSPIN1)
+        return FrameWPSProgress1;
+    return nullptr;
+}
+
+// OK on the push-button page. On the progress page Next keeps its slot but stays hidden: the
+// page presses it itself once WPS has ended.
+void TFrameWPSProc::PlaceButtons() {
+    const bool pushButton = CurrentSubPage == FrameWPSPBC1;
+    const bool progress = CurrentSubPage == FrameWPSProgress1;
+    Host().PlaceButton(pushButton ? MainButton::BtnOk : MainButton::BtnNext, 0, true, !progress);
+    Host().PlaceButton(MainButton::BtnBack, 1, true, true);
+    Host().PlaceButton(MainButton::BtnExit1, -1, true, true);
+    Host().PlaceButton(pushButton ? MainButton::BtnNext : MainButton::BtnOk, -1, true, false);
+}

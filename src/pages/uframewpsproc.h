@@ -1,0 +1,110 @@
+#pragma once
+#include "wizard/uframebase.h"
+
+#include <cstdint>
+
+class QAbstractButton;
+class QLineEdit;
+class QRadioButton;
+class TRadioLabel;
+class TWPSSteps;
+
+// Push button or PIN.
+class TFrameWPSMethod : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameWPSMethod(PageHost& host, QWidget* parent);
+    void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+    bool LeavePage(TFrameBase* to, PageDirection direction) override;
+
+    QRadioButton* RBtnPBC;
+    QRadioButton* RBtnPIN;
+    TRadioLabel* LbPBC;
+    TRadioLabel* LbPIN;
+};
+
+// A page shown while the user starts WPS at the router: entering it starts watching the adapter
+// afresh, going back gives up the watch.
+class TFrameWPSWatch : public TFrameBase {
+    Q_OBJECT
+public:
+    using TFrameBase::TFrameBase;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+    bool LeavePage(TFrameBase* to, PageDirection direction) override;
+};
+
+// The push-button instructions.
+class TFrameWPSPBC : public TFrameWPSWatch {
+    Q_OBJECT
+public:
+    TFrameWPSPBC(PageHost& host, QWidget* parent);
+    void InitPage() override;
+
+    // Over the artwork's help link: opens the user guide.
+    QAbstractButton* LbInfo;
+};
+
+// The adapter's PIN for the user to type into the router.
+class TFrameWPSPIN : public TFrameWPSWatch {
+    Q_OBJECT
+public:
+    TFrameWPSPIN(PageHost& host, QWidget* parent);
+    void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+
+    QLineEdit* EdtPIN;
+};
+
+// Waits for WPS, then configures, restarts and asks the adapter for its link; the work is
+// TWPSSteps', this page shows its meter.
+class TFrameWPSProgress : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrameWPSProgress(PageHost& host, QWidget* parent);
+    void InitPage() override;
+    void ResetPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+    void PageShown(TFrameBase* from, PageDirection direction) override;
+    bool LeavePage(TFrameBase* to, PageDirection direction) override;
+    void PageHidden(TFrameBase* to, PageDirection direction) override;
+
+    // A task's result, or 0 for a link status, while this page is showing.
+    void Outcome(int value);
+    TWPSSteps& Steps() const { return *steps_; }
+
+    TSkinImage* ImgMeterBase;
+    TSkinImage* ImgMeter;
+
+signals:
+    // Does what the main window's Next does.
+    void PressNext();
+    // The page was shown or hidden: the main window routes outcomes here only while it shows.
+    void ShownChanged();
+
+private:
+    void ShowMeter();
+
+    TWPSSteps* steps_;
+};
+
+// WPS: method -> push button or PIN -> progress; Next on the progress page leads to the link
+// status page once WPS has ended.
+class TFrameWPSProc : public TFrameContainer {
+    Q_OBJECT
+public:
+    TFrameWPSProc(PageHost& host, QWidget* parent);
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+
+    bool ProgressShowing() const;
+
+    TFrameWPSMethod* FrameWPSMethod1;
+    TFrameWPSPBC* FrameWPSPBC1;
+    TFrameWPSPIN* FrameWPSPIN1;
+    TFrameWPSProgress* FrameWPSProgress1;
+
+protected:
+    TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override;
+    TFrameBase* FirstSubPage() const override;
+    void PlaceButtons() override;
+};
