@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Both ways from the survey to a link that is up, each walked in its own pair of namespaces with its
-# own display, at the same time: most of a walk is the wizard waiting for the adapter to restart.
+# The ways to a link that is up (survey list, manual profile, WPS after the forced password change),
+# each walked in its own pair of namespaces with its own display, at the same time: most of a walk is
+# the wizard waiting for the adapter to restart.
 #   gui_xvfb_paths.sh SETUP UCP_SIM PAGE_REVIEW
 # Exit 0 both passed, 1 one failed, 77 skipped (not root, or a tool is missing).
 set -uo pipefail
@@ -19,7 +20,7 @@ QT_QPA_PLATFORM=offscreen "$PAGE_REVIEW" "$OUT/review" >"$OUT/review.log" 2>&1 |
     exit 1
 }
 
-WALKS=(survey-connect manual-profile)
+WALKS=(survey-connect manual-profile factory-wps)
 declare -A PID
 for walk in "${WALKS[@]}"; do
     bash "$HERE/gui_xvfb_test.sh" "$SETUP" "$SIM" "$walk" "$OUT/review/TFrameLinkStatus.png" >"$OUT/$walk" 2>&1 &

@@ -9,6 +9,10 @@
 #                   key dialog, configuration, link status page
 #   manual-profile  Skip, Manual Setup, a fixed address, the SSID, WPA and its passphrase typed on the
 #                   profile pages, confirmation, configuration, link status page
+#   factory-wps     instead of the above: the adapter still has its factory password, so the first login
+#                   succeeds and the new-password page follows; a new password typed twice, Use WPS, push
+#                   button, the adapter joins HomeNet by WPS, configuration with the password change,
+#                   link status page, the closing slides, Finish closes the window
 # LINK_UP_PNG, needed by the last two, is the link status page with the link up as page-review
 # renders it; the window must show the same picture.
 #   gui_xvfb_test.sh SETUP UCP_SIM [WALK [LINK_UP_PNG]]
@@ -23,7 +27,7 @@ WALK=${3:-login}
 LINK_UP_PNG=${4:-}
 case "$WALK" in
 login) ;;
-survey-connect | manual-profile)
+survey-connect | manual-profile | factory-wps)
     [ -f "$LINK_UP_PNG" ] || {
         echo "the walk $WALK needs the link status page as page-review renders it"
         exit 2
@@ -53,7 +57,11 @@ NAMESPACES=()
 PIDS=()
 # Seconds; no process outlives a stuck walk by much. A configuration run alone takes about 45 s of
 # the wizard's own waits.
-if [ "$WALK" = login ]; then LIFETIME=120; else LIFETIME=170; fi
+case "$WALK" in
+login) LIFETIME=120 ;;
+factory-wps) LIFETIME=220 ;; # WPS itself, then the same configuration run
+*) LIFETIME=170 ;;
+esac
 CLIENT="$TAG-client"
 ADAPTER="$TAG-adapter"
 
@@ -118,8 +126,15 @@ address_namespace "$ADAPTER" 10.77.0.2
 
 # Strongest first in the list: Cafe Guest, HomeNet, Attic 5G, OldRouter. The adapter restarts and
 # joins quickly; the wizard's own waits set the pace.
+if [ "$WALK" = factory-wps ]; then
+    # No password key: the factory one. The adapter waits in WPS long enough for the wizard to see it
+    # (its link status is polled every 3.5 s), restarts, and joins HomeNet.
+    ADAPTER_SETTINGS='"wps": {"starts": true, "joins": "HomeNet", "reportMs": 15000, "restartMs": 5000},'
+else
+    ADAPTER_SETTINGS="\"password\": \"$ADAPTER_PASSWORD\","
+fi
 cat >"$WORK/adapter.json" <<EOF
-{"name": "gui", "mac": "00:0C:43:26:60:01", "password": "$ADAPTER_PASSWORD", "answerPort": 6000,
+{"name": "gui", "mac": "00:0C:43:26:60:01", $ADAPTER_SETTINGS "answerPort": 6000,
  "rebootSilenceMs": 2000, "joinDelayMs": 1000,
  "networks": [
   {"ssid": "Cafe Guest", "band": 0, "channel": 11, "signal": 88, "security": 0},
@@ -183,6 +198,77 @@ PASSWORD_EDIT=(155 114) # EdtPassword 92,104, 127 wide
 ENTER=(210 247)       # BtnEnter 182,236 56x23
 
 count_log() { grep -c "$1" "$WORK/setup/Setup.Log"; }
+shot() { x import -window root "$WORK/$1.png" || fail "cannot take a screenshot"; }
+region() { convert "$1" -crop "$2x$3+$((MAIN_X + $4))+$((MAIN_Y + $5))" +repage -format '%#' info:; }
+# The lines of the adapter's log that follow each request of KIND, without their indent.
+received() { sed 's/^\[gui\] //' "$WORK/sim.log" | grep -A1 "^rx $1" | grep -E '^ ' | sed 's/^ *//'; }
+
+# The factory password logs in at once; the new-password page, WPS by push button, the link, Finish.
+walk_factory_wps() {
+    local NEW_PW_EDIT=(334 308)  # EdtPassword 240,296 189x24
+    local CONFIRM_EDIT=(334 344) # EdtConfirmPW 240,332
+    local USE_WPS=(224 404)      # BtnUseWPS 119,385 210x38 on the connect-method page
+    local FINISH=(679 492)       # BtnFinish in slot 0: 741-123, 479, 123x27
+    local NEW_PASSWORD=wps-n3w-pw
+    wait_for 15 grep -q 'ProcCmdLogin: Login success' "$WORK/setup/Setup.Log" || fail "the factory password did not log in"
+    password_dialog && fail "the password prompt appeared although the factory password works"
+    sleep 0.5
+    shot new-password
+    click_main "${NEW_PW_EDIT[@]}"
+    x xdotool type --delay 40 "$NEW_PASSWORD"
+    click_main "${CONFIRM_EDIT[@]}"
+    x xdotool type --delay 40 "$NEW_PASSWORD"
+    click_main "${NEXT[@]}" # -> connect method
+    sleep 0.3
+    shot connect-method
+    click_main "${USE_WPS[@]}"
+    wait_for 15 grep -q 'rx EnableWPS' "$WORK/sim.log" || fail "the adapter was not asked to enable WPS"
+    sleep 1
+    shot wps-method
+    click_main "${NEXT[@]}" # push button is the default choice
+    sleep 0.3
+    shot wps-pbc
+    click_main "${NEXT[@]}" # BtnOk sits where BtnNext does
+    wait_for 60 grep -q 'rx SetConfiguration' "$WORK/sim.log" || fail "no configuration followed WPS"
+    shot wps-progress
+    wait_for 90 grep -q 'UM_LINK_STATUS FormProgress->EndTask\|FrameWPSProc1=>FrameLinkStatus1' "$WORK/setup/Setup.Log" ||
+        fail "the WPS run did not reach the link status page"
+    wait_for 10 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
+        fail "the link status page is not asking for the link"
+    sleep 0.5
+    shot link-status
+    [ "$(convert "$LINK_UP_PNG" -crop 700x120+20+80 +repage -format '%#' info:)" = \
+        "$(region "$WORK/link-status.png" 700 120 20 80)" ] || fail "the window does not show the link up"
+
+    # The password change reached the adapter before the configuration, and nothing after it.
+    sed 's/^\[gui\] //' "$WORK/sim.log" | grep -oE '^rx (ChangePassword|SetConfiguration|Reboot)' |
+        tr '\n' ' ' >"$WORK/order"
+    case "$(cat "$WORK/order")" in
+    "rx ChangePassword rx SetConfiguration rx Reboot "*) ;;
+    *) fail "the adapter received, in order: $(cat "$WORK/order")" ;;
+    esac
+    grep -qF "joins \"HomeNet\"" "$WORK/sim.log" || fail "the adapter did not join HomeNet"
+    grep -qF "$NEW_PASSWORD" "$WORK/sim.log" "$WORK/setup/Setup.Log" && fail "the new password was shown in a log"
+
+    click_main "${NEXT[@]}" # -> closing slide 1
+    sleep 0.3
+    shot closing-1
+    click_main "${NEXT[@]}" # -> closing slide 2
+    sleep 0.3
+    shot closing-2
+    click_main "${NEXT[@]}" # -> finish page
+    sleep 0.3
+    shot finish
+    [ "$(region "$WORK/closing-1.png" 300 200 100 100)" != "$(region "$WORK/closing-2.png" 300 200 100 100)" ] ||
+        fail "the second closing slide looks like the first"
+    click_main "${FINISH[@]}"
+    wait_for 10 bash -c "! kill -0 $SETUP_PID 2>/dev/null" || fail "Finish did not close the window"
+    wait "$SETUP_PID"
+    local code=$?
+    [ "$code" -eq 0 ] || fail "Setup ended with $code after Finish"
+    echo "PASS (factory password -> new password -> WPS push button -> link up -> closing slides -> Finish)"
+    exit 0
+}
 
 wait_for 10 grep -q 'LangID' "$WORK/setup/Setup.Log" || fail "Setup.Log was not written"
 click_main "${START[@]}"
@@ -205,6 +291,7 @@ password_dialog() {
     done
     return 1
 }
+[ "$WALK" = factory-wps ] && walk_factory_wps
 wait_for 15 password_dialog || fail "the password prompt did not appear"
 DIALOG_X=$X
 DIALOG_Y=$Y
@@ -219,7 +306,6 @@ wait_for 15 grep -q 'ProcCmdLogin: Login success' "$WORK/setup/Setup.Log" || fai
 # Compared with step 5, the connect-method page keeps BtnExit1, has BtnSkip in place of BtnNext at
 # the right of the row (no other page shows BtnSkip) and no BtnReview at 44,420. The page switch
 # follows the posted outcome, so the screen is polled until it shows that.
-region() { convert "$1" -crop "$2x$3+$((MAIN_X + $4))+$((MAIN_Y + $5))" +repage -format '%#' info:; }
 same_region() { [ "$(region "$WORK/step5.png" "$@")" = "$(region "$WORK/connect-method.png" "$@")" ]; }
 page_switched() {
     x import -window root "$WORK/connect-method.png" || return 1
@@ -242,7 +328,7 @@ TFormProgress::EndTask 1 0'
 [ "$(cat "$WORK/outcomes")" = "$expected" ] || fail "login outcomes in Setup.Log: $(cat "$WORK/outcomes")"
 
 # The adapter saw a Login it could not decipher, then one it accepted, and nothing in between.
-sed 's/^\[gui\] //' "$WORK/sim.log" | grep -A1 '^rx Login' | grep -E '^ ' | sed 's/^ *//' >"$WORK/logins"
+received Login >"$WORK/logins"
 [ "$(head -n 1 "$WORK/logins")" = "not deciphered with this adapter's password, no answer" ] ||
     fail "the first Login was not the undecipherable one: $(cat "$WORK/logins")"
 [ "$(tail -n 1 "$WORK/logins")" = "accepted, target FF:FF:FF:FF:FF:FF" ] ||
@@ -263,8 +349,6 @@ if [ "$WALK" = login ]; then
 fi
 
 # ---- On to a link: the survey list -------------------------------------------------------------
-
-shot() { x import -window root "$WORK/$1.png" || fail "cannot take a screenshot"; }
 
 # Row 1 of LvSite (93,334, 20-pixel rows) is HomeNet, the second strongest.
 HOME_ROW=(190 365)
@@ -372,7 +456,7 @@ shot link-status
 [ "$(region "$WORK/step5.png" 70 15 665 485)" = "$(region "$WORK/link-status.png" 70 15 665 485)" ] ||
     fail "the link status page does not offer Next"
 
-sed 's/^\[gui\] //' "$WORK/sim.log" | grep -A1 '^rx SetConfiguration' | grep -E '^ ' | sed 's/^ *//' >"$WORK/configurations"
+received SetConfiguration >"$WORK/configurations"
 [ "$(cat "$WORK/configurations")" = "$EXPECTED_CONFIGURATION" ] ||
     fail "the adapter received: $(cat "$WORK/configurations")"
 grep -qF "link state 1, signal" "$WORK/sim.log" || fail "the adapter never reported its link up"
