@@ -1,10 +1,11 @@
-// Runs page-review and checks that every page of the main window and every dialog has a picture
-// of the window's or the dialog's size.
-#include <gtest/gtest.h>
+// Runs page-review and checks that every page class in the main window, sub-pages included, and
+// every dialog has a picture of the window's or the dialog's size.
+#include "wizard_fixture.h"
+
 #include <QDir>
 #include <QImageReader>
 #include <QProcess>
-#include <QTemporaryDir>
+#include <QSet>
 
 namespace {
 
@@ -12,26 +13,36 @@ QSize pictureSize(const QDir& dir, const QString& name) {
     return QImageReader(dir.filePath(name + QStringLiteral(".png"))).size();
 }
 
-TEST(PageReview, EveryPageAndDialogHasAPicture) {
+class PageReview : public WizardFixture {
+protected:
+    // Every page class the window holds, found among its widgets rather than listed by hand, so a
+    // page added later without a picture fails here.
+    QSet<QString> pageClasses() {
+        openWindow();
+        window->EnsureAllPages();
+        QSet<QString> classes;
+        for (const TFrameBase* page : window->findChildren<TFrameBase*>())
+            classes << page->ClassName();
+        return classes;
+    }
+};
+
+TEST_F(PageReview, EveryPageClassAndDialogHasAPicture) {
+    const QSet<QString> classes = pageClasses();
+    ASSERT_TRUE(classes.contains(QStringLiteral("TFrameWPSProgress"))) << "sub-pages are found too";
+
     QTemporaryDir out;
     QProcess review;
     review.start(QStringLiteral(PAGE_REVIEW_EXECUTABLE), {out.path()});
     ASSERT_TRUE(review.waitForFinished(60000));
     ASSERT_EQ(review.exitCode(), 0) << review.readAllStandardError().toStdString();
     const QDir dir(out.path());
-    for (const char* page :
-         {"TFrameWelcome",    "TFrameLicense",       "TFrameInstruction", "TFrameInstruction_5",
-          "TFrameNewPw",      "TFrameConnectMethod", "TFrameWNList",      "TFrameCreateProf",
-          "TFrameWPSProc",    "TFrameLinkStatus",    "TFrameInstLast",    "TFrameInstLast_2",
-          "TFrameFinish",     "TFrameSecurityProf",  "TFrameOperateMode", "TFrameGamingSetType",
-          "TFrameAPInst",     "TFrameHeadSetOption", "TFrameAPDevList",   "TFrameCreateAPProf",
-          "TFrameCreateHead", "TFrameSPInternet",    "TFrameSPSelectWPS", "TFrameSPWPS",
-          "TFrameSPSecurity", "TFrameSPWEP",         "TFrameSPWPAPSK",    "TFrameConfirm_securityProf",
-          "TFrameSPWPSFail"})
-        EXPECT_EQ(pictureSize(dir, QString::fromLatin1(page)), QSize(750, 564)) << page;
+    for (const QString& page : classes)
+        EXPECT_EQ(pictureSize(dir, page), QSize(750, 564)) << page.toStdString();
     for (const char* dialog : {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2",
                                "TFormWarning_3", "TFormWarning_4", "TFormSetOther", "TFormProgress",
-                               "TFormUDPConsole", "TFormMsgAdapterWPS", "TFormMsgRouterWPS"})
+                               "TFormUDPConsole", "TFormMsgAdapterWPS", "TFormMsgRouterWPS",
+                               "TFormSelSecurity_WEP", "TFormSelSecurity_WPA", "TFormWEPLevel"})
         EXPECT_TRUE(pictureSize(dir, QString::fromLatin1(dialog)).isValid()) << dialog;
 }
 

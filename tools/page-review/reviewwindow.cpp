@@ -3,6 +3,7 @@
 #include "pages/maskededit.h"
 #include "pages/uframeapdevlist.h"
 #include "pages/uframeapprof.h"
+#include "pages/uframeadhoc.h"
 #include "pages/uframeapinst.h"
 #include "pages/uframeconfirm.h"
 #include "pages/uframecreatehead.h"
@@ -314,6 +315,15 @@ void renderModePages(TFormMain& window, SilentDialogs& dialogs, const QDir& out,
     saveWithMessage(window, dialogs.lastInformation, out, QStringLiteral("TFrameHProfSSID_noSSID"), result);
 
     AppSettings.SupportAdHocA = keptAdHocA;
+    // The ad-hoc band and channel page of the manual profile, which none of its steps shows.
+    TFrameCreateProf& manual = *window.FrameCreateProf1;
+    window.ShowPage(nullptr, PageDirection::Back);
+    window.ShowPage(&manual, PageDirection::Forward);
+    WirelessProfile.WlBand = 0;
+    WirelessProfile.Channel = 6;
+    manual.ShowSubPage(manual.FrameAdHoc1, PageDirection::Forward);
+    save(window, out, QStringLiteral("TFrameAdHoc"), result);
+
     Channels24 = kept24;
     Channels5 = kept5;
     WirelessProfile = keptProfile;
@@ -401,6 +411,7 @@ void renderWPS(TFormMain& window, ManualClock& clock, const QDir& out, ReviewRes
     };
     window.ShowPage(nullptr, PageDirection::Back);
     window.ShowPage(&container, PageDirection::Forward);
+    save(window, out, QStringLiteral("TFrameWPSMethod"), result);
     show(container.FrameWPSPBC1, QStringLiteral("TFrameWPSPBC"));
     const quint32 keptPin = WPSPin;
     WPSPin = 4096;
