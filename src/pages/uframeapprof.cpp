@@ -307,23 +307,12 @@ void TFrameAPWPAPSKA::InitPage() {
 
 // ---- TFrameCreateAPProf ------------------------------------------------------------------------
 
-namespace {
-
-template <typename Page> Page* makeSubPage(PageHost& host, QWidget* container, const char* name) {
-    auto* page = new Page(host, container);
-    page->setObjectName(QString::fromLatin1(name));
-    page->setGeometry(QRect(QPoint(0, 0), kSubPageSize));
-    return page;
-}
-
-} // namespace
-
 TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
-    FrameAPBasicSet1 = makeSubPage<TFrameAPBasicSet>(host, this, "FrameAPBasicSet1");
-    FrameAPConfirm1 = makeSubPage<TFrameAPConfirm>(host, this, "FrameAPConfirm1");
-    FrameAPWirelessA1 = makeSubPage<TFrameAPWirelessA>(host, this, "FrameAPWirelessA1");
-    FrameAPWEPA1 = makeSubPage<TFrameAPWEPA>(host, this, "FrameAPWEPA1");
-    FrameAPWlMode1 = makeSubPage<TFrameAPWlMode>(host, this, "FrameAPWlMode1");
+    FrameAPBasicSet1 = MakeSubPage<TFrameAPBasicSet>("FrameAPBasicSet1", kSubPageSize);
+    FrameAPConfirm1 = MakeSubPage<TFrameAPConfirm>("FrameAPConfirm1", kSubPageSize);
+    FrameAPWirelessA1 = MakeSubPage<TFrameAPWirelessA>("FrameAPWirelessA1", kSubPageSize);
+    FrameAPWEPA1 = MakeSubPage<TFrameAPWEPA>("FrameAPWEPA1", kSubPageSize);
+    FrameAPWlMode1 = MakeSubPage<TFrameAPWlMode>("FrameAPWlMode1", kSubPageSize);
     for (TFrameBase* page : std::initializer_list<TFrameBase*>{
              FrameAPBasicSet1, FrameAPConfirm1, FrameAPWirelessA1, FrameAPWEPA1, FrameAPWlMode1})
         AddSubPage(page);

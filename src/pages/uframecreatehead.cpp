@@ -8,18 +8,11 @@ namespace {
 
 constexpr QSize kSubPageSize(580, 436);
 
-template <typename Page> Page* makeSubPage(PageHost& host, QWidget* container, const char* name) {
-    auto* page = new Page(host, container);
-    page->setObjectName(QString::fromLatin1(name));
-    page->setGeometry(QRect(QPoint(0, 0), kSubPageSize));
-    return page;
-}
-
 } // namespace
 
 TFrameCreateHead::TFrameCreateHead(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
-    FrameHProfWlMode1 = makeSubPage<TFrameHProfWlMode>(host, this, "FrameHProfWlMode1");
-    FrameHProfSSID1 = makeSubPage<TFrameHProfSSID>(host, this, "FrameHProfSSID1");
+    FrameHProfWlMode1 = MakeSubPage<TFrameHProfWlMode>("FrameHProfWlMode1", kSubPageSize);
+    FrameHProfSSID1 = MakeSubPage<TFrameHProfSSID>("FrameHProfSSID1", kSubPageSize);
     AddSubPage(FrameHProfWlMode1);
     AddSubPage(FrameHProfSSID1);
 }

@@ -14,24 +14,17 @@ namespace {
 
 constexpr QSize kSubPageSize(750, 564);
 
-template <typename Page> Page* makeSubPage(PageHost& host, QWidget* container, const char* name) {
-    auto* page = new Page(host, container);
-    page->setObjectName(QString::fromLatin1(name));
-    page->setGeometry(QRect(QPoint(0, 0), kSubPageSize));
-    return page;
-}
-
 } // namespace
 
 TFrameCreateProf::TFrameCreateProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
-    FrameWlMode1 = makeSubPage<TFrameWlMode>(host, this, "FrameWlMode1");
-    FrameInternet1 = makeSubPage<TFrameInternet>(host, this, "FrameInternet1");
-    FrameSSID1 = makeSubPage<TFrameSSID>(host, this, "FrameSSID1");
-    FrameSecurity1 = makeSubPage<TFrameSecurity>(host, this, "FrameSecurity1");
-    FrameWEP1 = makeSubPage<TFrameWEP>(host, this, "FrameWEP1");
-    FramePSK1 = makeSubPage<TFramePSK>(host, this, "FramePSK1");
-    FrameConfirm1 = makeSubPage<TFrameConfirm>(host, this, "FrameConfirm1");
-    FrameAdHoc1 = makeSubPage<TFrameAdHoc>(host, this, "FrameAdHoc1");
+    FrameWlMode1 = MakeSubPage<TFrameWlMode>("FrameWlMode1", kSubPageSize);
+    FrameInternet1 = MakeSubPage<TFrameInternet>("FrameInternet1", kSubPageSize);
+    FrameSSID1 = MakeSubPage<TFrameSSID>("FrameSSID1", kSubPageSize);
+    FrameSecurity1 = MakeSubPage<TFrameSecurity>("FrameSecurity1", kSubPageSize);
+    FrameWEP1 = MakeSubPage<TFrameWEP>("FrameWEP1", kSubPageSize);
+    FramePSK1 = MakeSubPage<TFramePSK>("FramePSK1", kSubPageSize);
+    FrameConfirm1 = MakeSubPage<TFrameConfirm>("FrameConfirm1", kSubPageSize);
+    FrameAdHoc1 = MakeSubPage<TFrameAdHoc>("FrameAdHoc1", kSubPageSize);
     for (TFrameBase* page : {static_cast<TFrameBase*>(FrameWlMode1), static_cast<TFrameBase*>(FrameInternet1),
                              static_cast<TFrameBase*>(FrameSSID1), static_cast<TFrameBase*>(FrameSecurity1),
                              static_cast<TFrameBase*>(FrameWEP1), static_cast<TFrameBase*>(FramePSK1),

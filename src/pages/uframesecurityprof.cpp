@@ -109,25 +109,17 @@ namespace {
 
 constexpr QSize kSubPageSize(750, 564);
 
-template <typename Page, typename... Extra>
-Page* makeSubPage(PageHost& host, QWidget* container, const char* name, Extra... extra) {
-    auto* page = new Page(host, container, extra...);
-    page->setObjectName(QString::fromLatin1(name));
-    page->setGeometry(QRect(QPoint(0, 0), kSubPageSize));
-    return page;
-}
-
 } // namespace
 
 TFrameSecurityProf::TFrameSecurityProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
-    FrameSPInternet1 = makeSubPage<TFrameSPInternet>(host, this, "FrameSPInternet1");
-    FrameSPSelectWPS1 = makeSubPage<TFrameSPSelectWPS>(host, this, "FrameSPSelectWPS1");
-    FrameSPWPS1 = makeSubPage<TFrameSPWPS>(host, this, "FrameSPWPS1");
-    FrameSPSecurity1 = makeSubPage<TFrameSPSecurity>(host, this, "FrameSPSecurity1");
-    FrameSPWEP1 = makeSubPage<TFrameSPWEP>(host, this, "FrameSPWEP1");
-    FrameSPWPAPSK1 = makeSubPage<TFrameSPWPAPSK>(host, this, "FrameSPWPAPSK1");
-    FrameConfirm1 = makeSubPage<TFrameConfirm>(host, this, "FrameConfirm1", "ImgFrBgConfirm2");
-    FrameSPWPSFail1 = makeSubPage<TFrameSPWPSFail>(host, this, "FrameSPWPSFail1");
+    FrameSPInternet1 = MakeSubPage<TFrameSPInternet>("FrameSPInternet1", kSubPageSize);
+    FrameSPSelectWPS1 = MakeSubPage<TFrameSPSelectWPS>("FrameSPSelectWPS1", kSubPageSize);
+    FrameSPWPS1 = MakeSubPage<TFrameSPWPS>("FrameSPWPS1", kSubPageSize);
+    FrameSPSecurity1 = MakeSubPage<TFrameSPSecurity>("FrameSPSecurity1", kSubPageSize);
+    FrameSPWEP1 = MakeSubPage<TFrameSPWEP>("FrameSPWEP1", kSubPageSize);
+    FrameSPWPAPSK1 = MakeSubPage<TFrameSPWPAPSK>("FrameSPWPAPSK1", kSubPageSize);
+    FrameConfirm1 = MakeSubPage<TFrameConfirm>("FrameConfirm1", kSubPageSize, "ImgFrBgConfirm2");
+    FrameSPWPSFail1 = MakeSubPage<TFrameSPWPSFail>("FrameSPWPSFail1", kSubPageSize);
     for (TFrameBase* page : std::initializer_list<TFrameBase*>{
              FrameSPInternet1, FrameSPSelectWPS1, FrameSPWPS1, FrameSPSecurity1, FrameSPWEP1, FrameSPWPAPSK1,
              FrameConfirm1, FrameSPWPSFail1})

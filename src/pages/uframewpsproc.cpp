@@ -17,13 +17,6 @@ namespace {
 constexpr QSize kSubPageSize(750, 564);
 constexpr QRect kMeterPlace(120, 409, 238, 23);
 
-template <typename Page> Page* makeSubPage(PageHost& host, QWidget* container, const char* name) {
-    auto* page = new Page(host, container);
-    page->setObjectName(QString::fromLatin1(name));
-    page->setGeometry(QRect(QPoint(0, 0), kSubPageSize));
-    return page;
-}
-
 // An invisible button over a link the artwork draws; only keyboard focus is drawn.
 class TArtworkLink final : public QAbstractButton {
 public:
@@ -206,10 +199,10 @@ void TFrameWPSProgress::ShowMeter() {
 // ---- Container -----------------------------------------------------------------------------
 
 TFrameWPSProc::TFrameWPSProc(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
-    FrameWPSMethod1 = makeSubPage<TFrameWPSMethod>(host, this, "FrameWPSMethod1");
-    FrameWPSPBC1 = makeSubPage<TFrameWPSPBC>(host, this, "FrameWPSPBC1");
-    FrameWPSPIN1 = makeSubPage<TFrameWPSPIN>(host, this, "FrameWPSPIN1");
-    FrameWPSProgress1 = makeSubPage<TFrameWPSProgress>(host, this, "FrameWPSProgress1");
+    FrameWPSMethod1 = MakeSubPage<TFrameWPSMethod>("FrameWPSMethod1", kSubPageSize);
+    FrameWPSPBC1 = MakeSubPage<TFrameWPSPBC>("FrameWPSPBC1", kSubPageSize);
+    FrameWPSPIN1 = MakeSubPage<TFrameWPSPIN>("FrameWPSPIN1", kSubPageSize);
+    FrameWPSProgress1 = MakeSubPage<TFrameWPSProgress>("FrameWPSProgress1", kSubPageSize);
     AddSubPage(FrameWPSMethod1);
     AddSubPage(FrameWPSPBC1);
     AddSubPage(FrameWPSPIN1);

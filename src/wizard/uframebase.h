@@ -96,6 +96,14 @@ public:
     const QList<TFrameBase*>& SubPages() const { return subPages_; }
 
 protected:
+    // A sub-page at the container's top left, named like the container's field ("FrameWEP1").
+    template <typename Page, typename... Extra>
+    Page* MakeSubPage(const char* name, QSize size, Extra... extra) {
+        auto* page = new Page(Host(), this, extra...);
+        page->setObjectName(QString::fromLatin1(name));
+        page->setGeometry(QRect(QPoint(0, 0), size));
+        return page;
+    }
     // Sub-pages are added in the constructor; InitPage initialises and hides them.
     void AddSubPage(TFrameBase* page);
     // The sub-page after `current` going forward; null with `isLast` when the container is done,
