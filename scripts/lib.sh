@@ -12,6 +12,7 @@ PACKAGES=(
   iproute2 xvfb xdotool imagemagick fonts-dejavu-core
   gnome-keyring dbus libsecret-1-0 xdg-utils
   dpkg-dev file desktop-file-utils appstream lintian man-db
+  clang libclang-rt-14-dev
 )
 
 install_missing_packages() {
@@ -27,6 +28,15 @@ install_missing_packages() {
   # sudo drops the environment: the setting goes through env, after sudo.
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >&2
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+}
+
+# The sanitized build (scripts/test --sanitize): a folder of its own, every sanitizer report fatal.
+SANITIZE_ARGS=()
+use_sanitized_build() {
+  BUILD_DIR="$ROOT/build-asan"
+  SANITIZE_ARGS=(-DSANITIZE=ON)
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 }
 
 configure_and_build() {

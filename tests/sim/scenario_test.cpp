@@ -75,6 +75,9 @@ TEST(Scenario, RefusesMistakesWithWhereTheyAre) {
         {R"({"answerPort": 0})", "scenario.answerPort"},
         {R"({"answerPort": 6000.5})", "scenario.answerPort"},
         {R"({"wpsPin": 100000000})", "scenario.wpsPin"},
+        // Beyond a 64-bit integer: refused without converting it (the sanitized run sees that).
+        {R"({"wpsPin": 1e53})", "scenario.wpsPin"},
+        {R"({"faults": {"seed": -1e300}})", "scenario.faults.seed"},
         {R"({"answerTo": "multicast"})", "scenario.answerTo"},
         {R"({"channels24": [1, 300]})", "scenario.channels24"},
         {R"({"networks": [{"ssid": "a", "security": 2, "passphrase": "short"}]})",

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace sim {
@@ -45,8 +46,9 @@ public:
             return;
         const QJsonValue value = object_.value(key);
         const double number = value.toDouble();
-        if (!value.isDouble() || number != double(qint64(number)) || number < double(min) ||
-            number > double(max))
+        // The range first: converting a double beyond qint64 is undefined.
+        if (!value.isDouble() || !(number >= double(min) && number <= double(max)) ||
+            number != std::trunc(number))
             return fail(key, QStringLiteral("a whole number from %1 to %2").arg(min).arg(max));
         out = qint64(number);
     }
