@@ -16,7 +16,6 @@
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
 
-#include <climits>
 
 namespace {
 
@@ -36,20 +35,6 @@ public:
     QString Write(const QString&) override { return {}; }
     QString Forget() override { return {}; }
 };
-
-// The engine's bounds on the lists anyone on the LAN can fill; no bound while it has none.
-template <typename Engine> constexpr int SiteListBound() {
-    if constexpr (requires { Engine::kMaxSiteRecords; })
-        return Engine::kMaxSiteRecords;
-    else
-        return INT_MAX;
-}
-template <typename Engine> constexpr int DeviceListBound() {
-    if constexpr (requires { Engine::kMaxAPDevices; })
-        return Engine::kMaxAPDevices;
-    else
-        return INT_MAX;
-}
 
 void StartOperation(TUCP& engine, uint8_t which) {
     switch (which % 10) {
@@ -145,8 +130,8 @@ struct Bench {
         const bool rejected = MustBeRejected(datagram, peer);
         adapter->broadcast(datagram, ucp::kPort);
         clock.advance(1);
-        fuzz::Require(engine.CopySiteList(nullptr) <= SiteListBound<TUCP>(), "site list beyond its bound");
-        fuzz::Require(engine.CopyAPDevList(nullptr) <= DeviceListBound<TUCP>(),
+        fuzz::Require(engine.CopySiteList(nullptr) <= TUCP::kMaxSiteRecords, "site list beyond its bound");
+        fuzz::Require(engine.CopyAPDevList(nullptr) <= TUCP::kMaxAPDevices,
                       "device list beyond its bound");
         if (!rejected)
             return;
