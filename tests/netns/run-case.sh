@@ -238,6 +238,7 @@ fault)
     expect_status "$FAULT_EXIT"
     grep -qF -- "$FAULT_MESSAGE" <<<"$OUTPUT$ERRORS" || fail "neither stdout nor stderr says: $FAULT_MESSAGE"
     expect_stored "$FAULT_RUN" "$STATUS"
+    echo "took $SECONDS s"
     ;;
 login-ok)
     make_pair
