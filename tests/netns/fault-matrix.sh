@@ -118,16 +118,20 @@ wanted() {
     return 1
 }
 
+# Setting up namespaces is the slow part of a short run when all start at once: the longest
+# runs get theirs first.
 declare -A PIDS
 NAMES=()
-while read -r fault run status message; do
-    [ -n "$fault" ] && wanted "$fault" || continue
-    name="$fault-$run"
-    NAMES+=("$name")
-    FAULT_FILTER=${FAULTS[$fault]} FAULT_RUN=$run FAULT_EXIT=$status FAULT_MESSAGE=$message \
-        FAULT_LIMIT=${LIMITS[$run]} bash "$HERE/run-case.sh" fault "$SIM" "$DRIVER" "$UCP" >"$OUT/$name" 2>&1 &
-    PIDS[$name]=$!
-done <<<"$MATRIX"
+for first in pbc wpa wep survey login; do
+    while read -r fault run status message; do
+        [ -n "$fault" ] && [ "$run" = "$first" ] && wanted "$fault" || continue
+        name="$fault-$run"
+        NAMES+=("$name")
+        FAULT_FILTER=${FAULTS[$fault]} FAULT_RUN=$run FAULT_EXIT=$status FAULT_MESSAGE=$message \
+            FAULT_LIMIT=${LIMITS[$run]} bash "$HERE/run-case.sh" fault "$SIM" "$DRIVER" "$UCP" >"$OUT/$name" 2>&1 &
+        PIDS[$name]=$!
+    done <<<"$MATRIX"
+done
 
 failed=()
 skipped=0

@@ -379,12 +379,7 @@ void SimulatedAdapter::answer(const Request& request, quint16 sequence, const QB
     const bool impostor = scenario_.faults.impostor && command != Command::ScanAP;
     if (impostor && command != Command::Login)
         answerAsImpostor(request, sequence);
-    Packet packet;
-    packet.sender = scenario_.mac;
-    packet.sequence = sequence;
-    packet.command = request.packet.command;
-    packet.payload = clear ? payload : cipher(payload, password_, options_.defaultCipherKey);
-    const QByteArray datagram = encode(packet);
+    const QByteArray datagram = encodeAnswer(scenario_.mac, request, sequence, payload, clear);
     if (scenario_.faults.replay && !lastAnswer_.isEmpty()) {
         log(QStringLiteral("   an earlier answer sent again (fault)"));
         transmit(request, lastAnswer_);
@@ -401,14 +396,20 @@ void SimulatedAdapter::answer(const Request& request, quint16 sequence, const QB
 }
 
 void SimulatedAdapter::answerAsImpostor(const Request& request, quint16 sequence) {
+    const Mac impostor = *scenario_.faults.impostor;
+    log(QStringLiteral("   %1 answers as failed (fault)").arg(formatMac(impostor)));
+    sendNow(request,
+            encodeAnswer(impostor, request, sequence, impostorPayload(Command(request.packet.command))));
+}
+
+QByteArray SimulatedAdapter::encodeAnswer(const Mac& sender, const Request& request, quint16 sequence,
+                                          const QByteArray& payload, bool clear) const {
     Packet packet;
-    packet.sender = *scenario_.faults.impostor;
+    packet.sender = sender;
     packet.sequence = sequence;
     packet.command = request.packet.command;
-    packet.payload =
-        cipher(impostorPayload(Command(request.packet.command)), password_, options_.defaultCipherKey);
-    log(QStringLiteral("   %1 answers as failed (fault)").arg(formatMac(packet.sender)));
-    sendNow(request, encode(packet));
+    packet.payload = clear ? payload : cipher(payload, password_, options_.defaultCipherKey);
+    return encode(packet);
 }
 
 void SimulatedAdapter::answerLater(int delayMs, const Request& request, const QByteArray& payload) {
