@@ -405,7 +405,10 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet) {
         peerMAC_ = packet.header.SenderMAC;
         sequence_ = 3;
         peerPort_ = data.Port;
-        PasswordChangeAccepted = false;
+        // A silent re-login inside an operation keeps a password change already accepted: the
+        // adapter still applies it at its next restart.
+        if (pending_.empty())
+            PasswordChangeAccepted = false;
         WPSPin = data.WPSPin;
         Channels24 = data.Channels24;
         Channels5 = data.Channels5;

@@ -97,7 +97,11 @@ start_sim() {
     local member=$1 scenario=$2
     shift 2
     local out="$WORK/sim-$member.out" options=()
-    [ "$scenario" = "-" ] || options=(--scenario "$HERE/scenarios/$scenario")
+    case $scenario in
+    -) ;;
+    /*) options=(--scenario "$scenario") ;;
+    *) options=(--scenario "$HERE/scenarios/$scenario") ;;
+    esac
     ip netns exec "$TAG-$member" timeout "$SIM_LIFETIME" "$SIM" "${options[@]}" -v "$@" >"$out" 2>"$WORK/sim-$member.log" &
     SIM_PIDS+=($!)
     local pid=$! tries=0
@@ -167,7 +171,75 @@ expect_count() {
     [ "$count" -eq "$2" ] || fail "expected $2 x $1, found $count"
 }
 
+# The stored profile, as jq reads it from ucp-sim's state file: FIELD of the profile in effect
+# ("configuration") or staged for the next restart ("stagedConfiguration").
+profile_of() {
+    jq -c --arg part "$2" '.adapters[0][$part] | {ssid, security, psk, wepKeyIndex, wepKey1: .wepKeys[0]}' "$1"
+}
+
+# What the fault matrix asked for, as profile_of prints it; the password it asked for.
+asked_profile() {
+    case $1 in
+    wpa) echo '{"ssid":"HomeNet","security":5,"psk":"correct horse","wepKeyIndex":0,"wepKey1":""}' ;;
+    wep) echo '{"ssid":"Attic","security":2,"psk":"","wepKeyIndex":0,"wepKey1":"EE62A086E715F5ED69A4452179"}' ;;
+    pbc) echo '{"ssid":"HomeNet","security":6,"psk":"correct horse","wepKeyIndex":0,"wepKey1":""}' ;;
+    esac
+}
+
+# Success: the adapter holds exactly what was asked for. Failure: each part it holds, in effect
+# or staged, is either what it held before or what was asked for, never a blend of the two.
+expect_stored() {
+    local run=$1 result=$2 before="$WORK/state-before.json" after="$WORK/state.json" part old new now
+    new=$(asked_profile "$run")
+    [ -n "$new" ] || return 0
+    local asked_password=pelto
+    [ "$run" = wpa ] && asked_password=n3w-secret
+    if [ "$result" -eq 0 ]; then
+        [ "$(profile_of "$after" configuration)" = "$new" ] ||
+            fail "reported success, but the adapter holds $(profile_of "$after" configuration)"
+        [ "$(jq -r '.adapters[0].password' "$after")" = "$asked_password" ] ||
+            fail "reported success, but the adapter's password is not the one asked for"
+        return 0
+    fi
+    for part in configuration stagedConfiguration; do
+        old=$(profile_of "$before" configuration)
+        now=$(profile_of "$after" "$part")
+        [ "$now" = "$old" ] || [ "$now" = "$new" ] || fail "$part is a mix: $now (before $old, asked $new)"
+    done
+    for part in password stagedPassword; do
+        now=$(jq -r ".adapters[0].$part" "$after")
+        [ "$now" = pelto ] || [ "$now" = "$asked_password" ] || fail "$part is neither the old nor the new one"
+    done
+}
+
 case "$CASE" in
+fault)
+    # One run of the fault matrix (tests/netns/fault-matrix.sh sets FAULT_*).
+    : "${FAULT_FILTER:?} ${FAULT_RUN:?} ${FAULT_EXIT:?} ${FAULT_MESSAGE:?} ${FAULT_LIMIT:?}"
+    command -v jq >/dev/null 2>&1 || skip "jq is not installed"
+    SIM_LIFETIME=$((FAULT_LIMIT + 30))
+    make_pair
+    jq "$FAULT_FILTER" "$HERE/scenarios/fault-base.json" >"$WORK/scenario.json" || fail "bad filter $FAULT_FILTER"
+    start_sim adapter "$WORK/scenario.json" --time-scale 0.2 --state-file "$WORK/state.json"
+    cp "$WORK/state.json" "$WORK/state-before.json"
+    pw=$(secret_file pw pelto)
+    case $FAULT_RUN in
+    login) run_ucp "$FAULT_LIMIT" login --password-file "$pw" ;;
+    survey) run_ucp "$FAULT_LIMIT" survey --wait 3 --password-file "$pw" ;;
+    wpa) run_ucp "$FAULT_LIMIT" configure --ssid HomeNet --security wpa2 --psk-file "$(secret_file psk 'correct horse')" \
+        --new-password-file "$(secret_file new n3w-secret)" --password-file "$pw" ;;
+    wep) run_ucp "$FAULT_LIMIT" configure --ssid Attic --security wep128 \
+        --wep-key-file "$(secret_file key EE62A086E715F5ED69A4452179)" --password-file "$pw" ;;
+    pbc) run_ucp "$FAULT_LIMIT" wps pbc --password-file "$pw" ;;
+    *) fail "unknown run $FAULT_RUN" ;;
+    esac
+    echo "$ERRORS" | tail -n 3
+    [ "$STATUS" -ne 124 ] || fail "ucp did not end within $FAULT_LIMIT s"
+    expect_status "$FAULT_EXIT"
+    grep -qF -- "$FAULT_MESSAGE" <<<"$OUTPUT$ERRORS" || fail "neither stdout nor stderr says: $FAULT_MESSAGE"
+    expect_stored "$FAULT_RUN" "$STATUS"
+    echo "took $SECONDS s"
+    ;;
 login-ok)
     make_pair
     start_sim adapter login.json

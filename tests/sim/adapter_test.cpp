@@ -2,6 +2,9 @@
 #include "simclient.h"
 
 #include <gtest/gtest.h>
+#include <QJsonObject>
+
+#include <functional>
 
 using namespace simtest;
 
@@ -468,6 +471,141 @@ TEST_F(AdapterTest, DuplicatesEveryAnswer) {
     ASSERT_EQ(login.size(), 3);
     EXPECT_EQ(login[0].raw, login[2].raw);
     EXPECT_EQ(bench.exchange(8, 4, {}, "pelto", 1000).size(), 6);
+}
+
+// What reaches the client for a login and three link-status requests under one fault.
+TEST(AdapterFaults, FaultsReachTheClientAsDescribed) {
+    const sim::Mac impostor{0x00, 0x0C, 0x43, 0x26, 0x60, 0x99};
+    using Exchanges = QList<QList<Answer>>; // the login's answers, then each status request's
+    struct Case {
+        const char* name;
+        std::function<void(sim::FaultPlan&)> fault;
+        std::function<void(const Exchanges& got, const Exchanges& clean)> check;
+    } cases[] = {
+        {"a second adapter answers a login after the adapter, anything else before it, as failed",
+         [&](sim::FaultPlan& f) { f.impostor = impostor; },
+         [&](const Exchanges& got, const Exchanges&) {
+             for (int i = 0; i < 4; ++i) {
+                 ASSERT_EQ(got[i].size(), 2);
+                 const Answer& theirs = got[i][i == 0 ? 1 : 0];
+                 EXPECT_EQ(theirs.sender, impostor);
+                 EXPECT_EQ(got[i][i == 0 ? 0 : 1].sender, baseScenario().mac);
+                 EXPECT_EQ(theirs.clear("pelto").left(2).toHex(), i == 0 ? "" : "0000");
+             }
+         }},
+        {"the answer before is sent again first", [](sim::FaultPlan& f) { f.replay = true; },
+         [](const Exchanges& got, const Exchanges&) {
+             ASSERT_EQ(got[0].size(), 1) << "nothing was sent before the login";
+             for (int i = 1; i < 4; ++i) {
+                 ASSERT_EQ(got[i].size(), 2);
+                 EXPECT_EQ(got[i][0].raw, got[i - 1].back().raw);
+             }
+         }},
+        {"delayed beyond the client's reply timer",
+         [](sim::FaultPlan& f) { f.delayMs[sim::Command::GetLinkStatus] = 1200; },
+         [](const Exchanges& got, const Exchanges& clean) {
+             EXPECT_EQ(got[0][0].atMs, clean[0][0].atMs) << "only the status is delayed";
+             for (int i = 1; i < 4; ++i) {
+                 ASSERT_EQ(got[i].size(), 1);
+                 EXPECT_EQ(got[i][0].atMs - clean[i][0].atMs, 1200);
+             }
+         }},
+        {"every request lost", [](sim::FaultPlan& f) { f.dropRequestRate = 1.0; },
+         [](const Exchanges& got, const Exchanges&) {
+             for (const QList<Answer>& one : got)
+                 EXPECT_TRUE(one.isEmpty());
+         }},
+        {"one byte changed in every answer", [](sim::FaultPlan& f) { f.corruptRate = 1.0; },
+         [](const Exchanges& got, const Exchanges& clean) {
+             for (int i = 0; i < 4; ++i) {
+                 ASSERT_EQ(got[i].size(), 1);
+                 ASSERT_EQ(got[i][0].raw.size(), clean[i][0].raw.size());
+                 int changed = 0;
+                 for (int at = 0; at < clean[i][0].raw.size(); ++at)
+                     changed += got[i][0].raw[at] != clean[i][0].raw[at];
+                 EXPECT_EQ(changed, 1);
+             }
+         }},
+    };
+    const auto run = [](const std::function<void(sim::FaultPlan&)>& fault) {
+        SimBench bench;
+        auto s = baseScenario();
+        fault(s.faults);
+        bench.start(s);
+        Exchanges got{bench.exchange(1, 0, loginPayload())};
+        for (int i = 0; i < 3; ++i) {
+            bench.clock.advance(2000 - bench.clock.nowMs() % 2000);
+            got << bench.exchange(7, quint16(4 + i), {}, "pelto", 1999);
+        }
+        return got;
+    };
+    const Exchanges clean = run([](sim::FaultPlan&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check(run(c.fault), clean);
+    }
+}
+
+TEST(AdapterFaults, HeldBackAnswerGoesOutBehindTheNext) {
+    SimBench bench;
+    auto s = baseScenario();
+    s.survey.recordsPerDatagram = 1;
+    s.survey.gapMs = 0;
+    s.faults.reorderRate = 1.0; // every other answer is held: one waits at a time
+    bench.start(s);
+    bench.exchange(1, 0, loginPayload(), "pelto", 1000);
+    const QList<Answer> survey = bench.exchange(8, 4, {}, "pelto", 1000);
+    ASSERT_EQ(survey.size(), 3);
+    QStringList order;
+    for (const Answer& answer : survey)
+        order << QString::fromLatin1(answer.clear("pelto").left(9).constData());
+    EXPECT_EQ(order, (QStringList{"Cafe", "HomeNet", "OldRouter"})) << "sent HomeNet, Cafe, OldRouter";
+
+    const QList<Answer> alone = bench.exchange(7, 5, {}, "pelto", 1000);
+    ASSERT_EQ(alone.size(), 1) << "a held answer with none behind it still goes out";
+    EXPECT_GE(alone[0].atMs - (bench.clock.nowMs() - 1000), 300);
+    EXPECT_LT(alone[0].atMs - (bench.clock.nowMs() - 1000), 310);
+}
+
+TEST(AdapterFaults, SameSeedSameFaults) {
+    const auto run = [](quint32 seed) {
+        SimBench bench;
+        auto s = baseScenario();
+        s.faults.seed = seed;
+        s.faults.dropRequestRate = 0.3;
+        s.faults.corruptRate = 0.3;
+        bench.start(s);
+        QList<QByteArray> seen;
+        for (int i = 0; i < 40; ++i)
+            for (const Answer& answer : bench.exchange(9, quint16(i), {}, "", 10))
+                seen << answer.raw;
+        return seen;
+    };
+    EXPECT_EQ(run(5), run(5));
+    EXPECT_NE(run(5), run(6));
+}
+
+TEST_F(AdapterTest, StoredStateFollowsStagingAndRestart) {
+    auto s = baseScenario();
+    s.configuration.ssid = "Before";
+    auto& adapter = bench.start(s);
+    int changes = 0;
+    QObject::connect(&adapter, &sim::SimulatedAdapter::stateChanged, &adapter, [&changes] { ++changes; });
+    ASSERT_TRUE(bench.login());
+    bench.exchange(5, 4, passwordBlock("n3w"));
+    bench.exchange(6, 5, wpaConfig("HomeNet", "correct horse"));
+    QJsonObject state = adapter.storedState();
+    EXPECT_EQ(state["password"].toString(), QStringLiteral("pelto"));
+    EXPECT_EQ(state["configuration"].toObject()["ssid"].toString(), QStringLiteral("Before"));
+    EXPECT_EQ(state["stagedPassword"].toString(), QStringLiteral("n3w"));
+    EXPECT_EQ(state["stagedConfiguration"].toObject()["psk"].toString(), QStringLiteral("correct horse"));
+    bench.exchange(3, 6);
+    bench.clock.advance(s.rebootSilenceMs);
+    state = adapter.storedState();
+    EXPECT_EQ(state["password"].toString(), QStringLiteral("n3w"));
+    EXPECT_EQ(state["configuration"].toObject()["ssid"].toString(), QStringLiteral("HomeNet"));
+    EXPECT_EQ(state["configuration"].toObject()["security"].toInt(), 5);
+    EXPECT_EQ(changes, 3) << "the password staged, the configuration staged, the restart";
 }
 
 TEST_F(AdapterTest, LogShowsRequestsDecodedWithSecretsMasked) {

@@ -32,7 +32,9 @@ TEST(Scenario, ReadsEveryPart) {
         "configuration": {"ssid": "Old", "security": 2, "wepKeyIndex": 1,
                           "wepKeys": ["0102030405060708090A0B0C0D", "0102030405"]},
         "faults": {"refuseLogin": true, "ignore": {"GetSiteList": 2}, "fail": {"reboot": true},
-                   "dropRate": 0.25, "seed": 4000000000, "duplicates": 1}
+                   "dropRate": 0.25, "seed": 4000000000, "duplicates": 1, "dropRequestRate": 0.5,
+                   "reorderRate": 0.1, "corruptRate": 0.2, "delayMs": {"GetLinkStatus": 1200},
+                   "impostorMac": "00:0C:43:26:60:99", "replay": true}
     })");
     ASSERT_EQ(load.error, QString());
     ASSERT_EQ(load.adapters.size(), 1);
@@ -55,6 +57,13 @@ TEST(Scenario, ReadsEveryPart) {
     EXPECT_EQ(a.faults.ignore.value(sim::Command::GetSiteList), 2);
     EXPECT_EQ(a.faults.fail.value(sim::Command::Reboot), -1);
     EXPECT_EQ(a.faults.seed, 4000000000u);
+    EXPECT_EQ(a.faults.dropRequestRate, 0.5);
+    EXPECT_EQ(a.faults.reorderRate, 0.1);
+    EXPECT_EQ(a.faults.corruptRate, 0.2);
+    EXPECT_EQ(a.faults.delayMs.value(sim::Command::GetLinkStatus), 1200);
+    ASSERT_TRUE(a.faults.impostor.has_value());
+    EXPECT_EQ(sim::formatMac(*a.faults.impostor), QStringLiteral("00:0C:43:26:60:99"));
+    EXPECT_TRUE(a.faults.replay);
 }
 
 TEST(Scenario, SeveralAdaptersAndThePasswordDefault) {
@@ -93,6 +102,11 @@ TEST(Scenario, RefusesMistakesWithWhereTheyAre) {
         {R"({"faults": {"ignore": {"Fly": 1}}})", "scenario.faults.ignore: unknown command \"Fly\""},
         {R"({"faults": {"fail": {"Reboot": false}}})", "scenario.faults.fail.Reboot"},
         {R"({"faults": {"dropRate": 1.5}})", "scenario.faults.dropRate"},
+        {R"({"faults": {"corruptRate": -0.1}})", "scenario.faults.corruptRate"},
+        {R"({"faults": {"delayMs": {"Login": true}}})",
+         "scenario.faults.delayMs.Login: expected 0 to 600000"},
+        {R"({"faults": {"impostorMac": "nobody"}})", "scenario.faults.impostorMac"},
+        {R"({"faults": {"replay": 1}})", "scenario.faults.replay"},
         {R"({"adapters": []})", "at least one adapter"},
         {R"({"adapters": [{"mac": "00:00:00:00:00:01"}, {"mac": "00:00:00:00:00:01"}]})", "share the MAC"},
         {R"({"adapters": [{}], "extra": 1})", "unknown key \"extra\""},

@@ -1,6 +1,7 @@
 // ucp's commands against the simulated adapter over the in-memory medium in virtual time: the
 // same dispatcher, progress chain and WPS steps as the real program, with every wait instant.
 #include "client.h"
+#include "output.h"
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformprogress.h"
 #include "protocol/dispatch/uformudp.h"
@@ -386,6 +387,26 @@ TEST_F(UcpClientTest, OutOfRangeWPSPinIsNamedAndNotUsed) {
         EXPECT_TRUE(heard.filter(QStringLiteral("rx EnableWPS")).isEmpty()) << "WPS was started";
     }
 }
+
+// WPS joined the router, but the configuration or the restart after it was refused: the link
+// is up, yet what the command was asked to send did not take.
+class UcpClientRefusedAfterWpsTest : public UcpClientTest,
+                                     public ::testing::WithParamInterface<sim::Command> {};
+
+TEST_P(UcpClientRefusedAfterWpsTest, WPSWithARefusedStepFails) {
+    auto scenario = homeScenario();
+    scenario.faults.fail.insert(GetParam(), -1);
+    startAdapter(scenario);
+    prepare();
+    const CommandResult r = client->Wps(std::nullopt, 2, std::nullopt);
+    EXPECT_EQ(r.result, TASK_RESULT_FAILED);
+    EXPECT_EQ(r.json.value("wps_state").toInt(), 3);
+    EXPECT_EQ(ProblemText(r), QStringLiteral("the adapter reported a failure"));
+    EXPECT_FALSE(steps.contains(QStringLiteral("asking for the link status")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigurationAndRestart, UcpClientRefusedAfterWpsTest,
+                         ::testing::Values(sim::Command::SetConfiguration, sim::Command::Reboot));
 
 TEST_F(UcpClientTest, WPSThatNeverJoinsTimesOut) {
     auto scenario = homeScenario();

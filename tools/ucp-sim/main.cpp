@@ -6,7 +6,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkInterface>
+#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QUdpSocket>
 
@@ -83,6 +86,18 @@ bool tieToInterface(QObject* adapter, const QNetworkInterface& interface) {
 #endif
 }
 
+// Every adapter's stored state, replaced whole so that a reader never sees half a file.
+bool writeState(const QString& path, const QList<sim::SimulatedAdapter*>& adapters) {
+    QJsonArray states;
+    for (const sim::SimulatedAdapter* adapter : adapters)
+        states.append(adapter->storedState());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QJsonDocument(QJsonObject{{"adapters", states}}).toJson());
+    return file.commit();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +120,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption verboseOption(
         QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
         QStringLiteral("Log every request, decoded, to stderr (secrets masked)."));
-    parser.addOptions({scenarioOption, bindOption, scaleOption, verboseOption});
+    const QCommandLineOption stateOption(
+        QStringLiteral("state-file"),
+        QStringLiteral(
+            "Write what the adapters hold (passwords and keys in clear) to FILE at start, on every "
+            "change and at exit."),
+        QStringLiteral("FILE"));
+    parser.addOptions({scenarioOption, bindOption, scaleOption, verboseOption, stateOption});
     parser.process(app);
 
     bool scaleOk = false;
@@ -137,8 +158,16 @@ int main(int argc, char** argv) {
 
     UdpNetwork network;
     QtClock clock;
+    QList<sim::SimulatedAdapter*> adapters;
+    const QString statePath = parser.value(stateOption);
+    const auto saveState = [&statePath, &adapters] {
+        if (!statePath.isEmpty() && !writeState(statePath, adapters))
+            printError(QStringLiteral("cannot write %1").arg(statePath));
+    };
     for (const sim::AdapterScenario& scenario : std::as_const(load.adapters)) {
         auto* adapter = new sim::SimulatedAdapter(scenario, network, clock, options, &app);
+        adapters << adapter;
+        QObject::connect(adapter, &sim::SimulatedAdapter::stateChanged, &app, saveState);
         if (verbose)
             QObject::connect(adapter, &sim::SimulatedAdapter::logLine, &app,
                              [](const QString& line) { WriteTerminalLine(stderr, line.toStdString()); });
@@ -155,7 +184,10 @@ int main(int argc, char** argv) {
         printError(QStringLiteral("cannot watch for SIGINT and SIGTERM"));
         return 3;
     }
+    saveState();
     std::printf("ready: %d adapter(s)\n", int(load.adapters.size()));
     std::fflush(stdout);
-    return app.exec();
+    const int status = app.exec();
+    saveState();
+    return status;
 }

@@ -202,9 +202,9 @@ void readWps(ObjectReader& reader, WpsBehaviour& wps) {
     reader.readInt(QStringLiteral("restartMs"), wps.restartMs, 0, 3600000);
 }
 
-// {"Command": N} or {"Command": true} (always).
-void readFaultCounts(const QJsonObject& object, const QString& where, QMap<Command, int>& out,
-                     QString& error) {
+// {"Command": N}, or with `always` also {"Command": true} (every time).
+void readCommandCounts(const QJsonObject& object, const QString& where, QMap<Command, int>& out, int max,
+                       bool always, QString& error) {
     for (auto it = object.begin(); it != object.end() && error.isEmpty(); ++it) {
         if (it.key().startsWith(QLatin1Char('_')))
             continue;
@@ -214,13 +214,15 @@ void readFaultCounts(const QJsonObject& object, const QString& where, QMap<Comma
             return;
         }
         const QJsonValue value = it.value();
-        if (value.isBool() && value.toBool())
+        if (always && value.isBool() && value.toBool())
             out[*command] = -1;
-        else if (value.isDouble() && value.toDouble() >= 0 && value.toDouble() <= 1000000 &&
+        else if (value.isDouble() && value.toDouble() >= 0 && value.toDouble() <= max &&
                  value.toDouble() == double(int(value.toDouble())))
             out[*command] = int(value.toDouble());
         else
-            error = QStringLiteral("%1.%2: expected a count or true").arg(where, it.key());
+            error = QStringLiteral("%1.%2: expected %3")
+                        .arg(where, it.key(),
+                             always ? QStringLiteral("a count or true") : QStringLiteral("0 to %1").arg(max));
     }
 }
 
@@ -228,20 +230,38 @@ void readFaults(const QJsonObject& object, const QString& where, FaultPlan& faul
     ObjectReader reader(object, where, error);
     reader.readBool(QStringLiteral("refuseLogin"), faults.refuseLogin);
     reader.readDouble(QStringLiteral("dropRate"), faults.dropRate, 0.0, 1.0);
+    reader.readDouble(QStringLiteral("dropRequestRate"), faults.dropRequestRate, 0.0, 1.0);
+    reader.readDouble(QStringLiteral("reorderRate"), faults.reorderRate, 0.0, 1.0);
+    reader.readDouble(QStringLiteral("corruptRate"), faults.corruptRate, 0.0, 1.0);
     qint64 seed = faults.seed;
     reader.readWide(QStringLiteral("seed"), seed, 0, 0xFFFFFFFFLL);
     faults.seed = quint32(seed);
     reader.readInt(QStringLiteral("duplicates"), faults.duplicates, 0, 10);
-    for (const QString& key : {QStringLiteral("ignore"), QStringLiteral("fail")}) {
-        if (!reader.has(key))
+    reader.readBool(QStringLiteral("replay"), faults.replay);
+    if (reader.has(QStringLiteral("impostorMac"))) {
+        const auto mac = parseMac(object.value(QStringLiteral("impostorMac")).toString());
+        if (!mac)
+            reader.fail(QStringLiteral("impostorMac"), QStringLiteral("six hexadecimal byte pairs"));
+        faults.impostor = mac;
+    }
+    const struct {
+        QString key;
+        QMap<Command, int>& counts;
+        int max;
+        bool always;
+    } maps[] = {{QStringLiteral("ignore"), faults.ignore, 1000000, true},
+                {QStringLiteral("fail"), faults.fail, 1000000, true},
+                {QStringLiteral("delayMs"), faults.delayMs, 600000, false}};
+    for (const auto& map : maps) {
+        if (!reader.has(map.key))
             continue;
-        const QJsonValue value = object.value(key);
+        const QJsonValue value = object.value(map.key);
         if (!value.isObject()) {
-            reader.fail(key, QStringLiteral("an object of command names"));
+            reader.fail(map.key, QStringLiteral("an object of command names"));
             continue;
         }
-        readFaultCounts(value.toObject(), where + QLatin1Char('.') + key,
-                        key == QLatin1String("ignore") ? faults.ignore : faults.fail, error);
+        readCommandCounts(value.toObject(), where + QLatin1Char('.') + map.key, map.counts, map.max,
+                          map.always, error);
     }
     reader.finish();
 }

@@ -6,6 +6,7 @@
 #include "settings/uglobalvar.h"
 
 #include <cmath>
+#include <QJsonArray>
 #include <QSet>
 
 namespace sim {
@@ -33,6 +34,49 @@ QString decodeErrorText(DecodeError error) {
         break;
     }
     return {};
+}
+
+// How long a reordered answer waits for the next one before it goes out anyway; well within
+// the client's reply timer.
+constexpr int kReorderHoldMs = 300;
+
+QJsonObject configurationJson(const AdapterConfiguration& config) {
+    const auto address = [](const std::array<uint8_t, 4>& a) {
+        return QStringLiteral("%1.%2.%3.%4").arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]);
+    };
+    QJsonArray wepKeys;
+    for (const QByteArray& key : config.wepKeys)
+        wepKeys.append(QString::fromLatin1(key.toHex().toUpper()));
+    return {{"lanType", config.lanType},
+            {"lanIP", address(config.lanIP)},
+            {"lanSubnet", address(config.lanSubnet)},
+            {"lanGateway", address(config.lanGateway)},
+            {"band", config.band},
+            {"wirelessType", config.wirelessType},
+            {"ssid", QString::fromLatin1(config.ssid)},
+            {"channel", config.channel},
+            {"security", config.security},
+            {"wepKeyIndex", config.wepKeyIndex},
+            {"wepKeys", wepKeys},
+            {"wepAuthentication", config.wepAuthentication},
+            {"wpaEncryption", config.wpaEncryption},
+            {"psk", QString::fromLatin1(config.psk)}};
+}
+
+// What a second adapter that wants the client to fail would answer.
+QByteArray impostorPayload(Command command) {
+    switch (command) {
+    case Command::Login:
+        return {};
+    case Command::GetLinkStatus:
+        return linkStatusAnswer(0, 0, "Impostor");
+    case Command::GetSiteList:
+        return siteRecord(NetworkInRange{QStringLiteral("Impostor"), 0, 1, 99, 0, 0, {}, {}, 0}, 99);
+    case Command::EnableWPS:
+        return QByteArray(1, '\0');
+    default:
+        return QByteArray(1, '\1');
+    }
 }
 
 AdapterConfiguration configurationFor(const NetworkInRange& network) {
@@ -91,6 +135,7 @@ bool SimulatedAdapter::start() {
     log(QStringLiteral("listening: MAC %1, answer port %2")
             .arg(formatMac(scenario_.mac))
             .arg(scenario_.answerPort));
+    emit stateChanged();
     return true;
 }
 
@@ -116,7 +161,7 @@ void SimulatedAdapter::receive(DatagramEndpoint* endpoint, const QByteArray& dat
                 .arg(from, decodeErrorText(decoded.error)));
         return;
     }
-    if (decoded.packet.sender == scenario_.mac)
+    if (decoded.packet.sender == scenario_.mac || decoded.packet.sender == scenario_.faults.impostor)
         return; // its own broadcast answer
     Request request{endpoint, address, port, decoded.packet, {}};
     const QString name = commandName(request.packet.command);
@@ -131,6 +176,10 @@ void SimulatedAdapter::receive(DatagramEndpoint* endpoint, const QByteArray& dat
     }
     if (phase_ == Phase::Stopped)
         return;
+    if (chance(scenario_.faults.dropRequestRate)) {
+        log(what + QStringLiteral(": request lost (fault)"));
+        return;
+    }
     if (name.isEmpty()) {
         log(what + QStringLiteral(": unknown command, no answer"));
         return;
@@ -256,6 +305,7 @@ void SimulatedAdapter::onChangePassword(const Request& request) {
         return answer(request, request.packet.sequence, QByteArray(1, '\1'));
     stagedPassword_ = *password;
     log(QStringLiteral("   new password (hidden) staged for the next reboot"));
+    emit stateChanged();
     answer(request, request.packet.sequence, QByteArray(1, '\0'));
 }
 
@@ -272,6 +322,7 @@ void SimulatedAdapter::onSetConfiguration(const Request& request) {
         return answer(request, request.packet.sequence, QByteArray(1, '\1'));
     staged_ = update->configuration;
     log(QStringLiteral("   staged for the next reboot"));
+    emit stateChanged();
     answer(request, request.packet.sequence, QByteArray(1, '\0'));
 }
 
@@ -323,12 +374,42 @@ void SimulatedAdapter::onEnableWPS(const Request& request) {
 
 void SimulatedAdapter::answer(const Request& request, quint16 sequence, const QByteArray& payload,
                               bool clear) {
+    const auto command = Command(request.packet.command);
+    // A second adapter answers first, except a login, where the first answer wins.
+    const bool impostor = scenario_.faults.impostor && command != Command::ScanAP;
+    if (impostor && command != Command::Login)
+        answerAsImpostor(request, sequence);
+    const QByteArray datagram = encodeAnswer(scenario_.mac, request, sequence, payload, clear);
+    if (scenario_.faults.replay && !lastAnswer_.isEmpty()) {
+        log(QStringLiteral("   an earlier answer sent again (fault)"));
+        transmit(request, lastAnswer_);
+    }
+    lastAnswer_ = datagram;
+    if (const int delay = scenario_.faults.delayMs.value(command); delay > 0) {
+        log(QStringLiteral("   answer delayed by %1 ms (fault)").arg(delay));
+        clock_.singleShot(delay, this, [this, request, datagram] { transmit(request, datagram); });
+    } else {
+        transmit(request, datagram);
+    }
+    if (impostor && command == Command::Login)
+        answerAsImpostor(request, sequence);
+}
+
+void SimulatedAdapter::answerAsImpostor(const Request& request, quint16 sequence) {
+    const Mac impostor = *scenario_.faults.impostor;
+    log(QStringLiteral("   %1 answers as failed (fault)").arg(formatMac(impostor)));
+    sendNow(request,
+            encodeAnswer(impostor, request, sequence, impostorPayload(Command(request.packet.command))));
+}
+
+QByteArray SimulatedAdapter::encodeAnswer(const Mac& sender, const Request& request, quint16 sequence,
+                                          const QByteArray& payload, bool clear) const {
     Packet packet;
-    packet.sender = scenario_.mac;
+    packet.sender = sender;
     packet.sequence = sequence;
     packet.command = request.packet.command;
     packet.payload = clear ? payload : cipher(payload, password_, options_.defaultCipherKey);
-    sendDatagram(request, encode(packet));
+    return encode(packet);
 }
 
 void SimulatedAdapter::answerLater(int delayMs, const Request& request, const QByteArray& payload) {
@@ -337,19 +418,57 @@ void SimulatedAdapter::answerLater(int delayMs, const Request& request, const QB
     afterDelay(delayMs, [this, request, payload] { answer(request, request.packet.sequence, payload); });
 }
 
-void SimulatedAdapter::sendDatagram(const Request& request, const QByteArray& datagram) {
-    if (!request.endpoint)
-        return;
+bool SimulatedAdapter::chance(double rate) {
+    return rate > 0 && random_.generateDouble() < rate;
+}
+
+void SimulatedAdapter::transmit(const Request& request, const QByteArray& datagram) {
     for (int copy = 0; copy <= scenario_.faults.duplicates; ++copy) {
-        if (scenario_.faults.dropRate > 0 && random_.generateDouble() < scenario_.faults.dropRate) {
+        if (chance(scenario_.faults.dropRate)) {
             log(QStringLiteral("   answer lost (fault)"));
             continue;
         }
-        if (scenario_.answerTo == AnswerAddressing::Broadcast)
-            request.endpoint->broadcast(datagram, request.port);
-        else
-            request.endpoint->sendTo(datagram, request.address, request.port);
+        QByteArray sent = datagram;
+        if (chance(scenario_.faults.corruptRate)) {
+            const int at = int(random_.bounded(quint32(sent.size())));
+            sent[at] = char(sent[at] ^ char(1 + random_.bounded(255u)));
+            log(QStringLiteral("   byte %1 of the answer changed (fault)").arg(at));
+        }
+        if (!heldAnswer_ && chance(scenario_.faults.reorderRate)) {
+            log(QStringLiteral("   answer held back behind the next (fault)"));
+            heldAnswer_.emplace(request, sent);
+            clock_.singleShot(kReorderHoldMs, this, [this] { releaseHeldAnswer(); });
+            continue;
+        }
+        sendNow(request, sent);
+        releaseHeldAnswer();
     }
+}
+
+void SimulatedAdapter::releaseHeldAnswer() {
+    if (!heldAnswer_)
+        return;
+    const auto [request, datagram] = *heldAnswer_;
+    heldAnswer_.reset();
+    sendNow(request, datagram);
+}
+
+void SimulatedAdapter::sendNow(const Request& request, const QByteArray& datagram) {
+    if (!request.endpoint)
+        return;
+    if (scenario_.answerTo == AnswerAddressing::Broadcast)
+        request.endpoint->broadcast(datagram, request.port);
+    else
+        request.endpoint->sendTo(datagram, request.address, request.port);
+}
+
+QJsonObject SimulatedAdapter::storedState() const {
+    return {{"name", scenario_.name},
+            {"mac", formatMac(scenario_.mac)},
+            {"password", QString::fromLatin1(password_)},
+            {"configuration", configurationJson(active_)},
+            {"stagedPassword", QString::fromLatin1(stagedPassword_.value_or(password_))},
+            {"stagedConfiguration", configurationJson(staged_)}};
 }
 
 QList<QByteArray> SimulatedAdapter::surveyAnswers(bool empty) const {
@@ -392,6 +511,7 @@ void SimulatedAdapter::finishReboot() {
     phase_ = Phase::Running;
     ++phaseEpoch_;
     joinConfigured(clock_.nowMs() + scaled(scenario_.joinDelayMs));
+    emit stateChanged();
 }
 
 void SimulatedAdapter::beginWps() {
@@ -416,6 +536,7 @@ void SimulatedAdapter::finishWps() {
         }
     }
     joinConfigured(clock_.nowMs());
+    emit stateChanged();
 }
 
 void SimulatedAdapter::joinConfigured(qint64 linkUpAtMs) {

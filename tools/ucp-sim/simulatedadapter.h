@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -39,9 +40,15 @@ public:
     const AdapterScenario& scenario() const { return scenario_; }
     Phase phase() const { return phase_; }
 
+    // What the adapter holds: the password and configuration in effect and those staged for the
+    // next restart. Secrets are in clear: this is for tests that check what a client stored.
+    QJsonObject storedState() const;
+
 signals:
     // What it received, decoded, with every secret masked.
     void logLine(const QString& line);
+    // The stored state changed (start, staging, restart, the end of WPS).
+    void stateChanged();
 
 private:
     struct Request {
@@ -76,7 +83,14 @@ private:
 
     void answer(const Request& request, quint16 sequence, const QByteArray& payload, bool clear = false);
     void answerLater(int delayMs, const Request& request, const QByteArray& payload);
-    void sendDatagram(const Request& request, const QByteArray& datagram);
+    void answerAsImpostor(const Request& request, quint16 sequence);
+    QByteArray encodeAnswer(const Mac& sender, const Request& request, quint16 sequence,
+                            const QByteArray& payload, bool clear = false) const;
+    // Sends a datagram through the answer faults: loss, corruption, reordering, copies.
+    void transmit(const Request& request, const QByteArray& datagram);
+    void sendNow(const Request& request, const QByteArray& datagram);
+    void releaseHeldAnswer();
+    bool chance(double rate);
 
     void beginReboot();
     void finishReboot();
@@ -110,6 +124,8 @@ private:
     QMap<Command, int> ignoresLeft_;
     QMap<Command, int> failuresLeft_;
     QRandomGenerator random_;
+    QByteArray lastAnswer_;                                    // what a replay sends again
+    std::optional<std::pair<Request, QByteArray>> heldAnswer_; // reordered: waits for the next
 };
 
 } // namespace sim

@@ -289,6 +289,15 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
 
     dispatcher_->StartWPSWatch();
     TWPSSteps steps(clock_, *dispatcher_);
+    // The page moves on to the link status after a refused configuration or restart too; the
+    // command does not call that a success. Connected first, so it sees the phase it answers.
+    int stepFailure = TASK_RESULT_SUCCESS;
+    connect(routing_, &TMainRouting::WPSProgressOutcome, &steps, [&steps, &stepFailure](int value) {
+        const bool sending =
+            steps.Phase() == WPSPhase::SendConfiguration || steps.Phase() == WPSPhase::Restart;
+        if (sending && value != TASK_RESULT_SUCCESS)
+            stepFailure = value;
+    });
     bool nextPressed = false;
     // Next leaves the progress page at once, as the window does.
     connect(&steps, &TWPSSteps::PressNext, &steps, [&nextPressed, this] {
@@ -320,12 +329,17 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
     }
 
     const WPSState state = dispatcher_->WPSState();
-    const int result = state == WPSState::Done ? LinkResult() : TASK_RESULT_FAILED;
+    int result = TASK_RESULT_FAILED;
     QString problem;
-    if (state != WPSState::Done)
+    if (state != WPSState::Done) {
         problem = wpsStateText(state);
-    else if (result != TASK_RESULT_SUCCESS)
-        problem = LinkProblem(result);
+    } else if (stepFailure != TASK_RESULT_SUCCESS) {
+        result = stepFailure;
+    } else {
+        result = LinkResult();
+        if (result != TASK_RESULT_SUCCESS)
+            problem = LinkProblem(result);
+    }
     QJsonObject json{{"wps_state", int(state)}, {"link", LinkJson(LinkStatus)}};
     if (method == 1)
         json.insert(QStringLiteral("pin"), *pin);
