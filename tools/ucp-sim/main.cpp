@@ -94,6 +94,8 @@ bool writeState(const QString& path, const QList<sim::SimulatedAdapter*>& adapte
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // It holds the adapters' passwords and keys: readable by the owner only.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(QJsonObject{{"adapters", states}}).toJson());
     return file.commit();
 }
