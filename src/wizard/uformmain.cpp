@@ -596,10 +596,15 @@ void TFormMain::SecurityProfWPSEntered() {
 }
 
 void TFormMain::RouteViewChanged() {
+    // Until the rest of the pages are made their pointers are null, as CurrentPage may be.
+    if (!CurrentPage || !allPagesMade_) {
+        routing_->SetView(MainView::Other);
+        return;
+    }
     MainView view = MainView::Other;
     if (CurrentPage == FrameConnectMethod1)
         view = MainView::ConnectMethod;
-    else if (FrameSecurityProf1 && CurrentPage == FrameSecurityProf1 &&
+    else if (CurrentPage == FrameSecurityProf1 &&
              FrameSecurityProf1->CurrentSubPage == FrameSecurityProf1->FrameSPWPS1)
         view = MainView::SecurityProfWPS;
     else if (CurrentPage == FrameWPSProc1 && FrameWPSProc1->ProgressShowing())
