@@ -8,6 +8,7 @@
 //   bit 2  time runs to the next deadline afterwards (reply timer, re-login)
 //   bit 3  another operation starts first (the next byte names it)
 #include "fuzzsupport.h"
+#include "enginedoubles.h"
 
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
@@ -22,19 +23,6 @@ namespace {
 const MacAddress kWizardMAC{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 const MacAddress kAdapterMAC{0x00, 0x0A, 0x0B, 0x0C, 0x0D, 0x01};
 const QHostAddress kAdapterAddress(QStringLiteral("10.0.0.2"));
-
-class NoInterfaces : public platform::NetworkInfoSource {
-public:
-    int interfaceCount() const override { return 1; }
-    QList<platform::AdapterInfo> adapters() const override { return {}; }
-};
-
-class NoVault : public PasswordVault {
-public:
-    std::optional<QString> Read() override { return std::nullopt; }
-    QString Write(const QString&) override { return {}; }
-    QString Forget() override { return {}; }
-};
 
 void StartOperation(TUCP& engine, uint8_t which) {
     switch (which % 10) {
@@ -112,7 +100,7 @@ void SettleUntilQuiet(ManualClock& clock) {
 struct Bench {
     ManualClock clock;
     MemoryNetwork network{clock};
-    NoInterfaces interfaces;
+    fuzz::NoInterfaces interfaces;
     TUCP engine{clock, network, interfaces};
     DatagramEndpoint* adapter = network.createEndpoint(nullptr, kAdapterAddress);
 
@@ -155,7 +143,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::MakeApplication<QCoreApplication>(argc, argv);
     AppSettings.Debug = true; // packet dumps are part of the path
     AppSettings.DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
-    SetPasswordVault(std::make_unique<NoVault>());
+    SetPasswordVault(std::make_unique<fuzz::NoVault>());
     DebugLog::SetObserver([](std::string_view line) { (void)line.size(); });
     return 0;
 }

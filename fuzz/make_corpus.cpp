@@ -1,6 +1,7 @@
 // Writes the fuzz targets' seed corpora: packets captured between the engine and the simulated
 // adapter on the in-memory medium, configuration blocks as the engine builds them, and small
 // pictures and texts. Usage: make_fuzz_corpus <corpus folder>
+#include "enginedoubles.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
@@ -28,19 +29,6 @@ const sim::Mac kSimAdapterMac{0x00, 0x0C, 0x43, 0x26, 0x60, 0x01};
 const QHostAddress kClientAddress(QStringLiteral("10.0.0.1"));
 const QHostAddress kAdapterAddress(QStringLiteral("10.0.0.2"));
 
-class NoInterfaces : public platform::NetworkInfoSource {
-public:
-    int interfaceCount() const override { return 1; }
-    QList<platform::AdapterInfo> adapters() const override { return {}; }
-};
-
-class NoVault : public PasswordVault {
-public:
-    std::optional<QString> Read() override { return std::nullopt; }
-    QString Write(const QString&) override { return {}; }
-    QString Forget() override { return {}; }
-};
-
 QString g_root;
 
 void Write(const QString& target, const QString& name, const QByteArray& bytes) {
@@ -62,7 +50,7 @@ QByteArray Framed(uint8_t flags, const QByteArray& bytes) {
 struct Exchange {
     ManualClock clock;
     MemoryNetwork network{clock};
-    NoInterfaces interfaces;
+    fuzz::NoInterfaces interfaces;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TUCP> engine;
     QList<MemoryNetwork::Transmission> requests;
@@ -231,7 +219,7 @@ int main(int argc, char** argv) {
     g_root = QString::fromLocal8Bit(argv[1]);
     AppSettings.FactoryPassword = QString::fromLatin1(kFactoryPasswordDefault);
     AppSettings.DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
-    SetPasswordVault(std::make_unique<NoVault>());
+    SetPasswordVault(std::make_unique<fuzz::NoVault>());
     LoginPassword = NewPassword = AppSettings.FactoryPassword;
     ReceiveSeeds();
     RequestSeeds();
