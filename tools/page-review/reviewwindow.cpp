@@ -224,6 +224,17 @@ bool saveWithMessage(QWidget& window, const QString& text, const QDir& out, cons
     return true;
 }
 
+// A fixed address on 192.168.1.0/24 and the WPA network HomeNet, behind the profile pages' pictures.
+void setSampleProfile() {
+    ResetProfile(WirelessProfile);
+    WirelessProfile.LanType = 0;
+    WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
+    WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
+    WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
+    WirelessProfile.SSID = QStringLiteral("HomeNet");
+    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+}
+
 // The manual profile's sub-pages, each with a sample profile behind it.
 void renderCreateProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
     TFrameCreateProf& container = *window.FrameCreateProf1;
@@ -235,18 +246,12 @@ void renderCreateProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out
         container.ShowSubPage(page, PageDirection::Forward);
         save(window, out, name, result);
     };
-    ResetProfile(WirelessProfile);
-    WirelessProfile.LanType = 0;
-    WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
-    WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
-    WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
-    WirelessProfile.SSID = QStringLiteral("HomeNet");
+    setSampleProfile();
     WirelessProfile.Security = 1;
     WirelessProfile.WEPKeyIndex = 0;
     WirelessProfile.WEPPassphrase = QStringLiteral("old phrase");
     WirelessProfile.WEPKey1 = QStringLiteral("0102030405");
     WirelessProfile.WEPKey2 = QStringLiteral("A1B2C3D4E5");
-    WirelessProfile.PSKKey = QStringLiteral("correct horse");
     enter();
     save(window, out, QStringLiteral("TFrameInternet"), result);
     show(container.FrameSSID1, QStringLiteral("TFrameSSID"));
@@ -337,17 +342,11 @@ void renderSecurityProf(TFormMain& window, const QDir& out, ReviewResult& result
         save(window, out, name, result);
     };
     const TWirelessProfile kept = WirelessProfile;
-    ResetProfile(WirelessProfile);
-    WirelessProfile.LanType = 0;
-    WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
-    WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
-    WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
-    WirelessProfile.SSID = QStringLiteral("HomeNet");
+    setSampleProfile();
     WirelessProfile.Security = 2;
     WirelessProfile.WEPKeyIndex = 1;
     WirelessProfile.WEPKey2 = QStringLiteral("0102030405060708090A0B0C0D");
     WirelessProfile.WPAEncry = 2;
-    WirelessProfile.PSKKey = QStringLiteral("correct horse");
     window.ShowPage(nullptr, PageDirection::Back);
     window.ShowPage(&container, PageDirection::Forward);
     save(window, out, QStringLiteral("TFrameSPInternet"), result);
