@@ -7,8 +7,8 @@
 //   bit 1  the payload is enciphered under the login key as the adapter would
 //   bit 2  time runs to the next deadline afterwards (reply timer, re-login)
 //   bit 3  another operation starts first (the next byte names it)
-#include "fuzzsupport.h"
 #include "enginedoubles.h"
+#include "fuzzsupport.h"
 
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
@@ -16,7 +16,6 @@
 #include "protocol/uucp.h"
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
-
 
 namespace {
 
@@ -119,8 +118,7 @@ struct Bench {
         adapter->broadcast(datagram, ucp::kPort);
         clock.advance(1);
         fuzz::Require(engine.CopySiteList(nullptr) <= TUCP::kMaxSiteRecords, "site list beyond its bound");
-        fuzz::Require(engine.CopyAPDevList(nullptr) <= TUCP::kMaxAPDevices,
-                      "device list beyond its bound");
+        fuzz::Require(engine.CopyAPDevList(nullptr) <= TUCP::kMaxAPDevices, "device list beyond its bound");
         if (!rejected)
             return;
         fuzz::Require(engine.PendingCommands() == pending, "a rejected datagram changed the pending stack");

@@ -1,10 +1,10 @@
 #include "wizard/uformmain.h"
 
 #include "pages/uframeapdevlist.h"
-#include "pages/uframeapprof.h"
 #include "pages/uframeapinst.h"
-#include "pages/uframecreatehead.h"
+#include "pages/uframeapprof.h"
 #include "pages/uframeconnectmethod.h"
+#include "pages/uframecreatehead.h"
 #include "pages/uframecreateprof.h"
 #include "pages/uframefinish.h"
 #include "pages/uframelicense.h"

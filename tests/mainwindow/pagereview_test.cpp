@@ -39,10 +39,10 @@ TEST_F(PageReview, EveryPageClassAndDialogHasAPicture) {
     const QDir dir(out.path());
     for (const QString& page : classes)
         EXPECT_EQ(pictureSize(dir, page), QSize(750, 564)) << page.toStdString();
-    for (const char* dialog : {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2",
-                               "TFormWarning_3", "TFormWarning_4", "TFormSetOther", "TFormProgress",
-                               "TFormUDPConsole", "TFormMsgAdapterWPS", "TFormMsgRouterWPS",
-                               "TFormSelSecurity_WEP", "TFormSelSecurity_WPA", "TFormWEPLevel"})
+    for (const char* dialog :
+         {"TFormPassword", "TFormChangePW", "TFormWarning_1", "TFormWarning_2", "TFormWarning_3",
+          "TFormWarning_4", "TFormSetOther", "TFormProgress", "TFormUDPConsole", "TFormMsgAdapterWPS",
+          "TFormMsgRouterWPS", "TFormSelSecurity_WEP", "TFormSelSecurity_WPA", "TFormWEPLevel"})
         EXPECT_TRUE(pictureSize(dir, QString::fromLatin1(dialog)).isValid()) << dialog;
 }
 

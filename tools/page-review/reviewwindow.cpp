@@ -1,10 +1,10 @@
 #include "reviewwindow.h"
 
 #include "pages/maskededit.h"
-#include "pages/uframeapdevlist.h"
-#include "pages/uframeapprof.h"
 #include "pages/uframeadhoc.h"
+#include "pages/uframeapdevlist.h"
 #include "pages/uframeapinst.h"
+#include "pages/uframeapprof.h"
 #include "pages/uframeconfirm.h"
 #include "pages/uframecreatehead.h"
 #include "pages/uframecreateprof.h"
