@@ -2,7 +2,8 @@
 // engine on the in-memory medium in virtual time.
 //
 // Input: [setup] [operation] then datagrams, each [flags] [length:2] [bytes]. setup bit 0 logs
-// in first (so the handlers behind the peer check run). Datagram flags:
+// in first (so the handlers behind the peer check run); bit 1 turns the packet dumps on (costly, so
+// not for every input). Datagram flags:
 //   bit 0  the bytes are [sequence:2] [command] [payload], framed from the adapter's MAC
 //   bit 1  the payload is enciphered under the login key as the adapter would
 //   bit 2  time runs to the next deadline afterwards (reply timer, re-login)
@@ -139,7 +140,6 @@ struct Bench {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::MakeApplication<QCoreApplication>(argc, argv);
-    AppSettings.Debug = true; // packet dumps are part of the path
     AppSettings.DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
     SetPasswordVault(std::make_unique<fuzz::NoVault>());
     DebugLog::SetObserver([](std::string_view line) { (void)line.size(); });
@@ -149,6 +149,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 static void Run(fuzz::InputReader& input) {
     Bench bench;
     const uint8_t setup = input.byte();
+    AppSettings.Debug = setup & 2;
     if (setup & 1)
         bench.logIn();
     StartOperation(bench.engine, input.byte());

@@ -24,6 +24,10 @@ cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}"
 # Larger inputs for the receive path, so that a record list can be filled beyond its bound.
 max_len_of() { [ "$1" = fuzz_receive ] && echo 32768 || echo 4096; }
 
+# Allocation stacks two frames deep: ASan's stack collection on every allocation otherwise
+# takes a third of the time. A finding's own stack stays whole; replay its input for the rest.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=2}"
+
 found=0
 mkdir -p "$BUILD_DIR/findings"
 for target in "${TARGETS[@]}"; do
