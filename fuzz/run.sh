@@ -1,24 +1,21 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (build-fuzz, ASan + UBSan) and runs each one in turn on its
-# seed corpus for SECONDS (default 60), after replaying the saved findings in fuzz/regressions.
-# Prints the executions per target; exits 1 when a target found something (its input is kept
-# in build-fuzz/findings). FUZZ_TARGETS="fuzz_ini fuzz_receive" runs only those.
+# Builds the fuzz targets in the sanitized build (build-asan: clang, ASan + UBSan) and runs each
+# one in turn on its seed corpus for SECONDS (default 60), after replaying the saved findings in
+# fuzz/regressions. Prints the executions per target; exits 1 when a target found something (its
+# input is kept in build-asan/fuzz-findings). FUZZ_TARGETS="fuzz_ini fuzz_receive" runs only those.
 #   fuzz/run.sh [SECONDS] [extra libFuzzer options]
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 SECONDS_EACH="${1:-60}"
 shift || true
-BUILD_DIR="$ROOT/build-fuzz"
 source "$ROOT/scripts/lib.sh"
 install_missing_packages
+use_sanitized_configuration
 
 ALL_TARGETS=(fuzz_receive fuzz_sim_request fuzz_ini fuzz_text_rules fuzz_skin_picture fuzz_scenario)
 read -r -a TARGETS <<<"${FUZZ_TARGETS:-${ALL_TARGETS[*]}}"
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON -DSANITIZE=ON "${launcher[@]}" >/dev/null
+configure "${SANITIZE_ARGS[@]}"
 cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}"
 
 # Larger inputs for the receive path, so that a record list can be filled beyond its bound.
@@ -29,25 +26,26 @@ max_len_of() { [ "$1" = fuzz_receive ] && echo 32768 || echo 4096; }
 export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=2}"
 
 found=0
-mkdir -p "$BUILD_DIR/findings"
+FINDINGS="$BUILD_DIR/fuzz-findings"
+mkdir -p "$FINDINGS"
 for target in "${TARGETS[@]}"; do
   name="${target#fuzz_}"
   binary="$BUILD_DIR/bin/$target"
   regressions=("$ROOT/fuzz/regressions/$name"/*)
   if [ -e "${regressions[0]}" ]; then
-    "$binary" -runs=1 "${regressions[@]}" >/dev/null 2>"$BUILD_DIR/findings/$name-regressions.log" || {
-      echo "$target: a saved finding fails again (build-fuzz/findings/$name-regressions.log)"
+    "$binary" -runs=1 "${regressions[@]}" >/dev/null 2>"$FINDINGS/$name-regressions.log" || {
+      echo "$target: a saved finding fails again ($FINDINGS/$name-regressions.log)"
       found=1
       continue
     }
   fi
-  work="$BUILD_DIR/corpus/$name"
+  work="$BUILD_DIR/fuzz-corpus/$name"
   mkdir -p "$work"
-  log="$BUILD_DIR/findings/$name.log"
+  log="$FINDINGS/$name.log"
   status=0
   QT_QPA_PLATFORM=offscreen "$binary" "$work" "$ROOT/fuzz/corpus/$name" -dict="$ROOT/fuzz/dict/$name.dict" \
     -max_total_time="$SECONDS_EACH" -max_len="$(max_len_of "$target")" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$BUILD_DIR/findings/$name-" "$@" >"$log" 2>&1 || status=$?
+    -artifact_prefix="$FINDINGS/$name-" "$@" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   if [ "$status" -ne 0 ]; then

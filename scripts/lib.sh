@@ -30,16 +30,25 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
 }
 
-# The sanitized build (scripts/test --sanitize): a folder of its own, every sanitizer report fatal.
+# The sanitized build: ASan + UBSan under clang, one folder for the unit suite (scripts/test
+# --sanitize) and the fuzz targets (fuzz/run.sh), so that both use the same objects.
 SANITIZE_ARGS=()
-use_sanitized_build() {
+use_sanitized_configuration() {
   BUILD_DIR="$ROOT/build-asan"
-  SANITIZE_ARGS=(-DSANITIZE=ON)
+  SANITIZE_ARGS=(-DSANITIZE=ON -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++)
+}
+# ... and every sanitizer report fatal for the unit suite.
+use_sanitized_build() {
+  use_sanitized_configuration
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 }
 
-configure_and_build() {
+configure() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+}
+
+configure_and_build() {
+  configure "$@"
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
