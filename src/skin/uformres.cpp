@@ -106,6 +106,16 @@ QString TFormRes::Name(int index) {
     return index >= 0 && index < Count ? holderName(kSkinHolders[index]) : QString();
 }
 
+void TFormRes::Release(int index) {
+    if (index < 0 || index >= Count)
+        return;
+    Slot& slot = slots_[index];
+    if (slot.replaced || slot.picture.isNull())
+        return;
+    slot.picture = QImage();
+    slot.decoded = false;
+}
+
 const QImage& TFormRes::Picture(int index) const {
     static const QImage none;
     if (index < 0 || index >= Count)

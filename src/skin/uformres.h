@@ -58,6 +58,9 @@ public:
     QSize PictureSize(QAnyStringView name) const { return PictureSize(IndexOf(name)); }
     bool IsReplaced(int index) const;
     bool IsDecoded(int index) const;
+    // Drops a decoded built-in picture; its memory goes once no widget holds it, and the next use
+    // decodes it again. Replacements and pictures that failed to decode are kept.
+    void Release(int index);
     // Decodes every picture not decoded yet.
     void LoadAll() const;
 

@@ -77,6 +77,18 @@ void TSkinImage::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, image_);
 }
 
+// A hidden page gives its background (a window-sized picture) back to the store, which decodes
+// it again when the page shows: kept for every page visited, they came to some 20 MiB.
+void TSkinImage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous() || pictureName_.isEmpty() || !decoded_)
+        return;
+    image_ = QImage();
+    decoded_ = false;
+    if (FormRes)
+        FormRes->Release(TFormRes::IndexOf(pictureName_));
+}
+
 void TSkinImage::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     QWidget::mousePressEvent(event);

@@ -131,6 +131,30 @@ TEST_F(FormResTest, UndecodableBuiltInPictureIsNullAndLoggedOnce) {
     EXPECT_TRUE(logLines[0].contains("ImgMeter")) << logLines[0].toStdString();
 }
 
+TEST_F(FormResTest, ReleaseDropsOnlyADecodedBuiltInPicture) {
+    brokenBuiltIn = SkinIndex("ImgMeter");
+    writeSkinFile("next.bmp", EncodeBmp(SolidImage({9, 9}, Qt::blue)));
+    writeIni("[Product]\nRes_Path=skins\n[FormRes_TImage]\nImgBtnNextN=next.bmp\n");
+    auto store = makeStore();
+    const int main = SkinIndex("ImgBgMain1"), next = SkinIndex("ImgBtnNextN");
+    const QImage shown = store->Picture(main);
+    store->Picture(brokenBuiltIn);
+    const int loads = builtInLoads;
+
+    for (const int index : {main, next, brokenBuiltIn, SkinIndex("ImgBtnBackN"), -1, int(TFormRes::Count)})
+        store->Release(index);
+    EXPECT_FALSE(store->IsDecoded(main));
+    EXPECT_EQ(shown.size(), builtInSize(kSkinHolders[main])) << "a holder's own copy stays";
+    expectBuiltIn(*store, main);
+    EXPECT_EQ(builtInLoads, loads + 1) << "decoded again on the next use";
+
+    EXPECT_TRUE(store->IsReplaced(next));
+    EXPECT_EQ(store->Picture(next).size(), QSize(9, 9));
+    EXPECT_TRUE(store->Picture(brokenBuiltIn).isNull());
+    EXPECT_EQ(builtInLoads, loads + 1) << "a replacement and a failed picture are not read again";
+    EXPECT_EQ(logLines.size(), 1) << logLines.join('\n').toStdString();
+}
+
 struct ReplacementCase {
     const char* holder;
     const char* resPath;
