@@ -146,6 +146,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+// Long inputs were mostly runs of thousands of tiny datagrams: 100 ms each, and no new paths.
+constexpr int kMaxDatagrams = 64;
+
 static void Run(fuzz::InputReader& input) {
     Bench bench;
     const uint8_t setup = input.byte();
@@ -153,6 +156,7 @@ static void Run(fuzz::InputReader& input) {
     if (setup & 1)
         bench.logIn();
     StartOperation(bench.engine, input.byte());
+    int delivered = 0;
     while (!input.atEnd()) {
         const uint8_t flags = input.byte();
         if (flags & 8)
@@ -161,6 +165,8 @@ static void Run(fuzz::InputReader& input) {
         bench.deliver(flags & 1 ? Frame(bytes, flags & 2) : bytes);
         if (flags & 4)
             bench.clock.advanceToNext();
+        if (++delivered == kMaxDatagrams)
+            break;
     }
 }
 
