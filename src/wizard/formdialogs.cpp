@@ -33,6 +33,8 @@ void FormDialogs::Information(const QString& text) {
 WizardDialogs::Answer FormDialogs::Question(const QString& text) {
     QMessageBox box(QMessageBox::Question, AppSettings.MsgTitle, text, QMessageBox::Yes | QMessageBox::No,
                     mainWindow_);
+    // Both questions (leave the wizard, install a reader) do something on Yes: Enter keeps out of it.
+    box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

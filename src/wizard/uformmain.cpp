@@ -35,6 +35,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -103,6 +104,20 @@ const ButtonDesign kButtons[] = {
 constexpr MainButton kForwardButtons[] = {MainButton::BtnNext, MainButton::BtnSkip, MainButton::BtnOk,
                                           MainButton::BtnSave, MainButton::BtnFinish};
 
+// Shown, enabled and on top at its centre: Qt counts a widget under a page as visible, but a
+// person cannot see it, so it must neither take the focus nor be pressed by Enter.
+bool IsShownToUser(const QWidget* widget) {
+    if (!widget || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    const QWidget* window = widget->window();
+    const QWidget* top = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return top == widget || (top && widget->isAncestorOf(top));
+}
+
+bool TakesTabFocus(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) && IsShownToUser(widget);
+}
+
 } // namespace
 
 int SystemRandom(int bound) {
@@ -156,8 +171,6 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     LocalizeFromSettings(this, QStringLiteral("FormMain"));
     ReadButtonAlign();
     InitNewPages();
-    if (creation == PageCreation::AllAtOnce)
-        EnsureAllPages();
     CurrentPage = nullptr;
     SetRoundedOutline(this);
     CentreOver(this, nullptr);
@@ -176,6 +189,10 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
             [this] { FrameSecurityProf1->ShowWPSFailure(); });
 
     ShowPage(FrameWelcome1, PageDirection::Forward);
+    // Tests and tools make the other pages at once, in the same order as the program does after
+    // its first frame.
+    if (creation == PageCreation::AllAtOnce)
+        EnsureAllPages();
 }
 
 // Layout overrides and InitPage for the pages made since the last call; they start hidden.
@@ -197,16 +214,21 @@ void TFormMain::EnsureAllPages() {
     connect(routing_, &TMainRouting::LinkStatusUpdate, FrameLinkStatus1, &TFrameLinkStatus::UpdateStatus);
     for (int i = 0; i < kMainButtonCount; ++i)
         SkinButtonOnce(MainButton(i));
+    // The pages made now would otherwise lie over the buttons shown on the Welcome page.
+    for (TTrifaceBtn* button : buttons_)
+        button->raise();
     dispatcher_->Start();
 }
 
-bool TFormMain::event(QEvent* event) {
-    // With the Welcome page first, the rest is made right after the first frame is on screen.
-    if (event->type() == QEvent::Paint && !allPagesMade_ && !restScheduled_) {
+// With the Welcome page first, the rest is made right after the first frame is on screen: the
+// Welcome picture is painted then (the window itself may never be, since pages cover it).
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == FrameWelcome1->Background() && !allPagesMade_ &&
+        !restScheduled_) {
         restScheduled_ = true;
         QTimer::singleShot(0, this, &TFormMain::EnsureAllPages);
     }
-    return QWidget::event(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 TFormMain::~TFormMain() = default;
@@ -221,6 +243,7 @@ TFrameBase* TFormMain::Place(TFrameBase* page, QSize size) {
 void TFormMain::CreateWelcomePage() {
     FrameWelcome1 = new TFrameWelcome(*this, this);
     Place(FrameWelcome1);
+    FrameWelcome1->Background()->installEventFilter(this);
     connect(FrameWelcome1, &TFrameWelcome::BtnStartClick, this, [this] {
         EnsureAllPages();
         ShowPage(FrameLicense1, PageDirection::Forward);
@@ -351,6 +374,8 @@ bool TFormMain::ShowPage(TFrameBase* page, PageDirection direction) {
     }
     CurrentPage = page;
     RouteViewChanged();
+    if (page)
+        FocusPageStart(page);
     update();
     return true;
 }
@@ -370,6 +395,8 @@ void TFormMain::PlaceButton(MainButton id, int slot, bool enabled, bool visible)
     TTrifaceBtn* button = Button(id);
     button->setVisible(visible);
     button->setEnabled(enabled);
+    if (visible)
+        button->raise(); // over every page, also when kept at its own place
     if (slot < 0)
         return;
     if (slot == 0)
@@ -377,7 +404,6 @@ void TFormMain::PlaceButton(MainButton id, int slot, bool enabled, bool visible)
     else if (slot == 1)
         NextButtonLeft = NextButtonLeft - (button->width() + 2);
     button->move(NextButtonLeft, ButtonRowTop);
-    button->raise();
 }
 
 void TFormMain::LayOutButtons(TFrameBase* page) {
@@ -614,29 +640,71 @@ void TFormMain::RouteViewChanged() {
 
 // ---- Keyboard ---------------------------------------------------------------------------------
 
+// The page's forward button: Start on the Welcome page, else the first of the row's forward
+// buttons that a person can see and press.
+QAbstractButton* TFormMain::DefaultButton() const {
+    if (CurrentPage == FrameWelcome1)
+        return IsShownToUser(FrameWelcome1->BtnStart) ? FrameWelcome1->BtnStart : nullptr;
+    for (MainButton id : kForwardButtons)
+        if (IsShownToUser(Button(id)))
+            return Button(id);
+    return nullptr;
+}
+
 void TFormMain::ActivateDefault() {
-    if (CurrentPage == FrameWelcome1) {
-        FrameWelcome1->BtnStart->click();
+    if (QAbstractButton* button = DefaultButton())
+        button->click();
+}
+
+// A page keeps the focus it gave one of its controls when shown; otherwise its first control in
+// Tab order takes it, or the page's forward button.
+void TFormMain::FocusPageStart(QWidget* area) {
+    QWidget* focused = focusWidget();
+    if (focused && area->isAncestorOf(focused) && IsShownToUser(focused))
         return;
-    }
-    for (MainButton id : kForwardButtons) {
-        TTrifaceBtn* button = Button(id);
-        if (button->isVisible() && button->isEnabled()) {
-            button->click();
+    for (QWidget* widget = nextInFocusChain(); widget && widget != this;
+         widget = widget->nextInFocusChain()) {
+        if (area->isAncestorOf(widget) && TakesTabFocus(widget)) {
+            widget->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+    if (QAbstractButton* button = DefaultButton())
+        button->setFocus(Qt::TabFocusReason);
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (CurrentPage)
+        FocusPageStart(CurrentPage);
+}
+
+// Qt's own chain would stop on a widget that a page covers; such stops are passed over.
+bool TFormMain::focusNextPrevChild(bool next) {
+    QWidget* const start = focusWidget();
+    const qsizetype bound = findChildren<QWidget*>().size();
+    for (qsizetype step = 0; step <= bound; ++step) {
+        if (!QWidget::focusNextPrevChild(next))
+            return false;
+        QWidget* now = focusWidget();
+        if (!now || now == start || IsShownToUser(now))
+            return true;
+    }
+    return true;
 }
 
 void TFormMain::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()); focused && focused->isVisible())
-            focused->click();
+    case Qt::Key_Enter: {
+        // Check boxes and radio buttons leave Enter to the page's forward button.
+        auto* pushButton = qobject_cast<QPushButton*>(focusWidget());
+        if (pushButton && IsShownToUser(pushButton))
+            pushButton->click();
         else
             ActivateDefault();
         return;
+    }
     case Qt::Key_Escape:
         BtnExitClick();
         return;

@@ -30,6 +30,7 @@ class TFrameWPSProc;
 class TFormProgress;
 class TFormUDPConsole;
 class TFormSetOther;
+class QAbstractButton;
 
 // The desktop around the wizard; tests replace every call.
 struct DesktopServices {
@@ -77,6 +78,7 @@ public:
     TFormUDP& Dispatcher() override { return *dispatcher_; }
     ProtocolClock& Clock() override { return services_.clock; }
     void ShowUserGuide() override { BtnUGClick(); }
+    void FocusPageStart(QWidget* area) override;
 
     TFrameBase* CurrentPage = nullptr;
     int ButtonRowRight = 741;
@@ -88,6 +90,7 @@ public:
     TFrameBase* PageByClass(const QString& className) override;
     // Makes and initialises the pages not made yet (WelcomeFirst).
     void EnsureAllPages();
+    bool AllPagesMade() const { return allPagesMade_; }
     // The dispatcher's protocol console (shown with `Debug`).
     TFormUDPConsole* Console();
     TFormProgress* Progress() const { return progress_; }
@@ -115,9 +118,11 @@ signals:
     void wpsFinishedPosted();
 
 protected:
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateButtons();
@@ -133,6 +138,7 @@ private:
     void LoginFromInstruction();
     void TimerInstAcrobatTimer();
     void ActivateDefault();
+    QAbstractButton* DefaultButton() const;
 
     WizardServices services_;
     std::unique_ptr<WizardDialogs> ownDialogs_;

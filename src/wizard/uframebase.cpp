@@ -82,6 +82,8 @@ bool TFrameContainer::ShowSubPage(TFrameBase* page, PageDirection direction) {
     }
     CurrentSubPage = page;
     PlaceButtons();
+    if (page)
+        Host().FocusPageStart(page);
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
     virtual ProtocolClock& Clock() = 0;
     // The main window's user-guide action.
     virtual void ShowUserGuide() = 0;
+    // After a container switched sub-pages: the keyboard focus goes to the new one's first control.
+    virtual void FocusPageStart(QWidget* area) { (void)area; }
 };
 
 // Every page of the wizard. Pages are switched by hiding one and showing another; nothing is

@@ -359,6 +359,105 @@ TEST_F(WindowButtons, EveryShapedButtonHasAnAccessibleName) {
     EXPECT_EQ(window->Button(MainButton::BtnNext)->accessibleName(), "Next");
 }
 
+// ---- The window as the program builds it: Welcome first, the other pages after the first frame ----
+
+class AsBuiltByTheProgram : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        startAdapter();
+        openWindow(TFormMain::PageCreation::WelcomeFirst);
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->AllPagesMade(); }))
+            << "the other pages are made once the first frame is painted";
+    }
+    // What a person sees at the widget's centre is the widget itself.
+    bool inSight(const QWidget* widget) const {
+        const QWidget* top = window->childAt(widget->mapTo(window.get(), widget->rect().center()));
+        return widget->isVisible() && (top == widget || (top && widget->isAncestorOf(top)));
+    }
+    QString focusName() const {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName() : QStringLiteral("(none)");
+    }
+    void press(Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), key);
+    }
+    // The main window's buttons in sight, the focus on something in sight, and every stop of a
+    // round of Tab in sight.
+    void checkWhatAPersonSees() {
+        SCOPED_TRACE(page().toStdString());
+        for (int i = 0; i < kMainButtonCount; ++i) {
+            const TTrifaceBtn* b = button(MainButton(i));
+            if (b->isVisible()) {
+                EXPECT_TRUE(inSight(b)) << b->objectName().toStdString() << " lies under the page";
+            }
+        }
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << "nothing has the focus after the switch";
+        EXPECT_TRUE(inSight(QApplication::focusWidget())) << focusName().toStdString();
+        const QWidget* first = QApplication::focusWidget();
+        for (int stop = 0; stop < 30; ++stop) {
+            press(Qt::Key_Tab);
+            EXPECT_TRUE(inSight(QApplication::focusWidget())) << "Tab stop " << focusName().toStdString();
+            if (QApplication::focusWidget() == first)
+                break;
+        }
+    }
+};
+
+TEST_F(AsBuiltByTheProgram, ButtonsAndFocusStayInSightOnEveryPageOfTheWalk) {
+    checkWhatAPersonSees();
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    checkWhatAPersonSees();
+    window->FrameLicense1->ChkAccept->click();
+    click(MainButton::BtnNext);
+    checkWhatAPersonSees();
+    for (int step = 1; step < 5; ++step)
+        click(MainButton::BtnNext);
+    checkWhatAPersonSees();
+    click(MainButton::BtnNext);
+    ASSERT_EQ(page(), "TFrameNewPw");
+    checkWhatAPersonSees();
+    click(MainButton::BtnNext);
+    ASSERT_EQ(page(), "TFrameConnectMethod");
+    checkWhatAPersonSees();
+    click(MainButton::BtnSkip);
+    ASSERT_EQ(page(), "TFrameWNList");
+    checkWhatAPersonSees();
+    click(MainButton::BtnAdvSetup);
+    ASSERT_EQ(page(), "TFrameCreateProf");
+    checkWhatAPersonSees();
+    click(MainButton::BtnNext);
+    checkWhatAPersonSees(); // the next sub-page
+}
+
+TEST_F(AsBuiltByTheProgram, EnterAfterTheMouseGoesForwardAndOpensNoDialog) {
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    window->FrameLicense1->ChkAccept->click();
+    click(MainButton::BtnNext);
+    ASSERT_EQ(window->FrameInstruction1->Step, 1);
+    for (int step = 2; step <= 5; ++step) {
+        press(Qt::Key_Return);
+        EXPECT_EQ(window->FrameInstruction1->Step, step) << "focus on " << focusName().toStdString();
+    }
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << dialogs.questions.join(' ').toStdString();
+    EXPECT_TRUE(dialogs.informations.isEmpty()) << dialogs.informations.join(' ').toStdString();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(AsBuiltByTheProgram, EnterOnTheAcceptBoxGoesOnInsteadOfTogglingIt) {
+    QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
+    window->FrameLicense1->ChkAccept->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(window->FrameLicense1->ChkAccept->isChecked()) << "Enter is not the box's key";
+    EXPECT_EQ(page(), "TFrameLicense") << "Next is disabled until the box is ticked";
+    press(Qt::Key_Space);
+    ASSERT_TRUE(window->FrameLicense1->ChkAccept->isChecked());
+    press(Qt::Key_Return);
+    EXPECT_EQ(page(), "TFrameInstruction");
+}
+
 // ---- Button row anchor --------------------------------------------------------------------------
 
 class ButtonAlign : public WizardFixture {};

@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(adapter->start());
     }
 
-    void openWindow() {
+    void openWindow(TFormMain::PageCreation creation = TFormMain::PageCreation::AllAtOnce) {
         DesktopServices desktop;
         desktop.openUserGuide = [this] { return userGuideResult; };
         desktop.shellOpen = [this](const QString& target) {
@@ -68,7 +68,7 @@ protected:
         WizardServices services{clock, network, cards, runner, desktop, &dialogs};
         if (random)
             services.random = random;
-        window = std::make_unique<TFormMain>(services);
+        window = std::make_unique<TFormMain>(services, nullptr, creation);
         window->show();
     }
 

@@ -328,17 +328,21 @@ TEST_F(DialogsTest, QuestionAnswersWithTheClickedButtonUnderTheMessageTitle) {
     QWidget mainWindow;
     FormDialogs dialogs(&mainWindow);
     struct Case {
-        QMessageBox::StandardButton button;
+        QMessageBox::StandardButton button; // NoButton: Enter pressed on the box
         WizardDialogs::Answer answer;
     };
     for (const Case c : {Case{QMessageBox::Yes, WizardDialogs::Answer::Yes},
-                         Case{QMessageBox::No, WizardDialogs::Answer::No}}) {
+                         Case{QMessageBox::No, WizardDialogs::Answer::No},
+                         Case{QMessageBox::NoButton, WizardDialogs::Answer::No}}) {
         whenModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Gaming Adapter"));
             EXPECT_EQ(box->text(), QStringLiteral("Do you want to exit the Setup Wizard?"));
-            box->button(c.button)->click();
+            if (c.button == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Return); // the default keeps the wizard open
+            else
+                box->button(c.button)->click();
         });
         EXPECT_EQ(dialogs.Question(QStringLiteral("Do you want to exit the Setup Wizard?")), c.answer);
     }

@@ -36,6 +36,9 @@
 #include "wizard/wizarddialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +49,8 @@
 #include <QTemporaryDir>
 
 namespace {
+
+constexpr int kFirstFrameWaitMs = 10000;
 
 // Nothing is asked in a review: no box is ever shown.
 class SilentDialogs final : public WizardDialogs {
@@ -446,8 +451,19 @@ ReviewResult RenderReview(const QDir& out) {
     NoWait noWait;
     DesktopServices desktop;
     desktop.flushArp = [] {};
-    TFormMain window(WizardServices{clock, network, cards, noWait, desktop, &dialogs});
+    // Built as the program builds it: the Welcome page first, the others after the first frame.
+    TFormMain window(WizardServices{clock, network, cards, noWait, desktop, &dialogs}, nullptr,
+                     TFormMain::PageCreation::WelcomeFirst);
     window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.AllPagesMade() && waited.elapsed() < kFirstFrameWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.AllPagesMade()) {
+        result.problems << QStringLiteral("the window was never painted: its pages were not made");
+        SetPasswordVault(nullptr);
+        return result;
+    }
 
     for (TFrameBase* page : window.Pages()) {
         window.ShowPage(nullptr, PageDirection::Back);
