@@ -5,8 +5,9 @@
 #       window appears with the menu entry's app id and its title; its four corners are transparent
 #       (the compositor's background shows through) while the middles of its edges are opaque; the
 #       exit question (Esc) is a dialog with the window as its parent, and it sits over the window.
-#   wayland_outline_test.sh SETUP xvfb     under Xvfb (X11 without a compositor: the shape cuts the
-#       corners) at QT_SCALE_FACTOR 1, 1.5 and 2: the four corners are mirror images of each other.
+#   wayland_outline_test.sh SETUP xvfb     under Xvfb at QT_SCALE_FACTOR 1, 1.5 and 2, without a
+#       compositor (the shape cuts the corners) and, when xcompmgr is installed, with one (the
+#       corners are translucent): the four corners are mirror images of each other.
 # Exit 0 passed, 1 failed, 77 skipped (a tool or Qt's Wayland plugin is missing). Installs nothing;
 # scripts/test installs the packages. Every process started here ends with the script.
 set -uo pipefail
@@ -98,49 +99,121 @@ pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.
 
 # ---- X11 without a compositor ----------------------------------------------------------------
 
-# The pixels of a corner square as 0 (the root shows) and 1 (the window), one row a line, each
-# corner turned so that the window's own corner comes first: four equal corners give four equal
-# patterns.
+# The pixels of a corner square as 0 (the root shows: its colour ROOT) and 1 (the
+# window), one row a line, each corner turned so that the window's own corner comes first: four
+# equal corners give four equal patterns.
 corner_pattern() { # image x y size flop(0/1) flip(0/1)
     local args=(-crop "$4x$4+$2+$3" +repage)
     [ "$5" = 1 ] && args+=(-flop)
     [ "$6" = 1 ] && args+=(-flip)
-    convert "$1" "${args[@]}" -fill white +opaque black -depth 8 txt:- |
+    convert "$1" "${args[@]}" -fill black -opaque "rgb($ROOT)" -fill white +opaque black -depth 8 txt:- |
         sed -n 's/^\([0-9]*\),\([0-9]*\):.*#\(000000\|FFFFFF\).*/\1 \2 \3/p' |
         sort -n -k2 -k1 | awk '{ printf "%s", ($3 == "000000") ? 0 : 1; if ($1 == size - 1) print "" }' size="$4"
+}
+
+# Setup at scales 1, 1.5 and 2 on DISPLAY; WHAT names the case in messages.
+check_corners() {
+    local what=$1 scale X Y WIDTH HEIGHT SCREEN WINDOW id size shot tl tr bl br
+    for scale in 1 1.5 2; do
+        start_setup DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+        id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+        [ -n "$id" ] || fail "$what, scale $scale: the Setup window did not appear"
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$WIDTH" = "$(awk "BEGIN { print int(750 * $scale + 0.5) }")" ] ||
+            fail "$what, scale $scale: the window is $WIDTH pixels wide"
+        size=$(awk "BEGIN { print int(10 * $scale + 0.99) + 2 }") # the corner and a little more
+        shot="$WORK/$what-$scale.png"
+        sleep 1 # the first frame
+        import -window root "$shot" || fail "cannot take a screenshot"
+        ROOT=$(pixel "$shot" 0 0)
+        tl=$(corner_pattern "$shot" "$X" "$Y" "$size" 0 0)
+        tr=$(corner_pattern "$shot" $((X + WIDTH - size)) "$Y" "$size" 1 0)
+        bl=$(corner_pattern "$shot" "$X" $((Y + HEIGHT - size)) "$size" 0 1)
+        br=$(corner_pattern "$shot" $((X + WIDTH - size)) $((Y + HEIGHT - size)) "$size" 1 1)
+        [ "$(pixel "$shot" "$X" "$Y")" = "$ROOT" ] || fail "$what, scale $scale: the top left corner pixel is not the root's"
+        grep -q 1 <<<"$tl" || fail "$what, scale $scale: no window in the top left corner square"
+        if [ "$tl" != "$tr" ] || [ "$tl" != "$bl" ] || [ "$tl" != "$br" ]; then
+            printf 'top left\n%s\ntop right\n%s\nbottom left\n%s\nbottom right\n%s\n' "$tl" "$tr" "$bl" "$br"
+            fail "$what, scale $scale: the four corners differ"
+        fi
+        echo "ok   $what, scale $scale: four equal corners ($(tr -cd 0 <<<"$tl" | wc -c) pixels of the root show in each)"
+        stop "$SETUP_PID"
+    done
+}
+
+# How much of the root shows through a corner square, in pixels: each pixel's share of the root
+# against the window's colour at the square's inner corner, in the channel where they differ most.
+root_showing() { # image x y size flop(0/1) flip(0/1)
+    local args=(-crop "$4x$4+$2+$3" +repage)
+    [ "$5" = 1 ] && args+=(-flop)
+    [ "$6" = 1 ] && args+=(-flip)
+    convert "$1" "${args[@]}" -depth 8 txt:- | sed -n 's/^\([0-9]*\),\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4 \5/p' |
+        awk -v root="$ROOT" -v last="$(($4 - 1))" '
+            BEGIN { split(root, r, ",") }
+            { x[NR] = $1; y[NR] = $2; c[NR, 1] = $3; c[NR, 2] = $4; c[NR, 3] = $5
+              if ($1 == last && $2 == last) { w[1] = $3; w[2] = $4; w[3] = $5 } }
+            END {
+                k = 1
+                for (i = 2; i <= 3; i++) if ((r[i] - w[i]) ^ 2 > (r[k] - w[k]) ^ 2) k = i
+                for (n = 1; n <= NR; n++) sum += (c[n, k] - w[k]) / (r[k] - w[k])
+                printf "%.1f\n", sum
+            }'
+}
+
+check_composited_corners() {
+    local scale X Y WIDTH HEIGHT SCREEN WINDOW id size shot corner areas
+    for scale in 1 1.5 2; do
+        start_setup DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+        id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+        [ -n "$id" ] || fail "composited, scale $scale: the Setup window did not appear"
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        size=$(awk "BEGIN { print int(10 * $scale + 0.99) + 2 }")
+        shot="$WORK/composited-$scale.png"
+        sleep 1
+        import -window root "$shot" || fail "cannot take a screenshot"
+        ROOT=$(pixel "$shot" 0 0)
+        [ "$(pixel "$shot" "$X" "$Y")" = "$ROOT" ] || fail "composited, scale $scale: the corner pixel is not the root's"
+        [ "$(pixel "$shot" $((X + WIDTH / 2)) "$Y")" != "$ROOT" ] || fail "composited, scale $scale: the top edge is transparent"
+        areas=()
+        for corner in "$X $Y 0 0" "$((X + WIDTH - size)) $Y 1 0" "$X $((Y + HEIGHT - size)) 0 1" \
+            "$((X + WIDTH - size)) $((Y + HEIGHT - size)) 1 1"; do
+            read -r cx cy flop flip <<<"$corner"
+            areas+=("$(root_showing "$shot" "$cx" "$cy" "$size" "$flop" "$flip")")
+        done
+        # A quarter circle leaves (1 - pi/4) r^2 of its square: 21.5 pixels at radius 10. The four
+        # within r/5 of each other (the outline made one pixel too large cut 33, 20, 17 and 6).
+        awk -v r="$(awk "BEGIN { print 10 * $scale }")" 'BEGIN { want = (1 - atan2(1, 1)) * r * r }
+            { low = high = $1
+              for (i = 1; i <= NF; i++) {
+                  if ($i < want - r / 3 || $i > want + r / 3) exit 1
+                  if ($i < low) low = $i
+                  if ($i > high) high = $i
+              }
+              if (high - low > r / 5) exit 1 }' <<<"${areas[*]}" ||
+            fail "composited, scale $scale: the root shows through the corners by ${areas[*]} pixels"
+        echo "ok   composited, scale $scale: the root shows through each corner alike (${areas[*]} pixels)"
+        stop "$SETUP_PID"
+    done
 }
 
 check_xvfb() {
     Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
     wait_for 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start"
-    local display=":$(tr -dc 0-9 <"$WORK/display")"
-    local scale X Y WIDTH HEIGHT SCREEN WINDOW id size shot tl tr bl br
-    for scale in 1 1.5 2; do
-        start_setup DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
-        id=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
-        [ -n "$id" ] || fail "scale $scale: the Setup window did not appear"
-        eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$id")"
-        [ "$WIDTH" = "$(awk "BEGIN { print int(750 * $scale + 0.5) }")" ] ||
-            fail "scale $scale: the window is $WIDTH pixels wide"
-        size=$(awk "BEGIN { print int(10 * $scale + 0.99) + 2 }") # the corner and a little more
-        shot="$WORK/xvfb-$scale.png"
-        sleep 1 # the first frame
-        DISPLAY="$display" import -window root "$shot" || fail "cannot take a screenshot"
-        tl=$(corner_pattern "$shot" "$X" "$Y" "$size" 0 0)
-        tr=$(corner_pattern "$shot" $((X + WIDTH - size)) "$Y" "$size" 1 0)
-        bl=$(corner_pattern "$shot" "$X" $((Y + HEIGHT - size)) "$size" 0 1)
-        br=$(corner_pattern "$shot" $((X + WIDTH - size)) $((Y + HEIGHT - size)) "$size" 1 1)
-        [ "${tl:0:1}" = 0 ] || fail "scale $scale: the top left corner is not cut"
-        grep -q 1 <<<"$tl" || fail "scale $scale: no window in the top left corner square"
-        if [ "$tl" != "$tr" ] || [ "$tl" != "$bl" ] || [ "$tl" != "$br" ]; then
-            printf 'top left\n%s\ntop right\n%s\nbottom left\n%s\nbottom right\n%s\n' "$tl" "$tr" "$bl" "$br"
-            fail "scale $scale: the four corners differ"
-        fi
-        echo "ok   scale $scale: four equal corners ($(tr -cd 0 <<<"$tl" | wc -c) pixels cut from each)"
-        stop "$SETUP_PID"
-    done
-    echo "PASS (Xvfb at scales 1, 1.5 and 2: four equal corners)"
+    export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+    # No compositor: the shape cuts the corners, pixel for pixel.
+    check_corners xvfb
+    # A compositing manager: the corners are translucent with soft edges, which blend the root with
+    # each corner's own colour; compared by how much of the root shows in each.
+    if command -v xcompmgr >/dev/null 2>&1; then
+        xcompmgr >"$WORK/xcompmgr.log" 2>&1 &
+        PIDS+=($!)
+        sleep 1 # until it has taken the compositing manager's selection, which Setup looks at
+        check_composited_corners
+        echo "PASS (Xvfb at scales 1, 1.5 and 2, without and with a compositor: four equal corners)"
+    else
+        echo "PASS (Xvfb at scales 1, 1.5 and 2: four equal corners; xcompmgr missing, the composited case not run)"
+    fi
 }
 
 # ---- Wayland: a headless weston ----------------------------------------------------------------
