@@ -26,38 +26,20 @@ xcb_connection_t* x11Connection() {
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// The number of the screen whose root window is `root`.
-int screenNumber(xcb_connection_t* connection, xcb_window_t root) {
-    int number = 0;
-    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
-         xcb_screen_next(&it), ++number) {
-        if (it.data->root == root)
-            return number;
-    }
-    return 0;
-}
-
-int defaultScreenNumber(xcb_connection_t* connection) {
-    const auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    if (!it.rem)
+// The X screen of $DISPLAY (":0.1" is screen 1), where Qt puts its windows.
+int defaultScreenNumber() {
+    char* host = nullptr;
+    int display = 0;
+    int screen = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &screen))
         return 0;
-    // The screen Qt's own windows live on: that of any of them, else the first.
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (!window->handle())
-            continue;
-        const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window->winId())),
-                                   nullptr),
-            &std::free);
-        if (geometry)
-            return screenNumber(connection, geometry->root);
-    }
-    return 0;
+    std::free(host);
+    return screen;
 }
 
 // A compositing manager owns the selection _NET_WM_CM_S<screen> (EWMH).
 bool compositingManagerRuns(xcb_connection_t* connection) {
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(defaultScreenNumber(connection));
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(defaultScreenNumber());
     const ReplyPtr<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr),
