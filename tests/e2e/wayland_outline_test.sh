@@ -95,9 +95,9 @@ start_setup() {
 }
 
 # The colour of one pixel as "r,g,b" (0-255).
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+pixel() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:; }
 
-# ---- X11 without a compositor ----------------------------------------------------------------
+# ---- X11: Xvfb, without and with a compositing manager ------------------------------------------
 
 # The pixels of a corner square as 0 (the root shows: its colour ROOT) and 1 (the
 # window), one row a line, each corner turned so that the window's own corner comes first: four
