@@ -1,6 +1,7 @@
 // The setup wizard's entry: log, settings, single instance, skin, then the main window.
 // `Setup --demo [SCENARIO.json]` runs it against a simulated adapter inside this process.
 #include "app/bench.h"
+#include "app/checkhooks.h"
 #include "app/demoadapter.h"
 #include "app/startup.h"
 #include "platform/executable.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     DebugLog::SetInstance(&log);
 
     QApplication app(argc, argv);
+    // The menu entry's name: Wayland compositors find the icon and the name by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.marlocorvane.AdapterSetup"));
     // SIGINT/SIGTERM end the event loop normally, so everything is torn down in order. One that
     // arrives while the window is being created (a nested loop reads the credential store) is
     // remembered, since quitting before the loop runs does nothing.
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
     if (AppSettings.Debug)
         window.Console()->show();
     InstallBenchHooks(window);
+    InstallCheckHooks(window);
     window.show();
     return stopRequested ? 0 : app.exec();
 }

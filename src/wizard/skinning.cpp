@@ -1,5 +1,6 @@
 #include "wizard/skinning.h"
 
+#include "platform/windowshape.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 #include "skin/uformres.h"
@@ -14,6 +15,9 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 TSkinImage::TSkinImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,12 +73,17 @@ QLineEdit* MakeStarPasswordEdit(QWidget* parent, const QString& name, const QRec
     return edit;
 }
 
-void TSkinImage::paintEvent(QPaintEvent*) {
+namespace {
+void ClearOutsideOutline(QWidget* widget, QPainter& painter, const QRegion& painted);
+} // namespace
+
+void TSkinImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (Image().isNull())
         painter.fillRect(rect(), palette().window());
     else
         painter.drawImage(0, 0, image_);
+    ClearOutsideOutline(this, painter, event->region());
 }
 
 // A hidden page gives its background (a window-sized picture) back to the store, which decodes
@@ -134,10 +143,115 @@ void SetAccessibleText(QWidget* control, const QString& section, const QString& 
         control->setAccessibleDescription(description);
 }
 
+namespace {
+
+// Set on a translucent window with a rounded outline: its pictures clear the corners again.
+constexpr char kTranslucentOutline[] = "translucentOutline";
+
+// The columns left out at the start of `row` of a corner with this radius.
+int CornerInset(int row, qreal radius, bool anyCoverage) {
+    // From the circle's centre to the row's centre line, or to its nearest edge.
+    const qreal dy = anyCoverage ? std::max<qreal>(0, radius - (row + 1)) : radius - (row + 0.5);
+    const qreal halfChord = std::sqrt(std::max<qreal>(0, radius * radius - dy * dy));
+    const qreal inset = anyCoverage ? std::floor(radius - halfChord) : std::ceil(radius - halfChord - 0.5);
+    return std::max(0, int(inset));
+}
+
+// Keeps the outline on the window as it is shown, resized or moved to a screen of another scale.
+class RoundedOutline final : public QObject {
+public:
+    RoundedOutline(QWidget* window, bool translucent)
+        : QObject(window), window_(window), translucent_(translucent) {
+        window->installEventFilter(this);
+        Apply();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_) {
+            switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Resize:
+            case QEvent::WinIdChange:
+            case QEvent::ScreenChangeInternal:
+                Apply();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    // Qt scales a mask rectangle by rectangle, rounding each, so at 1.5 the corners would come out
+    // unequal: where it can, the shape goes to the window system in device pixels.
+    void Apply() {
+        if (!platform::hasNativeShapes()) {
+            window_->setMask(RoundedOutlineRegion(window_->size(), kOutlineRadius, translucent_));
+            return;
+        }
+        if (!window_->testAttribute(Qt::WA_WState_Created))
+            return; // once the native window exists
+        const qreal scale = window_->devicePixelRatioF();
+        const QSize pixels = (QSizeF(window_->size()) * scale).toSize();
+        platform::setNativeShape(
+            window_->windowHandle(), RoundedOutlineRegion(pixels, kOutlineRadius * scale, translucent_),
+            translucent_ ? platform::ShapeKind::InputOnly : platform::ShapeKind::Visible);
+    }
+
+    QWidget* window_;
+    bool translucent_;
+};
+
+// A window-sized picture on a translucent window covers the corners: they are cleared again, by
+// coverage, so that their edges are soft at any scale.
+void ClearOutsideOutline(QWidget* widget, QPainter& painter, const QRegion& painted) {
+    const QWidget* top = widget->window();
+    if (!top->property(kTranslucentOutline).toBool())
+        return;
+    const QRect frame(-widget->mapTo(top, QPoint(0, 0)), top->size());
+    const int corner = int(std::ceil(kOutlineRadius));
+    QRegion corners;
+    for (const QPoint at : {frame.topLeft(), QPoint(frame.right() - corner + 1, frame.top()),
+                            QPoint(frame.left(), frame.bottom() - corner + 1),
+                            QPoint(frame.right() - corner + 1, frame.bottom() - corner + 1)})
+        corners += QRect(at, QSize(corner, corner));
+    if (!painted.intersects(corners))
+        return;
+    QPainterPath outside; // the rectangle less the outline (odd-even fill)
+    outside.addRect(frame);
+    outside.addRoundedRect(frame, kOutlineRadius, kOutlineRadius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(outside, Qt::black);
+    painter.restore();
+}
+
+} // namespace
+
+QRegion RoundedOutlineRegion(QSize size, qreal radius, bool anyCoverage) {
+    const int width = size.width();
+    const int height = size.height();
+    const int rows = std::min(int(std::ceil(radius)), height / 2);
+    QRegion region(0, rows, width, height - 2 * rows);
+    for (int row = 0; row < rows; ++row) {
+        const int inset = std::min(CornerInset(row, radius, anyCoverage), width / 2);
+        region += QRect(inset, row, width - 2 * inset, 1);
+        region += QRect(inset, height - 1 - row, width - 2 * inset, 1);
+    }
+    return region;
+}
+
 void SetRoundedOutline(QWidget* window) {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, window->width() + 1, window->height() + 1), 10, 10);
-    window->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    SetRoundedOutline(window, platform::windowsComposite());
+}
+
+void SetRoundedOutline(QWidget* window, bool translucent) {
+    // Translucency is chosen when the native window is made, so it has to come first.
+    window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+    window->setProperty(kTranslucentOutline, translucent);
+    new RoundedOutline(window, translucent);
 }
 
 void CentreOver(QWidget* dialog, const QWidget* owner) {
@@ -148,6 +262,12 @@ void CentreOver(QWidget* dialog, const QWidget* owner) {
         area = screen->availableGeometry();
     dialog->move(area.left() + (area.width() - dialog->width()) / 2,
                  area.top() + (area.height() - dialog->height()) / 2);
+    // Where the compositor places windows (Wayland), it centres a dialog over its transient parent:
+    // also for a dialog made without a parent widget.
+    if (owner && owner->isVisible() && owner->window() != dialog) {
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
 }
 
 void LocalizeFromSettings(QWidget* container, const QString& section) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -47,10 +48,24 @@ TTrifaceBtn* MakeSkinButton(QWidget* parent, const QString& name, QPoint designP
 void SetAccessibleText(QWidget* control, const QString& section, const QString& defaultName,
                        const QString& description = {});
 
-// A rounded-rectangle window outline with 20 x 20 corner ellipses.
+// The window's outline: a rounded rectangle whose four corners are quarter circles of one radius
+// (the design's 20 x 20 corner ellipses). Where the window system composites, the window is
+// translucent and its pictures leave the corners transparent with soft edges; the shape, in device
+// pixels where the window system takes one, keeps clicks inside the outline and, on X11 without a
+// compositor, cuts the corners. Call before the window is first shown.
 void SetRoundedOutline(QWidget* window);
+// The same with translucency chosen by the caller.
+void SetRoundedOutline(QWidget* window, bool translucent);
 
-// Centres `dialog` over `owner` when the owner is showing, else on the screen (integer halves).
+inline constexpr qreal kOutlineRadius = 10;
+
+// The pixels of a `size` rectangle that lie inside the outline with corner radius `radius` (in
+// those pixels): each whose centre is inside, or with `anyCoverage` each the outline touches.
+// Mirror images of themselves left to right and top to bottom, at any size.
+QRegion RoundedOutlineRegion(QSize size, qreal radius, bool anyCoverage = false);
+
+// Centres `dialog` over `owner` when the owner is showing, else on the screen (integer halves). A
+// showing owner becomes the dialog's transient parent.
 void CentreOver(QWidget* dialog, const QWidget* owner);
 
 // Captions and layout overrides from the program's INI (nothing without one).

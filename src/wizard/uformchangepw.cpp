@@ -10,6 +10,7 @@ TFormChangePW::TFormChangePW(QWidget* owner) : TSkinDialog(QStringLiteral("FormC
     EdtConfirmPW = AddMaskedEdit(QStringLiteral("EdtConfirmPW"), QPoint(126, 146), 127, kMaxPassword);
     BtnEnter = AddEnterButton(QPoint(206, 265));
     connect(BtnEnter, &QAbstractButton::clicked, this, &TFormChangePW::BtnEnterClick);
+    setWindowTitle(tr("New adapter password"));
     ApplySettings();
 }
 

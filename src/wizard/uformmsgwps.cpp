@@ -1,6 +1,5 @@
 #include "wizard/uformmsgwps.h"
 
-#include "settings/uglobalvar.h"
 #include "wizard/skinning.h"
 
 #include <QLabel>
@@ -15,7 +14,7 @@ constexpr int kIconSize = 34;
 TFormMsgWPS::TFormMsgWPS(const QString& formName, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(formName);
-    setWindowTitle(AppSettings.AppTitle);
+    setWindowTitle(tr("WPS"));
     setFixedSize(kClientSize);
 
     ImgIcon = new QLabel(this);

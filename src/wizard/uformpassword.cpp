@@ -9,6 +9,7 @@ TFormPassword::TFormPassword(QWidget* owner) : TSkinDialog(QStringLiteral("FormP
     EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(92, 104), 127, kMaxPassword);
     BtnEnter = AddEnterButton(QPoint(182, 236));
     connect(BtnEnter, &QAbstractButton::clicked, this, &QDialog::accept);
+    setWindowTitle(tr("Adapter password"));
     ApplySettings();
 }
 

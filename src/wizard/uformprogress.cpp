@@ -35,6 +35,7 @@ TFormProgress::TFormProgress(ModalRunner& inner, QWidget* mainWindow)
     ImgMeter->SetPicture(QStringLiteral("ImgMeter"));
     ImgMeter->resize(0, ImgMeter->Image().isNull() ? kMeterDesignSize.height() : ImgMeter->Image().height());
     setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("Please wait"));
     ApplySettings();
 }
 

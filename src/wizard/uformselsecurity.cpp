@@ -1,5 +1,6 @@
 #include "wizard/uformselsecurity.h"
 
+#include "platform/windowshape.h"
 #include "settings/profilefields.h"
 #include "settings/uglobalvar.h"
 #include "skin/utrifacebtn.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace {
 constexpr QSize kDesignSize(750, 564);
@@ -63,6 +65,7 @@ TFormSelSecurity::TFormSelSecurity(WizardDialogs& dialogs, QWidget* mainWindow)
     PlWEP->setVisible(wep);
     PlPSK->setVisible(!wep);
     SetRoundedOutline(this);
+    setWindowTitle(tr("Network key"));
     ApplySettings();
 }
 
@@ -93,10 +96,15 @@ void TFormSelSecurity::showEvent(QShowEvent* event) {
 int TFormSelSecurity::ShowOver() {
     const bool ownerShowing = mainWindow_ && mainWindow_->isVisible();
     CentreOver(this, ownerShowing ? mainWindow_ : nullptr);
-    if (ownerShowing)
+    // On Wayland the owner stays: the compositor puts the dialog over it, and a window shown again
+    // would be placed anew.
+    const bool takesOwnersPlace = ownerShowing && platform::windowsPlaceThemselves();
+    if (takesOwnersPlace) {
+        windowHandle()->setTransientParent(nullptr); // no dialog of a hidden window
         mainWindow_->hide();
+    }
     const int result = exec();
-    if (ownerShowing && mainWindow_) {
+    if (takesOwnersPlace && mainWindow_) {
         mainWindow_->move(pos());
         mainWindow_->show();
     }

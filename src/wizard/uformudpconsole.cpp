@@ -1,7 +1,6 @@
 #include "wizard/uformudpconsole.h"
 
 #include "protocol/dispatch/uformudp.h"
-#include "settings/uglobalvar.h"
 #include "wizard/skinning.h"
 
 #include <QFontDatabase>
@@ -36,7 +35,7 @@ QPushButton* AddButton(QWidget* parent, QBoxLayout* row, const char* name, const
 TFormUDPConsole::TFormUDPConsole(TFormUDP* dispatcher, QWidget* parent)
     : QWidget(parent, Qt::Window), dispatcher_(dispatcher) {
     setObjectName(QStringLiteral("FormUDP"));
-    setWindowTitle(QStringLiteral("%1 - protocol console").arg(AppSettings.AppTitle));
+    setWindowTitle(tr("Protocol console"));
     resize(640, 420);
 
     Panel1 = new QWidget(this);

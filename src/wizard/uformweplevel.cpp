@@ -1,6 +1,5 @@
 #include "wizard/uformweplevel.h"
 
-#include "settings/uglobalvar.h"
 #include "wizard/skinning.h"
 
 #include <QGroupBox>
@@ -10,7 +9,7 @@
 
 TFormWEPLevel::TFormWEPLevel(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("FormWEPLevel"));
-    setWindowTitle(AppSettings.AppTitle);
+    setWindowTitle(tr("WEP key length"));
     setFixedSize(327, 150);
 
     GBox = new QGroupBox(this);

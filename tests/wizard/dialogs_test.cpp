@@ -33,7 +33,7 @@ TEST_F(DialogsTest, PasswordDialogIsSizedToItsPictureAndMasksWithStars) {
     TFormPassword dialog;
     EXPECT_EQ(dialog.size(), skin.Picture("ImgBgPassword").size());
     EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Setup"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Adapter password"));
     dialog.show();
     QTest::keyClicks(dialog.EdtPassword, QStringLiteral("a-very-long-password-indeed"));
     EXPECT_EQ(dialog.EdtPassword->text(), QStringLiteral("a-very-long-pas")) << "at most 15 characters";
@@ -254,7 +254,7 @@ TEST_F(DialogsTest, WPSMessagesTakeTheirWordsFromTheirOwnSections) {
     EXPECT_EQ(router.BtnOk->text(), QStringLiteral("Fine"));
     for (const TFormMsgWPS* form :
          {static_cast<TFormMsgWPS*>(&adapter), static_cast<TFormMsgWPS*>(&router)}) {
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("Setup"));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("WPS"));
         EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint) << "a dialog border";
         EXPECT_EQ(form->size(), QSize(324, 108));
         EXPECT_FALSE(form->ImgIcon->pixmap().isNull()) << "the icon survives the captions";
