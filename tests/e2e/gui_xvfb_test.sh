@@ -282,7 +282,7 @@ click_main "${NEXT[@]}" # step 5 -> the login
 # The first login goes unanswered; the dispatcher then asks for the password.
 password_dialog() {
     local id
-    for id in $(x xdotool search --onlyvisible --name '^Setup$' 2>/dev/null); do
+    for id in $(x xdotool search --onlyvisible --name '^Adapter password' 2>/dev/null); do
         geometry "$id"
         if [ "$WIDTH" = 262 ] && [ "$HEIGHT" = 265 ]; then
             DIALOG=$id
@@ -385,7 +385,7 @@ shot survey
 
 key_dialog() {
     local id
-    for id in $(x xdotool search --onlyvisible --name '^Setup$' 2>/dev/null); do
+    for id in $(x xdotool search --onlyvisible --name '^Network key' 2>/dev/null); do
         [ "$id" = "$MAIN" ] && continue
         geometry "$id"
         if [ "$WIDTH" = 750 ] && [ "$HEIGHT" = 564 ]; then
