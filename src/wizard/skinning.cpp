@@ -2,6 +2,7 @@
 
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
+#include "skin/skinpalette.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 
@@ -17,6 +18,8 @@
 
 TSkinImage::TSkinImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (parent)
+        ApplySkinPalette(parent);
 }
 
 void TSkinImage::SetPicture(const QString& holderName, bool fitToPicture) {

@@ -9,7 +9,8 @@ class TTrifaceBtn;
 
 // A picture that fills its place: page backgrounds, dialog backgrounds, step pictures. Dragging
 // it with the left button moves its window through the window system's own move, so it works
-// on X11 and Wayland alike.
+// on X11 and Wayland alike. The surface it is made on, and every control there, takes the skin's
+// palette: they are drawn over the picture, whatever the desktop's theme.
 class TSkinImage : public QWidget {
     Q_OBJECT
 public:
