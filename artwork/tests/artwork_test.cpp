@@ -71,7 +71,7 @@ QSize expectedSize(const QString& name) {
         return {750, 564};
     }
     if (isFace(name)) {
-        if (name.endsWith('D'))
+        if (name == "ImgBtnRefreshD" || name == "ImgBtnConnectD")
             return {90, 27};
         return kFaceSizes.at(name.chopped(1));
     }
@@ -187,12 +187,35 @@ TEST_F(SkinArtwork, HighlightedFacesStandOutAndDisabledFacesAreGrey) {
         ASSERT_EQ(normal.size(), highlighted.size());
         EXPECT_GT(meanDifference(normal, highlighted), 12.0);
     }
-    for (const QString family : {"ImgBtnRefresh", "ImgBtnConnect"}) {
+    for (const QString family :
+         {"ImgBtnRefresh", "ImgBtnConnect", "ImgBtnNext", "ImgBtnBack", "ImgBtnSkip2", "ImgBtnOk",
+          "ImgBtnSave", "ImgBtnFinish", "ImgAdvSetup", "ImgBtnExit1", "ImgBtnExit2", "ImgBtnCancel1",
+          "ImgBtnUG", "ImgBtnOnlineReg", "ImgBtnBack2"}) {
         SCOPED_TRACE(family.toStdString());
         const double disabled = meanSaturation(load(family + "D"));
         EXPECT_LT(disabled, 0.12);
         EXPECT_LT(disabled, meanSaturation(load(family + "H")));
     }
+}
+
+// A button keeps its window region when it is disabled, so its D face is cut exactly like its N face.
+TEST_F(SkinArtwork, DisabledFacesOfTheButtonRowKeepTheOutlineOfTheirNormalFace) {
+    int compared = 0;
+    for (const SkinHolder& holder : kSkinHolders) {
+        const QString name = nameOf(holder);
+        if (!isFace(name) || !name.endsWith('D'))
+            continue;
+        const QImage disabled = load(name);
+        const QImage normal = load(name.chopped(1) + 'N');
+        if (normal.size() != disabled.size())
+            continue; // the survey page's small faces
+        SCOPED_TRACE(name.toStdString());
+        for (int y = 0; y < normal.height(); ++y)
+            for (int x = 0; x < normal.width(); ++x)
+                ASSERT_EQ(isCut(normal.pixel(x, y)), isCut(disabled.pixel(x, y))) << x << "," << y;
+        ++compared;
+    }
+    EXPECT_GE(compared, 13);
 }
 
 int filledBars(const QImage& bars) {

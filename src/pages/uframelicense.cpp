@@ -51,8 +51,11 @@ void TFrameLicense::CreateTextBox() {
     REdtLicense->setReadOnly(true);
     REdtLicense->setAcceptRichText(false);
     REdtLicense->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    REdtLicense->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    REdtLicense->setLineWrapMode(QTextEdit::NoWrap);
+    // Long lines wrap at the box's width (at any character when a word is longer than that), so
+    // the text reads without sideways scrolling under any font.
+    REdtLicense->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    REdtLicense->setLineWrapMode(QTextEdit::WidgetWidth);
+    REdtLicense->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     REdtLicense->setTabChangesFocus(true); // read-only: Tab moves on to the accept box
     REdtLicense->setPlainText(licenceText_);
     SetAccessibleText(licencePlace_, ClassName(), tr("Licence agreement"));

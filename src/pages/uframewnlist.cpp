@@ -25,7 +25,8 @@ enum Column { ColSSID, ColBand, ColChannel, ColSignal, ColSecurity, ColumnCount 
 struct ColumnDesign {
     const char* caption;
     const char* label;
-    // Widths that put each column under the heading the page's artwork draws for it.
+    // Widths that put each column under the heading the page's artwork draws for it; a column
+    // grows beyond it when the desktop's font needs more room, and the SSID column gives it.
     int width;
     Qt::Alignment alignment;
 };
@@ -145,6 +146,8 @@ void TFrameWNList::BuildList() {
         LvSite->setHorizontalHeaderItem(column, new QTableWidgetItem(tr(kColumns[column].caption)));
         LvSite->setColumnWidth(column, kColumns[column].width);
     }
+    LvSite->installEventFilter(this);
+    LvSite->viewport()->installEventFilter(this);
     // The chosen network stays marked while the focus is on a button.
     QPalette palette = LvSite->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
@@ -170,6 +173,10 @@ void TFrameWNList::BuildHeaderLabels() {
 }
 
 bool TFrameWNList::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((watched == LvSite && (type == QEvent::FontChange || type == QEvent::StyleChange)) ||
+        (watched == LvSite->viewport() && type == QEvent::Resize))
+        FitColumns();
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const auto found = std::find(HeaderLabels.begin(), HeaderLabels.end(), watched);
@@ -263,6 +270,28 @@ void TFrameWNList::FillRows() {
             item->setTextAlignment(kColumns[column].alignment);
             LvSite->setItem(row, column, item);
         }
+    }
+    FitColumns();
+}
+
+// Every column but the SSID is as wide as its heading in the artwork or as its widest text in
+// the list's font, whichever is more (a substituted desktop font can be wider than the design's);
+// the SSID column takes the rest of the list's width.
+void TFrameWNList::FitColumns() {
+    const QAbstractItemView* view = LvSite; // where the measure is public
+    int others = 0;
+    for (int column = ColSSID + 1; column < ColumnCount; ++column) {
+        const int width = std::max(kColumns[column].width, view->sizeHintForColumn(column));
+        LvSite->setColumnWidth(column, width);
+        others += width;
+    }
+    LvSite->setColumnWidth(ColSSID, std::max(0, LvSite->viewport()->width() - others));
+    // The click areas over the artwork's headings follow their columns.
+    const int left = LvSite->x() + LvSite->frameWidth();
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (QLabel* label = HeaderLabels[size_t(column)])
+            label->setGeometry(left + LvSite->columnViewportPosition(column), kHeaderTop,
+                               LvSite->columnWidth(column), kHeaderHeight);
     }
 }
 

@@ -68,6 +68,7 @@ private:
     void BuildHeaderLabels();
     void ClearList();
     void FillRows();
+    void FitColumns();
     void SortList();
     void SelectRow(int row);
     void LvSiteSelectionChanged();

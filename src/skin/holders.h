@@ -167,6 +167,20 @@ inline constexpr std::array kSkinHolders{
     SkinHolder{"ImgFrBgWPSProgress", SkinFormat::Jpeg},
     SkinHolder{"ImgWPSMeterbase", SkinFormat::Bitmap},
     SkinHolder{"ImgWPSMeter", SkinFormat::Bitmap},
+    // Disabled faces of the main window's row, the same size as their normal faces.
+    SkinHolder{"ImgBtnNextD", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnBackD", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnSkip2D", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnOkD", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnSaveD", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnFinishD", SkinFormat::Bitmap},
+    SkinHolder{"ImgAdvSetupD", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnExit1D", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnExit2D", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnCancel1D", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnUGD", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnOnlineRegD", SkinFormat::Bitmap},
+    SkinHolder{"ImgBtnBack2D", SkinFormat::Bitmap},
 };
 
-static_assert(kSkinHolders.size() == 153);
+static_assert(kSkinHolders.size() == 166);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -48,6 +47,17 @@ template <typename Visit> void forEachRun(const QImage& dib, const Transparency&
         if (start >= 0)
             visit(start, width, y);
     }
+}
+
+// The pixels of `region` whose four (with `diagonals`, eight) neighbours are in it too.
+QRegion shrunk(const QRegion& region, bool diagonals) {
+    QRegion inner = region;
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        inner &= region.translated(step);
+    if (diagonals)
+        for (const QPoint step : {QPoint(1, 1), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1)})
+            inner &= region.translated(step);
+    return inner;
 }
 
 } // namespace
@@ -210,7 +220,7 @@ void TTrifaceBtn::DoRedrawButton() {
 
 void TTrifaceBtn::DoShapeButton() {
     if (!autoShape_ || face_.isNull()) {
-        shape_ = QRegion();
+        shape_ = focusRingInk_ = focusRingHalo_ = QRegion();
         clearMask();
         return;
     }
@@ -236,6 +246,9 @@ QImage TTrifaceBtn::DoCreateDIBSection() const {
 // covers no pixel of the button instead, so it is neither drawn nor clickable.
 void TTrifaceBtn::applyShape(const QRegion& region) {
     shape_ = region;
+    const QRegion inside = shrunk(shrunk(region, true), false);
+    focusRingInk_ = region.subtracted(inside);
+    focusRingHalo_ = inside.subtracted(shrunk(inside, false));
     setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
 }
 
@@ -273,19 +286,16 @@ void TTrifaceBtn::DoDrawButtonFace(QPainter& canvas, unsigned state) {
     if (focusRect_ && (state & DrawFocused))
         drawFocusCorners(canvas);
     else if (autoShape_ && (state & DrawFocused))
-        drawShapeFocusMark(canvas);
+        drawFocusRing(canvas);
 }
 
 // A shaped button cannot show corner marks (they lie outside its outline), so keyboard focus
-// traces the outline itself, just inside it.
-void TTrifaceBtn::drawShapeFocusMark(QPainter& canvas) const {
-    QPainterPath outline;
-    outline.addRegion(shape_);
-    canvas.save();
-    canvas.setClipRegion(shape_);
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.strokePath(outline.simplified(), QPen(WindowFrameColor(), 3, Qt::DotLine));
-    canvas.restore();
+// rings the outline itself, just inside it.
+void TTrifaceBtn::drawFocusRing(QPainter& canvas) const {
+    for (const QRect& run : focusRingInk_)
+        canvas.fillRect(run, QColor::fromRgb(kFocusRingInk));
+    for (const QRect& run : focusRingHalo_)
+        canvas.fillRect(run, QColor::fromRgb(kFocusRingHalo));
 }
 
 // Four corner marks, each seven pixels along one edge and six along the other.

@@ -12,6 +12,11 @@ public:
 };
 
 inline constexpr QRgb kMagenta = 0xFF00FF;
+// The focus ring of a shaped button: two pixels of near-black ink along the inside of the outline
+// and a white line inside that. The ink holds 3:1 against the blue faces, the white and grey ones
+// and the light backgrounds; the white line parts it from a blue face.
+inline constexpr QRgb kFocusRingInk = 0x020812;
+inline constexpr QRgb kFocusRingHalo = 0xFFFFFF;
 
 // The opaque row runs of a 24-bit picture (blue, green, red; rows padded to 4 bytes), top row
 // first: one rectangle of height 1 per maximal run of pixels whose colour lies further than
@@ -41,6 +46,9 @@ public:
     bool PointerInside() const { return inside_; }
     // The outline the button is cut to; empty when it is not shaped or nothing of it is opaque.
     const QRegion& Shape() const { return shape_; }
+    // What a focused shaped button paints in kFocusRingInk and kFocusRingHalo.
+    const QRegion& FocusRingInk() const { return focusRingInk_; }
+    const QRegion& FocusRingHalo() const { return focusRingHalo_; }
 
     // The shaping setters raise EInvalidGraphicOperation when the shape cannot be made.
     void SetFace(const QImage& face);
@@ -73,7 +81,7 @@ protected:
 
 private:
     void drawFocusCorners(QPainter& canvas) const;
-    void drawShapeFocusMark(QPainter& canvas) const;
+    void drawFocusRing(QPainter& canvas) const;
     void applyShape(const QRegion& region);
 
     QImage face_;
@@ -88,4 +96,6 @@ private:
     bool inside_ = false;
     bool tracking_ = false;
     QRegion shape_;
+    QRegion focusRingInk_;
+    QRegion focusRingHalo_;
 };

@@ -3,6 +3,7 @@
 #include "platform/windowshape.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
+#include "skin/skinpalette.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 
@@ -21,6 +22,8 @@
 
 TSkinImage::TSkinImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (parent)
+        ApplySkinPalette(parent);
 }
 
 void TSkinImage::SetPicture(const QString& holderName, bool fitToPicture) {
@@ -113,11 +116,22 @@ void TSkinImage::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+QString DisabledFaceName(const QString& normal) {
+    if (!normal.endsWith(u'N'))
+        return {};
+    const QString disabled = normal.chopped(1) + u'D';
+    return TFormRes::IndexOf(disabled) >= 0 ? disabled : QString();
+}
+
 void SkinButton(TTrifaceBtn* button, const char* normal, const char* over, const char* down) {
     if (FormRes) {
         button->SetFace(FormRes->Picture(normal));
         button->SetFaceOver(FormRes->Picture(over));
         button->SetFaceDown(FormRes->Picture(down));
+        // A disabled face of another size (the survey page's small ones) would be stretched.
+        const QString disabled = DisabledFaceName(QString::fromLatin1(normal));
+        if (!disabled.isEmpty() && FormRes->PictureSize(disabled) == button->Face().size())
+            button->SetFaceDisable(FormRes->Picture(disabled));
     }
     button->SetAutoShape(true);
     button->raise();

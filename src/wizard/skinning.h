@@ -10,7 +10,8 @@ class TTrifaceBtn;
 
 // A picture that fills its place: page backgrounds, dialog backgrounds, step pictures. Dragging
 // it with the left button moves its window through the window system's own move, so it works
-// on X11 and Wayland alike.
+// on X11 and Wayland alike. The surface it is made on, and every control there, takes the skin's
+// palette: they are drawn over the picture, whatever the desktop's theme.
 class TSkinImage : public QWidget {
     Q_OBJECT
 public:
@@ -37,8 +38,13 @@ private:
     bool pressed_ = false;
 };
 
-// Three faces of a skinned button by picture name (normal, pointer over, pressed); the button is
-// shaped to its face and placed at the design position's top-left corner.
+// The disabled face that goes with a normal face ("ImgBtnNextN" -> "ImgBtnNextD"); empty when the
+// skin has none.
+QString DisabledFaceName(const QString& normal);
+
+// Three faces of a skinned button by picture name (normal, pointer over, pressed), and its disabled
+// face when the skin has one of the normal face's size; the button is shaped to its face and placed
+// at the design position's top-left corner.
 void SkinButton(TTrifaceBtn* button, const char* normal, const char* over, const char* down);
 TTrifaceBtn* MakeSkinButton(QWidget* parent, const QString& name, QPoint designPosition, const char* normal,
                             const char* over, const char* down);

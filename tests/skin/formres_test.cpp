@@ -80,7 +80,8 @@ TEST_F(FormResTest, NamesAndIndicesFollowTheHolderList) {
     for (int i = 0; i < TFormRes::Count; ++i)
         EXPECT_EQ(TFormRes::IndexOf(TFormRes::Name(i)), i);
     EXPECT_EQ(TFormRes::IndexOf(u"ImgBgMain1"), 0);
-    EXPECT_EQ(TFormRes::IndexOf(u"ImgWPSMeter"), TFormRes::Count - 1);
+    EXPECT_EQ(TFormRes::IndexOf(u"ImgWPSMeter"), 152) << "the named holders keep their places";
+    EXPECT_EQ(TFormRes::IndexOf(u"ImgBtnBack2D"), TFormRes::Count - 1);
     EXPECT_EQ(TFormRes::IndexOf(u"imgbgmain1"), -1);
     EXPECT_EQ(TFormRes::IndexOf(u"ImgNothing"), -1);
     EXPECT_EQ(TFormRes::Name(TFormRes::Count), QString());

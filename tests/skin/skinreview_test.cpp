@@ -21,7 +21,7 @@ std::optional<QSize> familySize(const QString& name) {
         {QRegularExpression("^ImgBgProgress$"), {262, 76}},
         {QRegularExpression("^ImgBtnEnter[NH]$"), {56, 23}},
         {QRegularExpression("^ImgBtnUseWPS[NH]$"), {210, 38}},
-        {QRegularExpression("^ImgBtn(Next|Back|Cancel|Continue|Skip2)[NH]$"), {82, 27}},
+        {QRegularExpression("^ImgBtn(Next|Back|Cancel|Continue|Skip2)[NHD]$"), {82, 27}},
         {QRegularExpression("^ImgBtn(Refresh|Connect)D$"), {90, 27}},
         {QRegularExpression("^ImgBtn(Refresh|Connect)[NH]$"), {125, 40}},
         {QRegularExpression("^ImgProgTitle[12]$"), {182, 36}},

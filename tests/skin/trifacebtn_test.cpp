@@ -1,5 +1,8 @@
 #include "skin/utrifacebtn.h"
 
+#include "skin/uformres.h"
+#include "testpictures.h"
+
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -7,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+
+#include <cstdio>
 
 namespace {
 
@@ -46,7 +51,9 @@ QImage halfFace() {
 QImage render(QWidget& widget) {
     QImage shot(widget.size(), QImage::Format_RGB32);
     shot.fill(Qt::black);
-    widget.render(&shot);
+    // render() puts the top-left of what it paints, the widget cut to its mask, at the offset
+    const QRegion painted = widget.mask().isEmpty() ? QRegion(widget.rect()) : widget.mask() & widget.rect();
+    widget.render(&shot, painted.boundingRect().topLeft());
     return shot;
 }
 
@@ -354,24 +361,77 @@ TEST_F(TrifaceBtnWindow, FocusCornersOnAFocusedRectangularButton) {
         EXPECT_EQ(shot.pixel(face) & RGB_MASK, kRed) << face.x() << "," << face.y();
 }
 
-TEST_F(TrifaceBtnWindow, KeyboardFocusTracesTheOutlineOfAShapedButton) {
-    button->SetFace(solidFace({40, 20}, kRed));
-    button->SetAutoShape(true);
-    ASSERT_FALSE(button->Shape().isEmpty());
-    const QRgb frame = button->palette().color(QPalette::WindowText).rgb() & RGB_MASK;
-    const auto markedPixels = [&] {
+TEST_F(TrifaceBtnWindow, KeyboardFocusRingsTheOutlineOfAShapedButton) {
+    // The fixture's face: left half magenta, so the outline runs down the middle at x 20.
+    const auto colourAt = [&](QPoint at) { return render(*button).pixel(at) & RGB_MASK; };
+    const auto inkPixels = [&] {
         const QImage shot = render(*button);
-        int marked = 0;
+        int count = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
-                marked += (shot.pixel(x, y) & RGB_MASK) == frame;
-        return marked;
+                count += (shot.pixel(x, y) & RGB_MASK) == kFocusRingInk;
+        return count;
     };
-    EXPECT_EQ(markedPixels(), 0) << "no mark without focus";
+    EXPECT_EQ(inkPixels(), 0) << "no ring without focus";
     button->setFocus();
     ASSERT_TRUE(button->hasFocus());
-    EXPECT_GT(markedPixels(), 20);
-    EXPECT_EQ(render(*button).pixel(20, 10) & RGB_MASK, kRed) << "the middle of the face stays";
+
+    struct Expect {
+        QPoint at;
+        QRgb colour;
+    };
+    const Expect ring[] = {
+        {{20, 10}, kFocusRingInk},  {{21, 10}, kFocusRingInk}, {{22, 10}, kFocusRingHalo},
+        {{23, 10}, kRed},           {{39, 10}, kFocusRingInk}, {{38, 10}, kFocusRingInk},
+        {{37, 10}, kFocusRingHalo}, {{30, 0}, kFocusRingInk},  {{30, 1}, kFocusRingInk},
+        {{30, 2}, kFocusRingHalo},  {{30, 19}, kFocusRingInk}, {{30, 17}, kFocusRingHalo},
+        {{30, 10}, kRed},
+    };
+    for (const Expect& expect : ring)
+        EXPECT_EQ(colourAt(expect.at), expect.colour) << expect.at.x() << "," << expect.at.y();
+    EXPECT_EQ(inkPixels(), 2 * (20 + 20 + 16 + 16)) << "two pixels wide all round, nothing else";
+    EXPECT_TRUE(button->FocusRingInk().subtracted(button->Shape()).isEmpty()) << "inside the shape only";
+
+    button->setEnabled(false);
+    EXPECT_EQ(inkPixels(), 0) << "a disabled button has no focus";
+}
+
+// The ring on every face of the built-in skin: its ink against every pixel of the face it covers or
+// borders (the outermost four pixels), and the white line against the ink.
+TEST(TrifaceBtnFocusRing, HoldsThreeToOneOnEveryBuiltInFace) {
+    TFormRes store;
+    if (store.Picture(u"ImgBtnNextN").isNull())
+        GTEST_SKIP() << "built without the artwork";
+    double worst = 21;
+    QString worstFace;
+    for (int i = 0; i < TFormRes::Count; ++i) {
+        const QString name = TFormRes::Name(i);
+        if (!(name.startsWith(u"ImgBtn") || name.startsWith(u"ImgAdvSetup")) || name.endsWith(u'D'))
+            continue;
+        TTrifaceBtn button;
+        button.SetFace(store.Picture(i));
+        button.SetAutoShape(true);
+        const QImage face = store.Picture(i).convertToFormat(QImage::Format_RGB32);
+        const QRegion shape = button.Shape();
+        QRegion inner = shape;
+        for (int step = 0; step < 4; ++step)
+            inner &= inner.translated(1, 0) & inner.translated(-1, 0) & inner.translated(0, 1) &
+                     inner.translated(0, -1);
+        ASSERT_FALSE(button.FocusRingInk().isEmpty()) << name.toStdString();
+        for (const QRect& run : shape.subtracted(inner))
+            for (int x = run.left(); x <= run.right(); ++x) {
+                const double ratio = ContrastRatio(kFocusRingInk, face.pixel(x, run.top()));
+                if (ratio < worst) {
+                    worst = ratio;
+                    worstFace = name;
+                }
+            }
+    }
+    RecordProperty("worst_face", worstFace.toStdString());
+    RecordProperty("worst_contrast", QString::number(worst, 'f', 2).toStdString());
+    std::printf("focus ring: lowest contrast %.2f:1, on %s\n", worst, qPrintable(worstFace));
+    EXPECT_GE(worst, 3.0) << worstFace.toStdString();
+    EXPECT_GE(ContrastRatio(kFocusRingInk, kFocusRingHalo), 3.0);
 }
 
 struct NameCase {

@@ -1,3 +1,4 @@
+#include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
 
@@ -27,6 +28,53 @@ TEST_F(SkinImageTest, HiddenPageGivesItsBackgroundBack) {
         page.hide();
         EXPECT_FALSE(skin.IsDecoded(index));
     }
+}
+
+struct DisabledFaceCase {
+    const char* normal;
+    const char* disabled; // the face a disabled button shows; empty: none of its own
+};
+
+// The row's buttons take the D face of their N face; the survey page's smaller D faces would be
+// stretched, so its buttons keep none.
+TEST_F(SkinImageTest, SkinButtonTakesTheDisabledFaceOfItsSize) {
+    const DisabledFaceCase cases[] = {
+        {"ImgBtnNextN", "ImgBtnNextD"},
+        {"ImgAdvSetupN", "ImgAdvSetupD"},
+        {"ImgBtnSkip2N", "ImgBtnSkip2D"},
+        {"ImgBtnOkN", "ImgBtnOkD"},
+        {"ImgBtnRefreshN", ""},
+        {"ImgBtnConnectN", ""},
+        {"ImgBtnYesN", ""},
+    };
+    for (const DisabledFaceCase& c : cases) {
+        SCOPED_TRACE(c.normal);
+        TTrifaceBtn button;
+        SkinButton(&button, c.normal, c.normal, c.normal);
+        if (*c.disabled) {
+            ASSERT_FALSE(skin.Picture(c.disabled).isNull());
+            EXPECT_EQ(button.FaceDisable(), skin.Picture(c.disabled));
+        } else {
+            EXPECT_TRUE(button.FaceDisable().isNull());
+        }
+    }
+}
+
+// Disabling a row button shows its grey face inside the same outline.
+TEST_F(SkinImageTest, DisabledNextShowsItsGreyFaceInTheSameShape) {
+    QWidget window;
+    auto* next = MakeSkinButton(&window, QStringLiteral("BtnNext"), {0, 0}, "ImgBtnNextN", "ImgBtnNextN",
+                                "ImgBtnNextH");
+    window.resize(next->size());
+    const QRegion shape = next->Shape();
+    const QImage enabled = next->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    next->setEnabled(false);
+    const QImage disabled = next->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(next->Shape(), shape);
+    const QImage grey = skin.Picture("ImgBtnNextD").convertToFormat(QImage::Format_RGB32);
+    const QPoint middle(next->width() / 2, next->height() / 2);
+    EXPECT_EQ(disabled.pixel(middle), grey.pixel(middle));
+    EXPECT_NE(disabled.pixel(middle), enabled.pixel(middle));
 }
 
 } // namespace

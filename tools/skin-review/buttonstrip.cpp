@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <iterator>
+
 namespace {
 
 struct FacePair {
@@ -17,8 +19,9 @@ struct FacePair {
     int disabled; // -1 without a D face
 };
 
-// Pairs in holder order: "<role>N" with "<role>H" (ImgBtn... and ImgAdvSetup...).
-QList<FacePair> facePairs() {
+// Pairs in holder order: "<role>N" with "<role>H" (ImgBtn... and ImgAdvSetup...), and "<role>D"
+// when it is the normal face's size (the wizard's buttons take no other).
+QList<FacePair> facePairs(const TFormRes& store) {
     QList<FacePair> pairs;
     for (int i = 0; i < TFormRes::Count; ++i) {
         const QString name = TFormRes::Name(i);
@@ -26,15 +29,31 @@ QList<FacePair> facePairs() {
             continue;
         const QString role = name.chopped(1);
         const int highlighted = TFormRes::IndexOf(role + u'H');
-        if (highlighted >= 0)
-            pairs << FacePair{role, i, highlighted, TFormRes::IndexOf(role + u'D')};
+        if (highlighted < 0)
+            continue;
+        const int disabled = TFormRes::IndexOf(role + u'D');
+        const bool fits = disabled >= 0 && store.PictureSize(disabled) == store.PictureSize(i);
+        pairs << FacePair{role, i, highlighted, fits ? disabled : -1};
     }
     return pairs;
 }
 
-enum class State { Normal, Hover, Pressed, Disabled };
-constexpr State kStates[] = {State::Normal, State::Hover, State::Pressed, State::Disabled};
-constexpr const char* kStateNames[] = {"normal", "hover", "pressed", "disabled"};
+enum class State { Normal, Hover, Pressed, Disabled, Focused };
+constexpr State kStates[] = {State::Normal, State::Hover, State::Pressed, State::Disabled, State::Focused};
+constexpr const char* kStateNames[] = {"normal", "hover", "pressed", "disabled", "focused"};
+constexpr int kStateCount = int(std::size(kStates));
+
+// Only one widget has the keyboard focus, and none in a window never shown: this one draws as if
+// it had it.
+class FocusedLook final : public TTrifaceBtn {
+public:
+    using TTrifaceBtn::TTrifaceBtn;
+
+protected:
+    void DoDrawButtonFace(QPainter& canvas, unsigned state) override {
+        TTrifaceBtn::DoDrawButtonFace(canvas, state | DrawFocused);
+    }
+};
 
 constexpr int kLabelWidth = 150;
 constexpr int kHeaderHeight = 24;
@@ -57,13 +76,15 @@ void putInState(TTrifaceBtn& button, State state) {
     case State::Disabled:
         button.setEnabled(false);
         break;
+    case State::Focused:
+        break;
     }
 }
 
 } // namespace
 
 QImage RenderButtonStrip(const TFormRes& store) {
-    const QList<FacePair> pairs = facePairs();
+    const QList<FacePair> pairs = facePairs(store);
     QSize cell(0, 0);
     for (const FacePair& pair : pairs)
         cell = cell.expandedTo(store.Picture(pair.normal).size());
@@ -71,11 +92,13 @@ QImage RenderButtonStrip(const TFormRes& store) {
 
     QWidget canvas;
     canvas.setAttribute(Qt::WA_DontShowOnScreen);
-    canvas.resize(kLabelWidth + 4 * cell.width(), kHeaderHeight + int(pairs.size()) * cell.height());
+    canvas.resize(kLabelWidth + kStateCount * cell.width(),
+                  kHeaderHeight + int(pairs.size()) * cell.height());
     for (const FacePair& pair : pairs) {
         const int row = int(&pair - pairs.data());
-        for (int column = 0; column < 4; ++column) {
-            auto* button = new TTrifaceBtn(&canvas);
+        for (int column = 0; column < kStateCount; ++column) {
+            auto* button =
+                kStates[column] == State::Focused ? new FocusedLook(&canvas) : new TTrifaceBtn(&canvas);
             button->setObjectName(pair.role);
             button->SetFace(store.Picture(pair.normal));
             button->SetFaceOver(store.Picture(pair.highlighted));
@@ -101,7 +124,7 @@ QImage RenderButtonStrip(const TFormRes& store) {
     painter.fillRect(QRect(0, 0, strip.width(), kHeaderHeight), QColor(0, 0, 0, 140));
     painter.fillRect(QRect(0, kHeaderHeight, kLabelWidth, strip.height()), QColor(0, 0, 0, 140));
     painter.setPen(Qt::white);
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < kStateCount; ++column)
         painter.drawText(QRect(kLabelWidth + column * cell.width(), 0, cell.width(), kHeaderHeight),
                          Qt::AlignCenter, QString::fromLatin1(kStateNames[column]));
     for (const FacePair& pair : pairs)
