@@ -1,6 +1,7 @@
 #include "pages/uframeapprof.h"
 
 #include "pages/maskededit.h"
+#include "pages/nameedit.h"
 #include "pages/pagecontrols.h"
 #include "settings/approfilefields.h"
 #include "settings/profilefields.h"
@@ -61,6 +62,7 @@ void addTextItem(QComboBox* combo, DisplayString text, int value) {
 TFrameAPBasicSet::TFrameAPBasicSet(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
     constexpr int left = 148;
     EdtDevName = makeEdit(this, "EdtDevName", {left, 171}, 32);
+    LimitToNameBytes(EdtDevName);
     EdtPassword =
         MakeStarPasswordEdit(this, QStringLiteral("EdtPassword"), QRect({left, 206}, kControlSize), 15);
     CmbNetwork = makeControl<QComboBox>(this, "CmbNetwork", {left, 243});
@@ -148,6 +150,7 @@ void TFrameAPWlMode::InitPage() {
 TFrameAPWirelessA::TFrameAPWirelessA(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
     constexpr int left = 148;
     EdtSSID = makeEdit(this, "EdtSSID", {left, 170}, 32);
+    LimitToNameBytes(EdtSSID);
     CmbChannel = makeControl<QComboBox>(this, "CmbChannel", {left, 204});
     CmbBroadcast = makeControl<QComboBox>(this, "CmbBroadcast", {left, 237});
     CmbSecurity = makeControl<QComboBox>(this, "CmbSecurity", {left, 283});

@@ -1,6 +1,7 @@
 #include "pages/uframehprofssid.h"
 
 #include "pages/channellist.h"
+#include "pages/nameedit.h"
 #include "pages/pagecontrols.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxSSIDLength = 32;
 constexpr int kControlHeight = 22;
 constexpr int kEditWidth = 160;
 constexpr int kChannelWidth = 100;
@@ -32,7 +32,7 @@ TFrameHProfSSID::TFrameHProfSSID(PageHost& host, QWidget* parent) : TFrameBase(h
     EdtSSID = new QLineEdit(this);
     EdtSSID->setObjectName(QStringLiteral("EdtSSID"));
     EdtSSID->setGeometry(kFieldLeft, k24GHzLayout.ssidTop, kEditWidth, kControlHeight);
-    EdtSSID->setMaxLength(kMaxSSIDLength);
+    LimitToNameBytes(EdtSSID);
     CmbChannel = new QComboBox(this);
     CmbChannel->setObjectName(QStringLiteral("CmbChannel"));
     CmbChannel->setGeometry(kFieldLeft, k24GHzLayout.channelTop, kChannelWidth, kControlHeight);

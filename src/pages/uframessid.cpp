@@ -1,5 +1,6 @@
 #include "pages/uframessid.h"
 
+#include "pages/nameedit.h"
 #include "pages/pagecontrols.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
@@ -8,15 +9,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace {
-constexpr int kMaxSSIDLength = 32;
-}
-
 TFrameSSID::TFrameSSID(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
     EdtSSID = new QLineEdit(this);
     EdtSSID->setObjectName(QStringLiteral("EdtSSID"));
     EdtSSID->setGeometry(265, 326, 134, 22);
-    EdtSSID->setMaxLength(kMaxSSIDLength);
+    LimitToNameBytes(EdtSSID);
     const RadioOption infrastructure = MakeRadioOption(this, QStringLiteral("RBtnInfrastructure"), {265, 360},
                                                        QStringLiteral("LbInfrastructure"), {290, 360});
     const RadioOption adHoc =

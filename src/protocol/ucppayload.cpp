@@ -2,6 +2,7 @@
 
 #include "settings/udebug.h"
 #include "settings/uutility.h"
+#include "settings/wirenames.h"
 
 #include <QtEndian>
 
@@ -12,11 +13,15 @@ namespace ucp {
 
 namespace {
 
-// Text of a zero-terminated field of at most `capacity` bytes.
-QString fieldText(const char* field, int capacity) {
+// The bytes of a zero-terminated field of at most `capacity` bytes.
+QByteArray fieldBytes(const char* field, int capacity) {
     const void* end = std::memchr(field, 0, size_t(capacity));
     const int length = end ? int(static_cast<const char*>(end) - field) : capacity;
-    return QString::fromLatin1(field, length);
+    return QByteArray(field, length);
+}
+
+QString fieldText(const char* field, int capacity) {
+    return NameFromBytes(fieldBytes(field, capacity));
 }
 
 class BlockWriter {
@@ -116,7 +121,7 @@ std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile,
     if (profile.WPSMethod == 0) {
         block.byteField(TagWlBand, profile.WlBand);
         block.byteField(TagWlType, profile.WlType);
-        block.field(TagSSID, profile.SSID.toLatin1(), false);
+        block.field(TagSSID, SSIDOnWire(profile), false);
         if (profile.WlType == 1)
             block.byteField(TagChannel, profile.Channel);
         writeSecurityFields(block, profile);
@@ -128,7 +133,8 @@ std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile,
 
 SiteRecord ReadSiteRecord(const char* record) {
     SiteRecord site;
-    site.SSID = fieldText(record, kSSIDFieldLength);
+    site.SSIDBytes = fieldBytes(record, kSSIDFieldLength);
+    site.SSID = NameFromBytes(site.SSIDBytes);
     site.Band = uint8_t(record[33]);
     site.Channel = uint8_t(record[34]);
     site.Signal = uint8_t(record[35]);

@@ -514,7 +514,7 @@ void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
         }
         LogPrint("    %d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
                  site.Channel, site.Signal, site.Security, site.WirelessType);
-        const auto key = qMakePair(site.SSID, site.Band);
+        const auto key = qMakePair(site.SSIDBytes, site.Band);
         const qsizetype position = siteIndex_.value(key);
         if (position == 0) {
             if (SiteListFull())

@@ -133,8 +133,9 @@ private:
     // abandoned operation is dropped.
     quint64 operationEpoch_ = 0;
     QList<SiteRecord> m_pSiteList;
-    // Position + 1 of each (SSID, band) in m_pSiteList, so that a large survey merges in linear time.
-    QHash<QPair<QString, uint8_t>, qsizetype> siteIndex_;
+    // Position + 1 of each (SSID bytes, band) in m_pSiteList, so that a large survey merges in
+    // linear time. Bytes, not names: "Caf\xE9" and "Caf\xC3\xA9" read alike but are two networks.
+    QHash<QPair<QByteArray, uint8_t>, qsizetype> siteIndex_;
     QList<APDeviceRecord> m_pAPDevList;
     // Each full list is logged once for the engine's life.
     bool siteListFullLogged_ = false;

@@ -108,7 +108,7 @@ std::optional<RuleMessage> StoreSSIDFields(const SSIDFields& fields, TWirelessPr
     if (auto message = CheckSSID(fields.EdtSSID))
         return message;
     profile.WlType = fields.RBtnInfrastructure ? 0 : 1;
-    profile.SSID = fields.EdtSSID;
+    SetTypedSSID(fields.EdtSSID, profile);
     return std::nullopt;
 }
 
@@ -123,7 +123,7 @@ std::optional<RuleMessage> StoreHProfSSIDFields(const HProfSSIDFields& fields, T
         return message;
     profile.LanSettingsChanged = false;
     profile.WlType = 1;
-    profile.SSID = fields.EdtSSID;
+    SetTypedSSID(fields.EdtSSID, profile);
     profile.Channel = uint8_t(fields.CmbChannel);
     profile.Security = 0;
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "platform/shellopen.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
+#include "settings/wirenames.h"
 
 #include <QFileInfo>
 
@@ -244,6 +245,7 @@ void LoadProfileDefaults(TWirelessProfile& p) {
     p.LanDNS2 = text("DefaultLanDNS2");
     p.WlType = integer("DefaultWlType", 0);
     p.SSID = text("DefaultSSID");
+    p.SSIDBytes.clear();
     p.BroadcastSSID = uint8_t(integer("DefaultBraodcastSSID", 0));
     p.Channel = uint8_t(integer("DefaultChannel", 0));
     p.Security = integer("DefaultSecurity", 0);
@@ -272,6 +274,7 @@ void FillProfileFromSite(const SiteRecord& site, TWirelessProfile& p) {
     p.LanSettingsChanged = false;
     p.WlType = 0;
     p.SSID = site.SSID;
+    p.SSIDBytes = site.SSIDBytes;
     p.Channel = 0;
     switch (site.Security) {
     case 0:
@@ -291,6 +294,24 @@ void FillProfileFromSite(const SiteRecord& site, TWirelessProfile& p) {
     default:
         break;
     }
+}
+
+void SetTypedSSID(const QString& ssid, TWirelessProfile& p) {
+    if (ssid == p.SSID)
+        return;
+    p.SSID = NameCutToBytes(ssid, kMaxNameBytes);
+    p.SSIDBytes.clear();
+}
+
+void SetSSIDBytes(const QByteArray& bytes, TWirelessProfile& p) {
+    p.SSID = NameFromBytes(bytes);
+    p.SSIDBytes = bytes;
+}
+
+QByteArray SSIDOnWire(const TWirelessProfile& p) {
+    if (!p.SSIDBytes.isEmpty() && NameFromBytes(p.SSIDBytes) == p.SSID)
+        return p.SSIDBytes;
+    return NameToBytes(p.SSID);
 }
 
 // ---- WEP key generation ---------------------------------------------------------------------

@@ -6,18 +6,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QByteArray>
 #include <QString>
 
 // ---- Shared records written by the protocol's answer handlers -------------------------------
 
 // One network found by a site survey.
 struct SiteRecord {
-    QString SSID;
+    QString SSID; // SSIDBytes as read (NameFromBytes)
     uint8_t Band = 0;
     uint8_t Channel = 0;
     uint8_t Signal = 0;
     uint8_t Security = 0; // 0 open, 1 WEP, 2 WPA
     uint8_t WirelessType = 0;
+    // The record's own bytes: joining the network must send them back unchanged.
+    QByteArray SSIDBytes{};
     bool operator==(const SiteRecord&) const = default;
 };
 
@@ -162,6 +165,9 @@ struct TWirelessProfile {
     QString LanDNS2;
     int32_t WlType = 0;
     QString SSID;
+    // The bytes of the survey record that SSID was taken from; empty when it was typed. Sent
+    // only while SSID is still that record's name (SSIDOnWire).
+    QByteArray SSIDBytes{};
     uint8_t BroadcastSSID = 1;
     uint8_t Channel = 0;
     int32_t Security = 0;
@@ -183,6 +189,13 @@ void ResetProfile(TWirelessProfile& profile);
 // Empties the four WEP keys and the WEP passphrase.
 void ClearWEPKeys(TWirelessProfile& profile);
 void FillProfileFromSite(const SiteRecord& site, TWirelessProfile& profile);
+// A name typed for SSID, cut to kMaxNameBytes in UTF-8; the record's bytes go when it differs
+// from the name they gave.
+void SetTypedSSID(const QString& ssid, TWirelessProfile& profile);
+// SSID from bytes that go back on the wire as they are.
+void SetSSIDBytes(const QByteArray& bytes, TWirelessProfile& profile);
+// The SSID field's bytes: the survey record's when SSID still reads as them, else SSID in UTF-8.
+QByteArray SSIDOnWire(const TWirelessProfile& profile);
 
 // ---- WEP keys from a passphrase -------------------------------------------------------------
 

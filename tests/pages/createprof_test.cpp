@@ -16,11 +16,15 @@
 #include "pages/uframewelcome.h"
 #include "pages/uframewep.h"
 #include "pages/uframewlmode.h"
+#include "pages/uframewnlist.h"
+#include "protocol/ucppayload.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
+#include "settings/wirenames.h"
 #include "simpacket.h"
 #include "skin/centeredit.h"
 #include "skin/uframeipedit.h"
+#include "typing.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
 
@@ -31,6 +35,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -272,6 +277,66 @@ TEST_F(CreateProf, BackRetracesThePathTakenAndDiscardsWhatWasTyped) {
     EXPECT_EQ(sub(), internet()) << "manual setup starts again at the internet settings";
 }
 
+// ---- Names that are not ASCII ------------------------------------------------------------------
+
+struct NameCase {
+    const char* name;
+    QByteArray recordBytes; // the survey record selected before Manual Setup; empty: none
+    const char* typed;      // UTF-8 typed at the end of the SSID field
+    QByteArray sent;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Manual Setup from a selected survey record, or from nothing: the SSID field shows the record's
+// name, and the configuration carries the record's own bytes unless the name was edited.
+class NameOnTheSSIDPage : public CreateProf, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameOnTheSSIDPage, ReachesTheAdapterAsItsBytes) {
+    const NameCase& c = GetParam();
+    openWithAdapter();
+    walkToLastInstruction();
+    click(MainButton::BtnNext);
+    click(MainButton::BtnSkip);
+    auto* survey = qobject_cast<TFrameWNList*>(window->FrameWNList1);
+    ASSERT_NE(survey, nullptr);
+    if (!c.recordBytes.isEmpty()) {
+        QByteArray record(38, '\0');
+        record.replace(0, c.recordBytes.size(), c.recordBytes);
+        survey->ShowSites({ucp::ReadSiteRecord(record.constData())});
+        const QRect cell = survey->LvSite->visualItemRect(survey->LvSite->item(0, 0));
+        QTest::mouseClick(survey->LvSite->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    click(MainButton::BtnAdvSetup);
+    click(MainButton::BtnNext);
+    QLineEdit* field = prof().FrameSSID1->EdtSSID;
+    ASSERT_EQ(sub(), prof().FrameSSID1);
+    EXPECT_EQ(field->text(), NameFromBytes(c.recordBytes));
+    field->setFocus();
+    field->end(false);
+    TypeText(field, QString::fromUtf8(c.typed));
+    click(MainButton::BtnNext); // the security page: none, as the record or the defaults have it
+    click(MainButton::BtnNext);
+    ASSERT_EQ(sub(), prof().FrameConfirm1);
+    click(MainButton::BtnNext);
+    const auto received = receivedConfiguration();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->ssid, c.sent) << received->ssid.toHex().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameOnTheSSIDPage,
+                         ::testing::Values(NameCase{"typed", {}, "Caf\xC3\xA9", "Caf\xC3\xA9"},
+                                           NameCase{"UTF8Record", "Caf\xC3\xA9", "", "Caf\xC3\xA9"},
+                                           NameCase{"Latin1Record", "Caf\xE9", "", "Caf\xE9"},
+                                           NameCase{"Latin1RecordEdited", "Caf\xE9", "2",
+                                                    "Caf\xC3\xA9"
+                                                    "2"}),
+                         [](const ::testing::TestParamInfo<NameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // ---- Rules -------------------------------------------------------------------------------------
 
 // Already on the internet settings sub-page.
@@ -391,6 +456,28 @@ TEST_F(CreateProfPages, ARefusedWEPKeyTakesTheFocus) {
 }
 
 // ---- Internet settings page ---------------------------------------------------------------------
+
+// The field's 32 bytes hold fewer characters when they are not ASCII; what would pass them is
+// not taken.
+TEST_F(CreateProfPages, TheSSIDFieldTakesAtMost32BytesOfUTF8) {
+    const auto utf8 = [](const char* text, int times) { return QString::fromUtf8(text).repeated(times); };
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {utf8("a", 33), utf8("a", 32)},
+        {utf8("\xC3\xA9", 17), utf8("\xC3\xA9", 16)},
+        {utf8("\xE2\x82\xAC", 11), utf8("\xE2\x82\xAC", 10)},
+        {utf8("\xE2\x82\xAC", 10) + QStringLiteral("ab"), utf8("\xE2\x82\xAC", 10) + QStringLiteral("ab")},
+        {utf8("\xE2\x82\xAC", 10) + QStringLiteral("a") + utf8("\xC3\xA9", 1) + QStringLiteral("b"),
+         utf8("\xE2\x82\xAC", 10) + QStringLiteral("ab")},
+    };
+    for (const auto& c : cases) {
+        ssid({});
+        TypeText(prof().FrameSSID1->EdtSSID, c.typed);
+        EXPECT_EQ(prof().FrameSSID1->EdtSSID->text(), c.kept) << c.typed.toStdString();
+    }
+}
 
 TEST_F(CreateProfPages, ChoosingDHCPEmptiesAndDisablesTheAddressFields) {
     staticAddress("10.0.0.5", "255.0.0.0", "10.0.0.1");

@@ -6,6 +6,7 @@
 #include "pages/uframecreatehead.h"
 #include "pages/uframehprofssid.h"
 #include "pages/uframeopmode.h"
+#include "typing.h"
 #include "wizard/skinning.h"
 #include "wizard/uformsetother.h"
 #include "wizard_fixture.h"
@@ -216,6 +217,9 @@ TEST_F(ModePages, HProfSSIDStoresAnOpenHeadToHeadNetwork) {
     EXPECT_EQ(WirelessProfile.Channel, 11);
     EXPECT_EQ(WirelessProfile.Security, 0);
     EXPECT_EQ(ssid().EdtSSID->maxLength(), 32);
+    ssid().EdtSSID->clear();
+    TypeText(ssid().EdtSSID, QString::fromUtf8("\xC3\xA9").repeated(17));
+    EXPECT_EQ(ssid().EdtSSID->text(), QString::fromUtf8("\xC3\xA9").repeated(16)) << "32 bytes in UTF-8";
 }
 
 TEST_F(ModePages, HProfSSIDChannelListFollowsTheBand) {

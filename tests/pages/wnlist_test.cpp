@@ -5,6 +5,7 @@
 #include "pages/uframewelcome.h"
 #include "pages/uframewnlist.h"
 #include "protocol/dispatch/uformudp.h"
+#include "protocol/ucppayload.h"
 #include "settings/uutility.h"
 #include "simpacket.h"
 #include "wizard/uformselsecurity.h"
@@ -367,6 +368,44 @@ TEST_F(WNList, OpenNetworkWarnsUntilTheWarningIsSwitchedOff) {
     EXPECT_EQ(dialogs.warnings.size(), 2) << "no warning once it is switched off";
     EXPECT_EQ(page(), "TFrameLinkStatus");
     EXPECT_EQ(configurations().size(), 2);
+}
+
+// ---- Names that are not ASCII ------------------------------------------------------------------
+
+const QString kCafe = QString::fromUtf8("Caf\xC3\xA9");
+
+// An open network's survey record with the SSID bytes as its router sends them.
+SiteRecord recordNamed(const QByteArray& ssid, int band) {
+    QByteArray record(ucp::kSiteRecordSize, '\0');
+    record.replace(0, ssid.size(), ssid);
+    record[33] = char(band);
+    record[34] = 6;
+    record[35] = 90;
+    return ucp::ReadSiteRecord(record.constData());
+}
+
+TEST_F(WNList, ANameInUTF8ShowsAsItselfAndJoiningSendsItsBytes) {
+    sim::AdapterScenario scenario = sim::defaultScenario();
+    scenario.networks.append({kCafe, 0, 1, 95, 0, 0, {}, {}, 0});
+    start(scenario);
+    EXPECT_EQ(column(0).first(), kCafe) << "the strongest";
+    ShowOpenNetworkWarning = false;
+    connectTo(kCafe, nullptr);
+    ASSERT_EQ(configurations().size(), 1);
+    EXPECT_EQ(configurations()[0].ssid, QByteArray("Caf\xC3\xA9"));
+    EXPECT_NE(LinkStatus.State, 0) << "the adapter joined";
+    EXPECT_EQ(LinkStatus.SSID, kCafe);
+}
+
+// An older router's name in Latin-1 reads the same, yet goes back as the bytes it came as.
+TEST_F(WNList, ANameInLatin1ShowsReadableAndGoesBackAsItsOwnBytes) {
+    start();
+    survey()->ShowSites({recordNamed("Caf\xE9", 0), recordNamed("Caf\xC3\xA9", 1)});
+    EXPECT_EQ(column(0), (QStringList{kCafe, kCafe}));
+    ShowOpenNetworkWarning = false;
+    connectTo(kCafe, nullptr, 0);
+    ASSERT_EQ(configurations().size(), 1);
+    EXPECT_EQ(configurations()[0].ssid, QByteArray("Caf\xE9"));
 }
 
 // ---- The security dialog ----------------------------------------------------------------------

@@ -417,27 +417,33 @@ TEST_F(EngineTest, SurveyAnswersMergeBySsidAndBandKeepingTheStrongest) {
     adapter.answer(ucp::CmdGetSiteList, 4, site("home", 0, 40) + site("home", 1, 30) + site("", 0, 99));
     adapter.answer(ucp::CmdGetSiteList, 4,
                    site("home", 0, 70, 11) + site("Home", 0, 10) + site("home", 1, 20));
-    adapter.answer(ucp::CmdGetSiteList, 4, site("cafe", 0, 50) + QByteArray(20, 'x')); // a partial record
+    // The same name in two encodings is two networks: the merge goes by bytes.
+    adapter.answer(ucp::CmdGetSiteList, 4,
+                   site("cafe", 0, 50) + site("Caf\xE9", 0, 25) + site("Caf\xC3\xA9", 0, 24) +
+                       QByteArray(20, 'x')); // a partial record
     clock.advance(2);
 
     EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}}))
         << "only the first answer ends the request";
     QList<SiteRecord> sites{SiteRecord{"kept", 0, 1, 1, 0, 0}};
-    EXPECT_EQ(engine->CopySiteList(&sites), 4);
+    EXPECT_EQ(engine->CopySiteList(&sites), 6);
+    const QString cafe = QString::fromUtf8("Caf\xC3\xA9");
     const QList<SiteRecord> expected{{"kept", 0, 1, 1, 0, 0},
-                                     {"home", 0, 11, 70, 2, 0},
-                                     {"home", 1, 6, 30, 2, 0},
-                                     {"Home", 0, 6, 10, 2, 0},
-                                     {"cafe", 0, 6, 50, 2, 0}};
+                                     {"home", 0, 11, 70, 2, 0, "home"},
+                                     {"home", 1, 6, 30, 2, 0, "home"},
+                                     {"Home", 0, 6, 10, 2, 0, "Home"},
+                                     {"cafe", 0, 6, 50, 2, 0, "cafe"},
+                                     {cafe, 0, 6, 25, 2, 0, "Caf\xE9"},
+                                     {cafe, 0, 6, 24, 2, 0, "Caf\xC3\xA9"}};
     EXPECT_EQ(sites, expected);
-    EXPECT_TRUE(logged.contains("m_pSiteList->Count 4"));
+    EXPECT_TRUE(logged.contains("m_pSiteList->Count 6"));
     EXPECT_TRUE(logged.contains("rev site count 3(114)"));
-    EXPECT_TRUE(logged.contains("rev site count 1(58)"));
+    EXPECT_TRUE(logged.contains("rev site count 3(134)"));
     EXPECT_TRUE(logged.contains("   *2 SSID= Band=0 Ch=6 Signal=99 Security=2 WlType=0"));
     EXPECT_TRUE(logged.contains("    0 SSID=home Band=0 Ch=11 Signal=70 Security=2 WlType=0"));
     EXPECT_EQ(logged.count("      Skip"), 2);
     EXPECT_EQ(console.count("ProcCmdGetSiteList: GetSiteList"), 3);
-    EXPECT_EQ(engine->CopySiteList(nullptr), 4);
+    EXPECT_EQ(engine->CopySiteList(nullptr), 6);
 
     engine->GetSiteList(true, 1500);
     EXPECT_EQ(engine->CopySiteList(nullptr), 0) << "a new survey starts empty";

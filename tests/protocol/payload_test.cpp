@@ -243,13 +243,68 @@ TEST(AnswerRecords, SiteRecordFieldsAndAnUnterminatedSsidStaysInItsField) {
     QByteArray record(38, '\0');
     record.replace(0, 4, "home");
     record.replace(33, 5, hex("01 24 50 02 00"));
-    EXPECT_EQ(ucp::ReadSiteRecord(record.constData()), (SiteRecord{"home", 1, 36, 80, 2, 0}));
+    EXPECT_EQ(ucp::ReadSiteRecord(record.constData()), (SiteRecord{"home", 1, 36, 80, 2, 0, "home"}));
 
     QByteArray full(38, 'x');
     full.replace(33, 5, hex("00 06 10 00 01"));
     const SiteRecord site = ucp::ReadSiteRecord(full.constData());
     EXPECT_EQ(site.SSID, QString(32, 'x'));
     EXPECT_EQ(site.Channel, 6);
+}
+
+// Every name of every answer is read the same way, and a survey record keeps its bytes.
+TEST(AnswerRecords, NamesReadAsUTF8ElseLatin1) {
+    const QString cafe = QString::fromUtf8("Caf\xC3\xA9");
+    const struct {
+        QByteArray bytes;
+        QString read;
+    } cases[] = {
+        {"Caf\xC3\xA9", cafe},
+        {"Caf\xE9", cafe},
+        {QByteArray("\xC3\xA9").repeated(16), QString::fromUtf8("\xC3\xA9").repeated(16)}, // fills the field
+        {QByteArray(31, 'a') + "\xC3", QString(31, 'a') + QChar(0xC3)}, // a character cut by the field
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        QByteArray site(38, '\0');
+        site.replace(0, c.bytes.size(), c.bytes);
+        const SiteRecord record = ucp::ReadSiteRecord(site.constData());
+        EXPECT_EQ(record.SSID, c.read);
+        EXPECT_EQ(record.SSIDBytes, c.bytes);
+
+        QByteArray device(98, '\0');
+        device.replace(0, c.bytes.size(), c.bytes);
+        device.replace(63, c.bytes.size(), c.bytes);
+        EXPECT_EQ(ucp::ReadAPDeviceRecord(device.constData()).DeviceName, c.read);
+        EXPECT_EQ(ucp::ReadAPDeviceRecord(device.constData()).SSID, c.read);
+        EXPECT_EQ(ucp::ReadLinkStatus(hex("0150") + c.bytes).SSID, c.read);
+    }
+}
+
+// The SSID field carries the survey record's bytes while the name is the record's, else UTF-8.
+TEST(ConfigurationBlock, TheSSIDFieldsBytes) {
+    const QString cafe = QString::fromUtf8("Caf\xC3\xA9");
+    const struct {
+        const char* name;
+        QByteArray recordBytes; // empty: typed
+        QString ssid;
+        QByteArray field;
+    } cases[] = {
+        {"typed", {}, cafe, hex("4005 436166c3a9")},
+        {"a UTF-8 record", "Caf\xC3\xA9", cafe, hex("4005 436166c3a9")},
+        {"a Latin-1 record", "Caf\xE9", cafe, hex("4004 436166e9")},
+        {"a Latin-1 record, renamed", "Caf\xE9", QStringLiteral("Cafe"), hex("4004 43616665")},
+    };
+    for (const auto& c : cases) {
+        TWirelessProfile p = baseProfile();
+        p.LanSettingsChanged = false;
+        p.SSIDBytes = c.recordBytes;
+        p.SSID = c.ssid;
+        const auto block = ucp::TryConfigurationBlock(p);
+        ASSERT_TRUE(block) << c.name;
+        EXPECT_TRUE(block->contains(hex("440100") + c.field + hex("300100")))
+            << c.name << ": " << block->toHex().toStdString();
+    }
 }
 
 TEST(AnswerRecords, DeviceRecordFieldsAreBoundedByTheirOwnWidths) {

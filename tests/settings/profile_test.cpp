@@ -19,6 +19,7 @@ TEST_F(SettingsFixture, ResetWithEmptySettingSection) {
     load("[Setting]\n");
     TWirelessProfile p;
     p.SSID = QStringLiteral("old");
+    p.SSIDBytes = "old"; // a record's bytes do not outlive a reset
     p.WEPKey3 = QStringLiteral("ABCDEF0123");
     p.WPSMethod = 2;
     p.LanSettingsChanged = true;

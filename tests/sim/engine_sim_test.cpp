@@ -133,8 +133,9 @@ TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
     clock.advance(2000); // the later answers of the same survey
     QList<SiteRecord> sites;
     ASSERT_EQ(engine->CopySiteList(&sites), 3);
-    EXPECT_EQ(sites[0], (SiteRecord{QStringLiteral("HomeNet"), 0, 6, 82, 2, 0})) << "the stronger copy kept";
-    EXPECT_EQ(sites[1], (SiteRecord{QStringLiteral("HomeNet"), 1, 36, 64, 2, 0}));
+    EXPECT_EQ(sites[0], (SiteRecord{QStringLiteral("HomeNet"), 0, 6, 82, 2, 0, "HomeNet"}))
+        << "the stronger copy kept";
+    EXPECT_EQ(sites[1], (SiteRecord{QStringLiteral("HomeNet"), 1, 36, 64, 2, 0, "HomeNet"}));
     EXPECT_EQ(sites[2].SSID, QStringLiteral("Cafe Guest"));
 }
 

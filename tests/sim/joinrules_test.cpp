@@ -11,7 +11,7 @@ using sim::NetworkInRange;
 NetworkInRange net(const char* ssid, int band, int signal, int security, const char* passphrase = "",
                    const char* wepKeyHex = "", int wepKeyIndex = 0, int wirelessType = 0) {
     NetworkInRange n;
-    n.ssid = QString::fromLatin1(ssid);
+    n.ssid = QString::fromUtf8(ssid);
     n.band = band;
     n.signal = signal;
     n.security = security;
@@ -30,6 +30,7 @@ const QList<NetworkInRange> kInRange = {
     net("Wep64", 0, 44, 1, "", "0102030405", 2),
     net("Wep128", 1, 47, 1, "", "0102030405060708090a0b0c0d"),
     net("Party", 0, 20, 0, "", "", 0, 1),
+    net("Caf\xC3\xA9", 0, 33, 0),
 };
 
 AdapterConfiguration config(const char* ssid, int security, int band = 2) {
@@ -75,6 +76,8 @@ TEST(JoinRules, ConfigurationJoinsOnlyWithTheRightSecurityAndKey) {
         {"SSID is case-sensitive", config("open", 0), 0},
         {"not in range", config("Elsewhere", 0), 0},
         {"empty SSID", config("", 0), 0},
+        {"a name in UTF-8, as the network sends it", config("Caf\xC3\xA9", 0), 33},
+        {"the same name in Latin-1 is other bytes", config("Caf\xE9", 0), 0},
         {"WPA passphrase", wpa("IEEE", "password"), 61},
         {"WPA passphrase, WPA-Personal", wpa("IEEE", "password", 4), 61},
         {"WPA passphrase, mixed mode", wpa("IEEE", "password", 6), 61},

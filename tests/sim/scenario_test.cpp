@@ -1,4 +1,5 @@
 // Scenario files: what they set, and the mistakes they are refused for.
+#include "adapterwire.h"
 #include "scenario.h"
 
 #include <QDir>
@@ -95,6 +96,8 @@ TEST(Scenario, RefusesMistakesWithWhereTheyAre) {
          "scenario.networks[0].wepKey"},
         {R"({"networks": [{"ssid": "a", "band": 2}]})", "scenario.networks[0].band"},
         {R"({"networks": [{"ssid": "123456789012345678901234567890123"}]})", "scenario.networks[0].ssid"},
+        {"{\"networks\": [{\"ssid\": \"1234567890123456789012345678901\xC3\xA9\"}]}", // 33 bytes
+         "scenario.networks[0].ssid"},
         {R"({"networks": [{"ssid": "a", "colour": 1}]})", "scenario.networks[0]: unknown key \"colour\""},
         {R"({"survey": {"repeats": 0}})", "scenario.survey.repeats"},
         {R"({"survey": {"recordsPerDatagram": 1724}})", "scenario.survey.recordsPerDatagram"}, // 65,532 bytes
@@ -119,6 +122,25 @@ TEST(Scenario, RefusesMistakesWithWhereTheyAre) {
             << c.json << " gave: " << load.error.toStdString();
         EXPECT_TRUE(load.adapters.isEmpty()) << c.json;
     }
+}
+
+// Scenario text is Unicode; the adapter sends its UTF-8 bytes, and a field cut to its width keeps
+// whole characters.
+TEST(Scenario, NamesGoOnTheWireAsUTF8) {
+    const auto load = parse("{\"deviceName\": \"1234567890123456789012345678901\xC3\xA9\", "
+                            "\"networks\": [{\"ssid\": \"Caf\xC3\xA9\"}, "
+                            "{\"ssid\": \"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                            "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\"}]}");
+    ASSERT_EQ(load.error, QString());
+    const sim::AdapterScenario& a = load.adapters[0];
+    ASSERT_EQ(a.networks.size(), 2);
+    EXPECT_EQ(sim::siteRecord(a.networks[0], 50).left(6), QByteArray("Caf\xC3\xA9\0", 6));
+    EXPECT_EQ(sim::siteRecord(a.networks[1], 50).left(33), QByteArray("\xC3\xA9").repeated(16) + '\0')
+        << "32 bytes fit";
+    const QByteArray device = sim::deviceRecord(a, "Caf\xE9", 0, 0);
+    EXPECT_EQ(device.left(33), QByteArray("1234567890123456789012345678901").leftJustified(33, '\0'))
+        << "the name's last character does not fit whole, so it is left out";
+    EXPECT_EQ(device.mid(63, 5), QByteArray("Caf\xE9\0", 5)) << "a configured SSID goes back as it came";
 }
 
 TEST(Scenario, FilesReportUnreadableAndInvalidJson) {

@@ -4,6 +4,7 @@
 #include "output.h"
 #include "report.h"
 #include "settings/uutility.h"
+#include "settings/wirenames.h"
 #include "waiter.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST(Arguments, CommandsAndTheirOptions) {
     const UcpArguments c = parse("configure --ssid Home --band 5 --adhoc --channel 11 --security wep128 "
                                  "--wep-key-file k --wep-index 3 --wep-auth shared --static 10.0.0.5 "
                                  "--gateway 10.0.0.1");
-    EXPECT_EQ(c.configure.ssid, QStringLiteral("Home"));
+    EXPECT_EQ(c.configure.ssid, QByteArray("Home"));
     EXPECT_EQ(c.configure.band, 1);
     EXPECT_TRUE(c.configure.adhoc);
     EXPECT_EQ(c.configure.channel, 11);
@@ -68,7 +69,7 @@ TEST(Arguments, RawBytesOfTheSSIDAreKept) {
     const ParsedArguments parsed =
         ParseUcpArguments({"configure", "--ssid", "Caf\xC3\xA9 \x01", "--security", "none"});
     ASSERT_TRUE(parsed.arguments);
-    EXPECT_EQ(parsed.arguments->configure.ssid->toLatin1(), QByteArray("Caf\xC3\xA9 \x01"));
+    EXPECT_EQ(parsed.arguments->configure.ssid, QByteArray("Caf\xC3\xA9 \x01"));
 }
 
 TEST(Arguments, UsageErrors) {
@@ -218,7 +219,7 @@ TEST_F(Inputs, ProfileStartsFromTheResetProfile) {
     const TWirelessProfile p = profile("configure --ssid Home --security none");
     TWirelessProfile reset;
     ResetProfile(reset);
-    reset.SSID = QStringLiteral("Home");
+    SetSSIDBytes("Home", reset);
     EXPECT_EQ(p, reset) << "nothing else changed; no LAN block without --dhcp or --static";
     EXPECT_FALSE(p.LanSettingsChanged);
     EXPECT_EQ(p.OpMode, 1);
@@ -237,6 +238,25 @@ TEST_F(Inputs, SSIDRules) {
     EXPECT_TRUE(errorKey("configure --ssid=123456789012345678901234567890123 --security none")
                     .contains(QLatin1String("longer than 32")));
     EXPECT_EQ(profile("configure --ssid=12345678901234567890123456789012 --security none").SSID.size(), 32);
+
+    // Bytes, not characters, and they go out as given: UTF-8 from the terminal, or any other bytes.
+    const QByteArray e16 = QByteArray("\xC3\xA9").repeated(16);
+    const struct {
+        QByteArray ssid;
+        QString read;
+    } sent[] = {
+        {"Caf\xC3\xA9", QString::fromUtf8("Caf\xC3\xA9")},
+        {"Caf\xE9", QString::fromUtf8("Caf\xC3\xA9")},
+        {e16, QString::fromUtf8(e16)},
+        {QByteArray(32, '\xE9'), QString(32, QChar(0xE9))},
+    };
+    for (const auto& c : sent) {
+        const TWirelessProfile p = profile(("configure --security none --ssid=" + c.ssid).constData());
+        EXPECT_EQ(p.SSID, c.read) << c.ssid.toHex().toStdString();
+        EXPECT_EQ(SSIDOnWire(p), c.ssid) << c.ssid.toHex().toStdString();
+    }
+    EXPECT_TRUE(errorKey(("configure --security none --ssid=a" + e16).constData())
+                    .contains(QLatin1String("longer than 32 bytes")));
 }
 
 TEST_F(Inputs, WPA) {
@@ -405,7 +425,7 @@ TEST(Output, TextIsUTF8WhateverItsSource) {
     QByteArray out;
     Output text(
         false, [&](const QByteArray& b) { out += b; }, [](const QByteArray&) {});
-    const QString fromAdapter = TerminalSafe(QString::fromLatin1("Caf\xC3\xA9"));
+    const QString fromAdapter = TerminalSafe(NameFromBytes("Caf\xC3\xA9"));
     const QString fromIni = QString::fromUtf8("Verbunden \xE2\x80\x93 ");
     text.Result(UcpCommand::Status, {0, {}, fromIni + fromAdapter + QLatin1Char('\n'), {}});
     EXPECT_EQ(out, QByteArray("Verbunden \xE2\x80\x93 Caf\xC3\xA9\n"));
@@ -419,27 +439,29 @@ TEST(Output, HelpInJsonModeIsADocumentToo) {
     EXPECT_EQ(documentOf(out).value("usage").toString(), QStringLiteral("Usage: ucp"));
 }
 
+// Names as the adapter sends them, read (UTF-8, else Latin-1) and then made safe: a control
+// character shows its number.
 TEST(Report, TerminalSafeText) {
     const struct {
         QByteArray in;
         QByteArray out;
     } cases[] = {
         {"HomeNet", "HomeNet"},
-        {"Caf\xC3\xA9", "Caf\xC3\xA9"},  // UTF-8 passes
+        {"Caf\xC3\xA9", "Caf\xC3\xA9"},  // UTF-8
+        {"Caf\xE9", "Caf\xC3\xA9"},      // Latin-1, shown in UTF-8
         {"\x1B[2Jboom", "\\x1B[2Jboom"}, // escape sequence defused
         {"a\xC2\x9B"
          "b",
-         "a\\xC2\\x9Bb"}, // C1 control as UTF-8
+         "a\\x9Bb"}, // C1 control as UTF-8
         {"a\x9B"
          "b",
-         "a\\x9Bb"},                         // stray byte
-        {"caf\xE9", "caf\\xE9"},             // Latin-1 that is not UTF-8
-        {"\xE2\x82\xAC", "\xE2\x82\xAC"},    // euro sign
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // surrogate
+         "a\\x9Bb"},                               // C1 control as Latin-1
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},          // euro sign
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\\x80"}, // surrogate: not UTF-8, so Latin-1
         {"x\x7F", "x\\x7F"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TerminalSafe(QString::fromLatin1(c.in)).toUtf8(), c.out) << c.in.toHex().toStdString();
+        EXPECT_EQ(TerminalSafe(NameFromBytes(c.in)).toUtf8(), c.out) << c.in.toHex().toStdString();
 }
 
 // The -v lines of ucp and ucp-sim are UTF-8 with wire text inside (an SSID byte 0x9B arrives as

@@ -43,7 +43,7 @@ private:
 
 sim::NetworkInRange network(const char* ssid, int signal, int security) {
     sim::NetworkInRange n;
-    n.ssid = QString::fromLatin1(ssid);
+    n.ssid = QString::fromUtf8(ssid);
     n.signal = signal;
     n.security = security;
     return n;
@@ -217,6 +217,33 @@ TEST_F(UcpClientTest, SurveyStrongestFirstAfterTheWait) {
     const QJsonObject first = r.json.value("networks").toArray().at(0).toObject();
     EXPECT_EQ(first.value("signal").toInt(), 82);
     EXPECT_EQ(first.value("security").toInt(), 2);
+}
+
+// A name in UTF-8 shows as itself in text and JSON, and a name typed in UTF-8 joins it.
+TEST_F(UcpClientTest, ANameInUTF8ShowsAsItselfAndJoins) {
+    auto scenario = homeScenario();
+    scenario.networks = {network("Caf\xC3\xA9", 60, 0)};
+    startAdapter(scenario);
+    prepare();
+    const CommandResult survey = client->Survey(std::nullopt, 5000);
+    ASSERT_EQ(survey.result, 0);
+    for (const bool json : {false, true}) {
+        QByteArray shown;
+        Output output(
+            json, [&](const QByteArray& b) { shown += b; }, [](const QByteArray&) {});
+        output.Result(UcpCommand::Survey, survey);
+        EXPECT_TRUE(shown.contains("\"Caf\xC3\xA9\"")) << (json ? "JSON: " : "text: ") << shown.toStdString();
+    }
+
+    ConfigureRequest request;
+    ResetProfile(request.profile);
+    SetTypedSSID(QString::fromUtf8("Caf\xC3\xA9"), request.profile);
+    const CommandResult configured = client->Configure(std::nullopt, request, std::nullopt);
+    ASSERT_EQ(configured.result, 0) << configured.problem.toStdString();
+    EXPECT_NE(configured.json.value("link").toObject().value("state").toInt(), 0)
+        << "the adapter joins only when the bytes are the network's own";
+    EXPECT_EQ(configured.json.value("link").toObject().value("ssid").toString(),
+              QString::fromUtf8("Caf\xC3\xA9"));
 }
 
 TEST_F(UcpClientTest, SurveyWithoutAnswerIsNoAnswer) {

@@ -59,9 +59,18 @@ std::string TerminalSafeBytes(std::string_view bytes) {
 }
 
 QString TerminalSafe(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return QString::fromStdString(
-        TerminalSafeBytes(std::string_view(bytes.constData(), size_t(bytes.size()))));
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text) {
+        if (isControl(c.unicode())) {
+            std::string escaped;
+            appendEscaped(escaped, uint8_t(c.unicode()));
+            safe += QString::fromStdString(escaped);
+        } else {
+            safe += c;
+        }
+    }
+    return safe;
 }
 
 // In UTF-8, C2 is only ever a lead byte, and C2 80..C2 9F are exactly U+0080..U+009F; JSON's own

@@ -11,7 +11,8 @@
 // Well-formed UTF-8 passes; C0 and C1 control characters (escape sequences among them), DEL and
 // stray bytes become \xNN, byte by byte.
 std::string TerminalSafeBytes(std::string_view bytes);
-// Adapter text (one character per byte) the same way, decoded.
+// Text read from the wire: its C0 and C1 control characters and DEL become \xNN with their
+// number (for a name read as Latin-1, the byte it came from); everything else stays.
 QString TerminalSafe(const QString& text);
 // A JSON document with its C1 control characters written as \u0080..\u009F (the same value;
 // toJson writes them raw, and C0 it escapes already).

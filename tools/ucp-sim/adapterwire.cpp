@@ -1,5 +1,7 @@
 #include "adapterwire.h"
 
+#include "settings/wirenames.h"
+
 #include <cstring>
 #include <QList>
 #include <QStringList>
@@ -12,6 +14,11 @@ void appendField(QByteArray& out, const QByteArray& text, int width) {
     QByteArray field = text.left(width);
     field.append(QByteArray(width - field.size(), '\0'));
     out.append(field);
+}
+
+// A scenario's text in UTF-8, cut where a whole character ends.
+void appendName(QByteArray& out, const QString& name, int width) {
+    appendField(out, NameToBytes(NameCutToBytes(name, width)), width);
 }
 
 QString formatAddress(const std::array<uint8_t, 4>& bytes) {
@@ -104,7 +111,7 @@ QString applyField(const Field& field, AdapterConfiguration& config) {
         return QStringLiteral("type=%1").arg(byte);
     case 0x40:
         config.ssid = field.value;
-        return QStringLiteral("ssid=\"%1\"").arg(QString::fromLatin1(field.value));
+        return QStringLiteral("ssid=\"%1\"").arg(NameFromBytes(field.value));
     case 0x42:
         config.channel = byte;
         return QStringLiteral("channel=%1").arg(byte);
@@ -151,7 +158,7 @@ QByteArray loginAnswer(quint16 answerPort, quint32 wpsPin, const QByteArray& cha
 
 QByteArray siteRecord(const NetworkInRange& network, int signal) {
     QByteArray out;
-    appendField(out, network.ssid.toLatin1(), 32);
+    appendField(out, NameToBytes(network.ssid), kMaxNameBytes);
     out.append('\0'); // the 33rd byte always ends the name
     out.append(char(network.band));
     out.append(char(network.channel));
@@ -163,10 +170,10 @@ QByteArray siteRecord(const NetworkInRange& network, int signal) {
 
 QByteArray deviceRecord(const AdapterScenario& adapter, const QByteArray& ssid, int channel, int security) {
     QByteArray out;
-    appendField(out, adapter.deviceName.toLatin1(), 32);
+    appendName(out, adapter.deviceName, kMaxNameBytes);
     out.append('\0');
-    appendField(out, adapter.domain.toLatin1(), 8);
-    appendField(out, adapter.firmware.toLatin1(), 16);
+    appendName(out, adapter.domain, 8);
+    appendName(out, adapter.firmware, 16);
     out.append(reinterpret_cast<const char*>(adapter.mac.data()), 6);
     appendField(out, ssid, 32);
     out.append('\0');

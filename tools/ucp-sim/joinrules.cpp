@@ -1,5 +1,7 @@
 #include "joinrules.h"
 
+#include "settings/wirenames.h"
+
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 
@@ -28,7 +30,7 @@ bool wepKeyRight(const AdapterConfiguration& config, const NetworkInRange& netwo
 
 bool wpaKeyRight(const AdapterConfiguration& config, const NetworkInRange& network) {
     if (config.psk.size() == 64 && isHexDigits(config.psk))
-        return config.psk.toLower() == wpaPskHex(network.passphrase, network.ssid.toLatin1());
+        return config.psk.toLower() == wpaPskHex(network.passphrase, NameToBytes(network.ssid));
     return config.psk == network.passphrase.toLatin1();
 }
 
@@ -40,7 +42,7 @@ QByteArray wpaPskHex(const QString& passphrase, const QByteArray& ssid) {
 }
 
 bool joins(const AdapterConfiguration& config, const NetworkInRange& network) {
-    if (config.ssid.isEmpty() || config.ssid != network.ssid.toLatin1())
+    if (config.ssid.isEmpty() || config.ssid != NameToBytes(network.ssid))
         return false;
     if (!bandAllowed(config.band, network.band) || config.wirelessType != network.wirelessType)
         return false;

@@ -2,6 +2,8 @@
 
 #include "simpacket.h"
 
+#include "settings/wirenames.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -149,8 +151,8 @@ void readNetwork(ObjectReader& reader, NetworkInRange& network) {
     QString wepKey;
     reader.readString(QStringLiteral("wepKey"), wepKey);
     reader.readInt(QStringLiteral("wepKeyIndex"), network.wepKeyIndex, 0, 3);
-    if (network.ssid.toLatin1().size() > 32)
-        reader.fail(QStringLiteral("ssid"), QStringLiteral("at most 32 characters"));
+    if (NameToBytes(network.ssid).size() > kMaxNameBytes)
+        reader.fail(QStringLiteral("ssid"), QStringLiteral("at most 32 bytes in UTF-8"));
     if (network.security == 1) {
         bool ok = false;
         network.wepKey = wepKeyBytes(wepKey, ok);
@@ -183,7 +185,7 @@ void readConfiguration(ObjectReader& reader, AdapterConfiguration& config) {
         }
         config.wepKeys[size_t(index)] = key;
     });
-    config.ssid = ssid.toLatin1();
+    config.ssid = NameToBytes(ssid);
     config.psk = psk.toLatin1();
 }
 

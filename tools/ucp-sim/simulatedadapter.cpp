@@ -4,6 +4,7 @@
 #include "joinrules.h"
 
 #include "settings/uglobalvar.h"
+#include "settings/wirenames.h"
 
 #include <cmath>
 #include <QJsonArray>
@@ -53,7 +54,7 @@ QJsonObject configurationJson(const AdapterConfiguration& config) {
             {"lanGateway", address(config.lanGateway)},
             {"band", config.band},
             {"wirelessType", config.wirelessType},
-            {"ssid", QString::fromLatin1(config.ssid)},
+            {"ssid", NameFromBytes(config.ssid)},
             {"channel", config.channel},
             {"security", config.security},
             {"wepKeyIndex", config.wepKeyIndex},
@@ -83,7 +84,7 @@ AdapterConfiguration configurationFor(const NetworkInRange& network) {
     AdapterConfiguration config;
     config.band = network.band;
     config.wirelessType = network.wirelessType;
-    config.ssid = network.ssid.toLatin1();
+    config.ssid = NameToBytes(network.ssid);
     config.channel = network.channel;
     if (network.security == 1) {
         config.security = network.wepKey.size() == 5 ? 1 : 2;
@@ -333,7 +334,7 @@ void SimulatedAdapter::onGetLinkStatus(const Request& request) {
     log(QStringLiteral("   link state %1, signal %2, \"%3\"")
             .arg(link.state)
             .arg(link.signal)
-            .arg(QString::fromLatin1(link.ssid)));
+            .arg(NameFromBytes(link.ssid)));
     answer(request, request.packet.sequence, linkStatusAnswer(link.state, link.signal, link.ssid));
 }
 
@@ -547,15 +548,14 @@ void SimulatedAdapter::joinConfigured(qint64 linkUpAtMs) {
                 .arg(joined_->ssid)
                 .arg(std::max<qint64>(0, linkUpAtMs - clock_.nowMs())));
     else if (!active_.ssid.isEmpty())
-        log(QStringLiteral("cannot join \"%1\" with this configuration")
-                .arg(QString::fromLatin1(active_.ssid)));
+        log(QStringLiteral("cannot join \"%1\" with this configuration").arg(NameFromBytes(active_.ssid)));
 }
 
 SimulatedAdapter::Link SimulatedAdapter::currentLink() const {
     if (phase_ == Phase::WpsReporting)
         return {2, 0, {}};
     if (joined_ && clock_.nowMs() >= linkUpAtMs_)
-        return {1, joined_->signal, joined_->ssid.toLatin1()};
+        return {1, joined_->signal, NameToBytes(joined_->ssid)};
     return {0, 0, active_.ssid};
 }
 

@@ -107,9 +107,7 @@ const std::map<QByteArray, Option>& options() {
           [](UcpArguments& a, const QByteArray&) { return a.remember = true, QString(); }}},
         {"--ssid",
          {true, Configure,
-          [](UcpArguments& a, const QByteArray& v) {
-              return a.configure.ssid = QString::fromLatin1(v), QString();
-          }}},
+          [](UcpArguments& a, const QByteArray& v) { return a.configure.ssid = v, QString(); }}},
         {"--band",
          {true, Configure,
           [](UcpArguments& a, const QByteArray& v) {
@@ -340,7 +338,7 @@ Options for every command:
   -h, --help               this text
 
 configure:
-  --ssid SSID              network name (up to 32 characters)
+  --ssid SSID              network name (up to 32 bytes)
   --security KIND          none, wep, wep64, wep128, wpa, wpa2 or wpa-auto
                            (wep: the length follows from the key, or a passphrase tries 128-bit
                            keys and then 64-bit keys when the link stays down)

@@ -12,8 +12,8 @@
 enum class UcpCommand { Help, Discover, Login, Survey, Status, Configure, Wps, Reboot };
 
 struct ConfigureArguments {
-    std::optional<QString> ssid; // bytes as given, one character per byte
-    std::optional<int> band;     // WlBand code
+    std::optional<QByteArray> ssid; // bytes as given
+    std::optional<int> band;        // WlBand code
     bool adhoc = false;
     std::optional<int> channel;
     QString security; // none, wep, wep64, wep128, wpa, wpa2, wpa-auto; empty: not given

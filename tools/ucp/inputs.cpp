@@ -2,6 +2,7 @@
 
 #include "settings/addressrules.h"
 #include "settings/profilefields.h"
+#include "settings/wirenames.h"
 
 #include <QFile>
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kMaxSSID = 32;
 constexpr int kMaxWEPPassphrase = 16;  // the WEP pages' passphrase field
 constexpr int kMaxDevicePassword = 15; // the password fields of the dialogs
 
@@ -218,11 +218,13 @@ ConfigureBuild BuildConfigureRequest(const ConfigureArguments& a, const FileSour
     ConfigureRequest request;
     TWirelessProfile& p = request.profile;
     ResetProfile(p);
-    const QString ssid = a.ssid.value_or(QString());
-    if (ssid.size() > kMaxSSID)
-        return {std::nullopt, plain(QStringLiteral("the SSID is longer than %1 characters").arg(kMaxSSID))};
-    if (const auto message = StoreSSIDFields({ssid, !a.adhoc}, p))
+    const QByteArray ssid = a.ssid.value_or(QByteArray());
+    if (ssid.size() > kMaxNameBytes)
+        return {std::nullopt, plain(QStringLiteral("the SSID is longer than %1 bytes").arg(kMaxNameBytes))};
+    if (const auto message = StoreSSIDFields({NameFromBytes(ssid), !a.adhoc}, p))
         return {std::nullopt, fromRule(*message)};
+    // Byte for byte: a name in the terminal's UTF-8, or a network's bytes in any other set.
+    SetSSIDBytes(ssid, p);
     if (a.adhoc)
         p.Channel = uint8_t(a.channel.value_or(0));
     if (a.band)
