@@ -1,0 +1,222 @@
+# Shared by the desktop walks (gui_pages_test.sh, gui_keyboard_test.sh): `Setup --demo` on an Xvfb
+# display of its own, page-review's pictures of the pages drawn on that display, and the measures
+# of pixel-check taken on screenshots of the real window.
+# The caller sets SETUP, PAGE_REVIEW, PIXEL_CHECK, WORK, LIFETIME (seconds), SCALE (1 or 2) and
+# THEME (light or dark), and calls desktop_start.
+set -uo pipefail
+
+PIDS=()
+PAGE=none    # the page the walk is on, for the messages
+FAILURES=0
+
+desktop_cleanup() {
+    local pid
+    for pid in "${PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+    for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    [ -n "${KEEP_SCREENSHOT:-}" ] && mkdir -p "$KEEP_SCREENSHOT" && cp "$WORK"/*.png "$KEEP_SCREENSHOT"/ 2>/dev/null
+    rm -rf "$WORK"
+}
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# A finding that ends the walk: nothing after it would be on the page it expects.
+fail() {
+    echo "FAIL [$PAGE]: $*"
+    [ -f "$WORK/setup.log" ] && { echo "---- setup.log"; tail -n 15 "$WORK/setup.log"; }
+    [ -f "$WORK/setup/Setup.Log" ] && { echo "---- Setup.Log"; tail -n 15 "$WORK/setup/Setup.Log"; }
+    exit 1
+}
+
+# A finding after which the walk goes on; the walk fails at its end.
+finding() {
+    echo "FAIL [$PAGE]: $*"
+    FAILURES=$((FAILURES + 1))
+}
+
+# Polls a command every 0.2 s for up to N seconds.
+wait_for() {
+    local seconds=$1 tries=0
+    shift
+    until "$@"; do
+        tries=$((tries + 1))
+        [ "$tries" -le $((seconds * 5)) ] || return 1
+        sleep 0.2
+    done
+}
+
+need_tools() {
+    local tool
+    for tool in Xvfb xdotool import timeout "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+    done
+}
+
+# The environment of a desktop with the walk's theme and scale.
+desktop_env() {
+    local theme=$1
+    local vars=(DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" LC_ALL=C.UTF-8
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus" QT_SCALE_FACTOR="$SCALE" XDG_CURRENT_DESKTOP=)
+    if [ "$theme" = dark ]; then
+        vars+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+    else
+        vars+=(QT_QPA_PLATFORMTHEME=generic GTK_THEME=)
+    fi
+    echo "${vars[@]}"
+}
+
+# Xvfb, the reference pictures, then Setup in demo mode with SCENARIO; sets MAIN, MAIN_X, MAIN_Y.
+desktop_start() {
+    local scenario=$1 screen=1024x768x24
+    [ "$SCALE" = 1 ] || screen=1920x1200x24
+    mkdir -p "$WORK/run" "$WORK/home" "$WORK/review" "$WORK/setup"
+    chmod 700 "$WORK/run"
+    timeout "$LIFETIME" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$WORK/display" \
+        >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    wait_for 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start"
+    DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+    export DISPLAY
+
+    if [ "$THEME" = dark ]; then
+        # shellcheck disable=SC2046
+        [ "$(env $(desktop_env dark) "$PIXEL_CHECK" palette)" = dark ] ||
+            skip "no dark desktop palette here (Qt's gtk3 platform theme, qt6-gtk-platformtheme, is missing)"
+    fi
+    # The pages as page-review draws them with the skin's own look, at the walk's scale.
+    # shellcheck disable=SC2046
+    env $(desktop_env light) PAGE_REVIEW_GEOMETRY=1 timeout 60 "$PAGE_REVIEW" "$WORK/review" \
+        >"$WORK/review.log" 2>&1 || fail "page-review did not draw the pages: $(tail -n 5 "$WORK/review.log")"
+
+    # A scratch copy that logs.
+    cp "$SETUP" "$WORK/setup/Setup"
+    : >"$WORK/setup/Setup.Log"
+    # shellcheck disable=SC2046
+    env $(desktop_env "$THEME") timeout "$LIFETIME" "$WORK/setup/Setup" --demo "$scenario" >"$WORK/setup.log" 2>&1 &
+    SETUP_PID=$!
+    PIDS+=("$SETUP_PID")
+    MAIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+    [ -n "$MAIN" ] || fail "the Setup window did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+    MAIN_X=$X
+    MAIN_Y=$Y
+    ROOT=$(xdotool search --maxdepth 0 --name '' 2>/dev/null | head -n 1)
+    wait_for 10 grep -q 'LangID' "$WORK/setup/Setup.Log" || fail "Setup.Log was not written"
+}
+
+shot() { import -window root "$WORK/$1.png" 2>/dev/null || fail "cannot take a screenshot"; }
+
+# Where a control of a page-review picture is, in screen pixels.
+centre_of() {
+    "$PIXEL_CHECK" centre "$WORK/review/$1.json" "$2" --at "$MAIN_X,$MAIN_Y" --scale "$SCALE" ||
+        fail "$2 is not on the page in page-review's picture $1"
+}
+
+# A screenshot of the window inactive, as page-review draws it.
+settled_shot() {
+    deactivate
+    shot "$1"
+    activate
+}
+
+# Clicks a control named in page-review's picture REF, then moves the pointer off the window so
+# that no face shows its hover state.
+click_control() {
+    local where
+    where=$(centre_of "$1" "$2") || exit 1
+    # shellcheck disable=SC2086
+    xdotool mousemove $where click 1
+    xdotool mousemove 0 0
+    sleep 0.2
+}
+
+# A click on the window's background at design X,Y, as a desktop's first click on a window.
+click_design() {
+    xdotool mousemove $((MAIN_X + $1 * SCALE)) $((MAIN_Y + $2 * SCALE)) click 1
+    xdotool mousemove 0 0
+    sleep 0.2
+}
+
+key() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.15
+}
+
+type_text() {
+    xdotool type --delay 30 "$1"
+    sleep 0.15
+}
+
+# The window inactive shows no focus mark: what page-review's pictures show.
+deactivate() { xdotool windowfocus --sync "$ROOT" 2>/dev/null || xdotool windowfocus "$ROOT"; sleep 0.25; }
+activate() { xdotool windowfocus --sync "$MAIN" 2>/dev/null || xdotool windowfocus "$MAIN"; sleep 0.25; }
+
+# Compares the last screenshot NAME with page-review's picture REF; extra pixel-check options
+# (--exclude-control, --region) name what is staged differently.
+matches() {
+    local name=$1 ref=$2
+    shift 2
+    "$PIXEL_CHECK" compare "$WORK/review/$ref.png" "$WORK/$name.png" "$WORK/$name-diff.png" \
+        --controls "$WORK/review/$ref.json" --at "$MAIN_X,$MAIN_Y" --scale "$SCALE" "$@" >"$WORK/$name.compare"
+}
+
+# Waits for the window, inactive, to look like page-review's picture REF: up to SECONDS while
+# the screen still changes, and no longer once two screenshots a second apart agree. Else a finding
+# that names the page and what differed.
+expect_page() {
+    local seconds=$1 ref=$2
+    shift 2
+    PAGE=$ref
+    SHOTS=$((SHOTS + 1))
+    local name="page-$ref-$SHOTS" tries=0 still=0
+    deactivate
+    while :; do
+        [ -f "$WORK/$name.png" ] && mv "$WORK/$name.png" "$WORK/previous.png"
+        shot "$name"
+        if matches "$name" "$ref" "$@"; then
+            activate
+            return 0
+        fi
+        tries=$((tries + 1))
+        if [ -f "$WORK/previous.png" ] &&
+            "$PIXEL_CHECK" compare "$WORK/previous.png" "$WORK/$name.png" /dev/null --fuzz 0 --max 0 >/dev/null; then
+            still=$((still + 1))
+        else
+            still=0
+        fi
+        [ "$still" -ge 3 ] || [ "$tries" -gt $((seconds * 3)) ] && break
+        sleep 0.3
+    done
+    rm -f "$WORK/previous.png"
+    activate
+    finding "the window does not look like page-review's $ref: $(tr '\n' ';' <"$WORK/$name.compare") (picture: $name-diff.png)"
+    return 1
+}
+SHOTS=0
+
+# The contrast of every text on the page (the controls of page-review's REF) in the last screenshot.
+expect_legible() {
+    local name=$1 ref=$2
+    shift 2
+    if ! "$PIXEL_CHECK" contrast "$WORK/$name.png" "$WORK/review/$ref.json" --at "$MAIN_X,$MAIN_Y" \
+        --scale "$SCALE" "$@" >"$WORK/$name.contrast"; then
+        finding "text that cannot be read: $(grep -v 'controls measured' "$WORK/$name.contrast" | tr '\n' ';')"
+    fi
+}
+
+# Visible top-level windows other than the main one: the dialogs that are open.
+dialogs_open() {
+    local id count=0
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        [ "$id" = "$MAIN" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$WIDTH" -gt 10 ] && [ "$HEIGHT" -gt 10 ] && count=$((count + 1))
+    done
+    echo "$count"
+}
+
+dialog_is_open() { [ "$(dialogs_open)" -gt 0 ]; }
+
+setup_alive() { kill -0 "$SETUP_PID" 2>/dev/null; }
