@@ -7,6 +7,7 @@ set -uo pipefail
 
 PIDS=()
 PAGE=none    # the page the walk is on, for the messages
+COMPARE_ALWAYS=() # pixel-check options for every comparison of a walk
 FAILURES=0
 
 desktop_cleanup() {
@@ -90,9 +91,13 @@ desktop_start() {
     env $(desktop_env light) PAGE_REVIEW_GEOMETRY=1 timeout 60 "$PAGE_REVIEW" "$WORK/review" \
         >"$WORK/review.log" 2>&1 || fail "page-review did not draw the pages: $(tail -n 5 "$WORK/review.log")"
 
-    # A scratch copy that logs.
+    # A scratch copy that logs, with a licence beside it. Its words are not page-review's sample:
+    # the walks compare only the licence box's background, and measure its text.
     cp "$SETUP" "$WORK/setup/Setup"
     : >"$WORK/setup/Setup.Log"
+    printf '[Product]\nEULA=License.txt\n' >"$WORK/setup/Setup.ini"
+    printf 'LICENCE FOR THE DESKTOP WALK\n\nThe adapter and its software are used as they are.\n' \
+        >"$WORK/setup/License.txt"
     # shellcheck disable=SC2046
     env $(desktop_env "$THEME") timeout "$LIFETIME" "$WORK/setup/Setup" --demo "$scenario" >"$WORK/setup.log" 2>&1 &
     SETUP_PID=$!
@@ -159,25 +164,27 @@ matches() {
     local name=$1 ref=$2
     shift 2
     "$PIXEL_CHECK" compare "$WORK/review/$ref.png" "$WORK/$name.png" "$WORK/$name-diff.png" \
-        --controls "$WORK/review/$ref.json" --at "$MAIN_X,$MAIN_Y" --scale "$SCALE" "$@" >"$WORK/$name.compare"
+        --controls "$WORK/review/$ref.json" --at "$MAIN_X,$MAIN_Y" --scale "$SCALE" "${COMPARE_ALWAYS[@]}" "$@" \
+        >"$WORK/$name.compare"
 }
 
 # Waits for the window, inactive, to look like page-review's picture REF: up to SECONDS while
-# the screen still changes, and no longer once two screenshots a second apart agree. Else a finding
-# that names the page and what differed.
-expect_page() {
+# the screen still changes, and no longer once three screenshots in a row agree. LAST_SHOT is the
+# last screenshot; its .compare file says what differed.
+wait_page() {
     local seconds=$1 ref=$2
     shift 2
     PAGE=$ref
     SHOTS=$((SHOTS + 1))
-    local name="page-$ref-$SHOTS" tries=0 still=0
+    LAST_SHOT="page-$ref-$SHOTS"
+    local name=$LAST_SHOT tries=0 still=0 status=1
     deactivate
     while :; do
         [ -f "$WORK/$name.png" ] && mv "$WORK/$name.png" "$WORK/previous.png"
         shot "$name"
         if matches "$name" "$ref" "$@"; then
-            activate
-            return 0
+            status=0
+            break
         fi
         tries=$((tries + 1))
         if [ -f "$WORK/previous.png" ] &&
@@ -186,14 +193,21 @@ expect_page() {
         else
             still=0
         fi
-        [ "$still" -ge 3 ] || [ "$tries" -gt $((seconds * 3)) ] && break
+        [ "$still" -ge 2 ] || [ "$tries" -gt $((seconds * 3)) ] && break
         sleep 0.3
     done
     rm -f "$WORK/previous.png"
     activate
-    finding "the window does not look like page-review's $ref: $(tr '\n' ';' <"$WORK/$name.compare") (picture: $name-diff.png)"
+    return $status
+}
+
+# wait_page, and a finding that names the page and what differed when it does not match.
+expect_page() {
+    wait_page "$@" && return 0
+    finding "the window does not look like page-review's $2: $(differed)"
     return 1
 }
+differed() { echo "$(tr '\n' ';' <"$WORK/$LAST_SHOT.compare") (picture: $LAST_SHOT-diff.png)"; }
 SHOTS=0
 
 # The contrast of every text on the page (the controls of page-review's REF) in the last screenshot.

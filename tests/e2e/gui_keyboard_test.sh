@@ -66,6 +66,8 @@ cat >"$WORK/adapter.json" <<EOF
  ]}
 EOF
 desktop_start "$WORK/adapter.json"
+# The pages walk checks the Exit button; here the pages are told apart by the rest.
+COMPARE_ALWAYS=(--exclude-control BtnExit1)
 
 # ---- Focus: the window active against the window inactive -----------------------------------
 
@@ -113,27 +115,47 @@ tab_to() {
     fail "Tab never brings the focus to $name"
 }
 
-# Enter on page-review's REF: the window must show NEXT_REF and no dialog may open. If it does
-# not, the finding is recorded and the walk goes on by Tab to BUTTON and Space.
+# Enter on page-review's REF: the window must show NEXT_REF and no dialog may open. If Enter
+# did nothing visible (or opened a dialog, closed again with Escape), the finding is recorded and
+# the walk goes on by Tab to BUTTON and Space; if it went elsewhere, the walk ends there.
 enter_to() {
     local ref=$1 next=$2 button=$3
     shift 3
     PAGE=$ref
     key Return
     sleep 0.4
-    local open
-    open=$(dialogs_open)
-    if [ "$open" -gt 0 ]; then
+    if dialog_is_open; then
         finding "Enter opened a dialog instead of pressing the page's default"
         key Escape
         sleep 0.3
+    elif wait_page 5 "$next" "$@"; then
+        return 0
+    else
+        PAGE=$ref
+        local shown
+        shown=$(differed)
+        # Where the box's state or the Next button's face may differ.
+        wait_page 2 "$ref" --exclude-control ChkAccept --exclude-control BtnNext --background-control LvSite \
+            --background-control REdtLicenseText ||
+            fail "Enter on $ref did not go on to $next but elsewhere: $shown"
+        finding "Enter did nothing visible instead of going on to $next"
     fi
     setup_alive || fail "the program ended after Enter"
-    if [ "$open" -eq 0 ] && expect_page 5 "$next" "$@"; then return 0; fi
-    [ "$open" -gt 0 ] || finding "Enter did not go on to $next"
+    [ "$ref" = TFrameLicense ] && accept_licence
     tab_to "$ref" "$button"
     key space
     expect_page 5 "$next" "$@" || fail "the walk cannot go on"
+}
+
+# Ticks the licence box by Tab and Space unless it is ticked.
+accept_licence() {
+    PAGE=TFrameLicense
+    settled_shot accepted
+    matches accepted TFrameLicense --region-control ChkAccept && return 0
+    tab_to TFrameLicense ChkAccept
+    key space
+    settled_shot accepted
+    matches accepted TFrameLicense --region-control ChkAccept || finding "Space did not tick the accept box"
 }
 
 # ---- The walks ----------------------------------------------------------------------------------
@@ -144,14 +166,8 @@ walk_keyboard() {
     tab_to TFrameWelcome BtnStart
     key space
     # The box is still clear, and Next disabled.
-    expect_page 5 TFrameLicense --exclude-control REdtLicense --exclude-control ChkAccept --exclude-control BtnNext
-    tab_to TFrameLicense ChkAccept
-    key space
-    PAGE=TFrameLicense
-    deactivate
-    shot accepted
-    activate
-    matches accepted TFrameLicense --region-control ChkAccept || finding "Space did not tick the accept box"
+    expect_page 5 TFrameLicense --background-control REdtLicenseText --exclude-control ChkAccept --exclude-control BtnNext
+    accept_licence
     # Enter on the box goes on with Next, it does not untick the box.
     enter_to TFrameLicense TFrameInstruction BtnNext
     local step
@@ -179,19 +195,24 @@ walk_keyboard() {
         wait_for 20 grep -q 'ProcCmdLogin: Login success' "$WORK/setup/Setup.Log" || fail "the factory password did not log in"
     }
     expect_page 10 TFrameNewPw || fail "the new-password page did not follow the login"
-    # The focus starts on the page's first control: the password is typed at once.
+    # The focus starts on the page's first control (or its default button, if the lead so decides:
+    # the walk then goes to the first field by Tab).
     measure_focus TFrameNewPw
-    [ "$FOCUSED" = EdtPassword ] || {
-        finding "the focus is on $FOCUSED after the page switch, not on the first field"
+    case "$FOCUSED" in
+    EdtPassword) ;;
+    BtnNext) tab_to TFrameNewPw EdtPassword ;;
+    *)
+        finding "the focus is on $FOCUSED after the page switch, not on the first field or Next"
         tab_to TFrameNewPw EdtPassword
-    }
+        ;;
+    esac
     type_text keys-n3w
     tab_to TFrameNewPw EdtConfirmPW
     type_text keys-n3w
     enter_to TFrameNewPw TFrameConnectMethod BtnNext
 
     # Enter takes the page's default, Skip, to the survey.
-    enter_to TFrameConnectMethod TFrameWNList BtnSkip --exclude-control LvSite
+    enter_to TFrameConnectMethod TFrameWNList BtnSkip --background-control LvSite
     wait_for 15 grep -q 'm_pSiteList->Count' "$WORK/setup/Setup.Log" || fail "the survey list was not filled"
     tab_to TFrameWNList LvSite
     key space # selects the first row: HomeNet
@@ -206,8 +227,8 @@ walk_keyboard() {
         fail "the configuration run did not end with a link status (the key typed may not have reached its field)"
     wait_for 10 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
         fail "the link status page is not asking for the link"
-    # The link meters follow the signal, which differs from page-review's sample.
-    expect_page 10 TFrameLinkStatus --exclude-control ImgSignal --exclude-control ImgLink
+    # The link meters (ImgSignal, ImgQuality) follow the signal, which differs from page-review's sample.
+    expect_page 10 TFrameLinkStatus --exclude 260,428,87,15 --exclude 453,428,87,15
     grep -qF "$PASSPHRASE" "$WORK/setup/Setup.Log" && finding "the key typed was shown in the log"
     echo "walked to the link status page with Tab, Space and Enter"
 }
@@ -229,9 +250,7 @@ walk_mouse_enter() {
             continue # as a person would, Enter again
         fi
         setup_alive || fail "Enter ended the program"
-        deactivate
-        shot "step$step"
-        activate
+        settled_shot "step$step"
         matches "step$step" TFrameInstruction --region 0,470,750,60 ||
             finding "the button row of step $step differs from step 1's: $(cat "$WORK/step$step.compare")"
         matches "step$step" TFrameInstruction && finding "Enter did not show step $step: the window still shows step 1"

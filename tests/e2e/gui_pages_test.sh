@@ -2,7 +2,7 @@
 # The running Setup window as a person meets it: `Setup --demo` under Xvfb, clicked once to make it
 # active as a desktop would, then walked with the mouse from Welcome through the licence, the five
 # instruction steps, the login with the factory password, the new-password page, the connect
-# method and the survey into the manual profile's pages. On each page a screenshot of the window
+# method and the survey into the manual profile's pages, and on to the link status page. On each page a screenshot of the window
 # (inactive, so that no focus mark shows) must look like page-review's picture of that page within
 # a few pixels, the Exit button must be where the row has it, and every text must keep 4.5:1
 # contrast against its own background.
@@ -72,11 +72,6 @@ cat >"$WORK/adapter.json" <<'EOF'
   {"ssid": "Cafe Guest", "band": 0, "channel": 11, "signal": 30, "security": 0}
  ]}
 EOF
-# A licence beside the scratch copy of Setup: its words are not page-review's sample, so only the
-# box's background is compared, and the text is measured.
-mkdir -p "$WORK/setup"
-printf '[Product]\nEULA=License.txt\n' >"$WORK/setup/Setup.ini"
-printf 'LICENCE FOR THE DESKTOP WALK\n\nThe adapter and its software are used as they are.\n' >"$WORK/setup/License.txt"
 desktop_start "$WORK/adapter.json"
 
 # Pages whose row keeps the Exit button, checked on their own so that a missing button is named
@@ -99,9 +94,8 @@ check_page() {
         shift 2
     done
     expect_page "$seconds" "$ref" "${compares[@]}"
-    local name="page-$ref-$SHOTS"
-    [ "$exit" = exit ] && exit_shown "$name" "$ref"
-    expect_legible "$name" "$ref" "${skips[@]}"
+    [ "$exit" = exit ] && exit_shown "$LAST_SHOT" "$ref"
+    expect_legible "$LAST_SHOT" "$ref" "${skips[@]}"
 }
 
 # A click on the Welcome page's artwork, clear of its controls: the window becomes active.
@@ -157,18 +151,31 @@ check_page 5 TFrameInternet exit
 click_control TFrameInternet BtnNext
 retype TFrameSSID EdtSSID HomeNet
 check_page 5 TFrameSSID exit
+# On with the WEP network, whose link comes up.
+retype TFrameSSID EdtSSID OldRouter
 click_control TFrameSSID BtnNext
 click_control TFrameSecurity RBtnWEP
 check_page 5 TFrameSecurity exit
 click_control TFrameSecurity BtnNext
-# page-review's profile carries stored keys, shown masked; this one has none.
+# page-review's profile carries stored keys, shown masked; this one has none yet.
 check_page 5 TFrameWEP exit --background-control EdtPassphrase --background-control EdtKey1 \
-    --background-control EdtKey2 --background-control EdtKey3 --background-control EdtKey4 \
-    --skip EdtPassphrase --skip EdtKey1 --skip EdtKey2 --skip EdtKey3 --skip EdtKey4
+    --skip EdtPassphrase --skip EdtKey1
+retype TFrameWEP EdtKey1 0102030405
+click_control TFrameWEP BtnNext
+# The summary holds this walk's values, not page-review's sample (which has a name server).
+values=(LbSSID LbWlBand LbWlType LbChannel LbSecurity LbAuthen LbLanIP LbLanSubnet LbLanGateway LbLanDNS1)
+check_page 5 TFrameConfirm exit $(printf -- '--background-control %s ' "${values[@]}") --skip LbLanDNS1
+
+# The configuration run, the restart, and the link status page with the link up. The link meters
+# (ImgSignal, ImgQuality) follow the signal, and the network is not page-review's HomeNet.
+click_control TFrameConfirm BtnNext
+wait_for 60 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
+    fail "the configuration run did not reach the link status page"
+check_page 10 TFrameLinkStatus exit --exclude 260,428,87,15 --exclude 453,428,87,15 --background-control LbSSID
 
 setup_alive || fail "Setup ended during the walk"
 if [ "$FAILURES" -gt 0 ]; then
     echo "$VARIANT: $FAILURES findings (pictures kept with KEEP_SCREENSHOT=DIR)"
     exit 1
 fi
-echo "PASS ($VARIANT: Welcome -> licence -> steps 1-5 -> new password -> connect method -> survey -> manual profile)"
+echo "PASS ($VARIANT: Welcome -> licence -> steps 1-5 -> new password -> connect method -> survey -> manual profile -> link up)"

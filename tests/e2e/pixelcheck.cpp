@@ -246,22 +246,25 @@ int compare(const Options& o) {
         region = toPixels(named->rect, o.scale) & all;
     }
 
+    // Red where the pictures differ, dark blue where they are not compared.
     QImage mask(expected.size(), QImage::Format_RGB32);
     mask.fill(Qt::black);
+    QPainter marks(&mask);
+    for (const QRect& r : excluded)
+        marks.fillRect(r, QColor(0, 0, 96));
+    marks.end();
     QList<QPoint> differing;
-    for (int y = region.top(); y <= region.bottom(); ++y)
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        const auto* got = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+        auto* marked = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = region.left(); x <= region.right(); ++x) {
-            const QPoint p(x, y);
-            if (std::any_of(excluded.cbegin(), excluded.cend(),
-                            [&](const QRect& r) { return r.contains(p); })) {
-                mask.setPixel(p, qRgb(0, 0, 96));
+            if (marked[x] != qRgb(0, 0, 0) || channelDistance(want[x], got[x]) <= o.fuzz)
                 continue;
-            }
-            if (channelDistance(expected.pixel(p), actual.pixel(p)) > o.fuzz) {
-                differing << p;
-                mask.setPixel(p, qRgb(255, 0, 0));
-            }
+            differing << QPoint(x, y);
+            marked[x] = qRgb(255, 0, 0);
         }
+    }
     for (const QString& background : backgrounds)
         std::printf("%s\n", qPrintable(background));
     if (differing.size() <= o.maxDiffering && backgrounds.isEmpty())
@@ -405,11 +408,11 @@ int focusCheck(const Options& o) {
             owner = &c;
         }
     }
-    const QString name = owner ? owner->name : QStringLiteral("(no control)");
-    const QString kind = owner ? owner->kind : QStringLiteral("-");
     QRect box;
     for (const QPoint& p : points)
         box |= QRect(p, QSize(1, 1));
+    const QString name = owner ? owner->name : QStringLiteral("(a control not in the picture's list)");
+    const QString kind = owner ? owner->kind : QStringLiteral("-");
 
     const int reach = std::max(2, int(std::lround(2 * o.scale)));
     QList<double> weakest;
@@ -431,11 +434,11 @@ int focusCheck(const Options& o) {
     const double perimeter = 2.0 * (box.width() + box.height());
     const double width = points.size() / perimeter;
     const double minimum = o.minRatio > 0 ? o.minRatio : 3.0;
-    std::printf("%s %s ratio %.2f width %.1f at %s\n", qPrintable(name), qPrintable(kind), ratio, width,
-                qPrintable(describe(box)));
+    std::printf("%s %s ratio %.2f width %.1f at %s\n", qPrintable(owner ? owner->name : QStringLiteral("?")),
+                qPrintable(kind), ratio, width, qPrintable(describe(box)));
     if (ratio < minimum) {
-        std::printf("%s: the focus mark has %.2f:1 contrast against what surrounds it, under %.1f:1\n",
-                    qPrintable(name), ratio, minimum);
+        std::printf("%s: the focus mark at %s has %.2f:1 contrast against what surrounds it, under %.1f:1\n",
+                    qPrintable(name), qPrintable(describe(box)), ratio, minimum);
         return 1;
     }
     if (kind == QLatin1String("skin-button") && width < 1.4 * o.scale) {
