@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2153,SC2119
 # Shared by the desktop walks (gui_pages_test.sh, gui_keyboard_test.sh): `Setup --demo` on an Xvfb
 # display of its own, page-review's pictures of the pages drawn on that display, and the measures
 # of pixel-check taken on screenshots of the real window.

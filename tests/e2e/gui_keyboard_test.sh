@@ -53,7 +53,7 @@ WORK=$(mktemp -d)
 source "$HERE/gui_desktop_lib.sh"
 trap desktop_cleanup EXIT
 trap 'exit 1' INT TERM
-need_tools
+need_tools Xvfb
 
 # Factory password; HomeNet, the strongest and so the first in the list, is the WPA network joined.
 PASSPHRASE='correct horse'

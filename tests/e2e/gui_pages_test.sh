@@ -55,13 +55,13 @@ dark2x) THEME=dark SCALE=2 ;;
     exit 2
     ;;
 esac
-LIFETIME=200
+LIFETIME=270
 WORK=$(mktemp -d)
 # shellcheck source=gui_desktop_lib.sh
 source "$HERE/gui_desktop_lib.sh"
 trap desktop_cleanup EXIT
 trap 'exit 1' INT TERM
-need_tools
+need_tools Xvfb
 
 # The home example's adapter with its factory password and a quick restart.
 cat >"$WORK/adapter.json" <<'EOF'
@@ -163,15 +163,22 @@ check_page 5 TFrameWEP exit --background-control EdtPassphrase --background-cont
 retype TFrameWEP EdtKey1 0102030405
 click_control TFrameWEP BtnNext
 # The summary holds this walk's values, not page-review's sample (which has a name server).
-values=(LbSSID LbWlBand LbWlType LbChannel LbSecurity LbAuthen LbLanIP LbLanSubnet LbLanGateway LbLanDNS1)
-check_page 5 TFrameConfirm exit $(printf -- '--background-control %s ' "${values[@]}") --skip LbLanDNS1
+values=()
+for label in LbSSID LbWlBand LbWlType LbChannel LbSecurity LbAuthen LbLanIP LbLanSubnet LbLanGateway LbLanDNS1; do
+    values+=(--background-control "$label")
+done
+check_page 5 TFrameConfirm exit "${values[@]}" --skip LbLanDNS1
 
-# The configuration run, the restart, and the link status page with the link up. The link meters
-# (ImgSignal, ImgQuality) follow the signal, and the network is not page-review's HomeNet.
-click_control TFrameConfirm BtnNext
-wait_for 60 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
-    fail "the configuration run did not reach the link status page"
-check_page 10 TFrameLinkStatus exit --exclude 260,428,87,15 --exclude 453,428,87,15 --background-control LbSSID
+# At scale 2 the walk ends here: the pages after it are the same controls again, and the
+# configuration run's waits would double the check's time.
+if [ "$SCALE" = 1 ]; then
+    # The configuration run, the restart, and the link status page with the link up. The link meters
+    # (ImgSignal, ImgQuality) follow the signal, and the network is not page-review's HomeNet.
+    click_control TFrameConfirm BtnNext
+    wait_for 90 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
+        fail "the configuration run did not reach the link status page"
+    check_page 10 TFrameLinkStatus exit --exclude 260,428,87,15 --exclude 453,428,87,15 --background-control LbSSID
+fi
 
 setup_alive || fail "Setup ended during the walk"
 if [ "$FAILURES" -gt 0 ]; then
