@@ -6,6 +6,33 @@
 # THEME (light or dark), and calls desktop_start.
 set -uo pipefail
 
+# Runs this script once for each WALK at once, each on a display of its own, with the arguments
+# ARGS (an array) and the walk last; prints each one's output in turn. Exit 0 all passed, 77 all
+# skipped, 1 otherwise.
+side_by_side() {
+    local out walk code status=0 skipped=0
+    local -A pid
+    out=$(mktemp -d)
+    for walk in "$@"; do
+        bash "$0" "${ARGS[@]}" "$walk" >"$out/$walk" 2>&1 &
+        pid[$walk]=$!
+    done
+    for walk in "$@"; do
+        wait "${pid[$walk]}"
+        code=$?
+        echo "==== $walk (exit $code)"
+        cat "$out/$walk"
+        case $code in
+        0) ;;
+        77) skipped=$((skipped + 1)) ;;
+        *) status=1 ;;
+        esac
+    done
+    rm -rf "$out"
+    [ "$status" -eq 0 ] && [ "$skipped" -eq $# ] && return 77
+    return "$status"
+}
+
 PIDS=()
 PAGE=none    # the page the walk is on, for the messages
 COMPARE_ALWAYS=() # pixel-check options for every comparison of a walk
@@ -69,9 +96,25 @@ desktop_env() {
     echo "${vars[@]}"
 }
 
-# Xvfb, the reference pictures, then Setup in demo mode with SCENARIO; sets MAIN, MAIN_X, MAIN_Y.
+# The demo's adapter: the factory password, three networks (HomeNet, WPA, the strongest and so
+# first in the list; OldRouter, WEP; Cafe Guest, open) and a quick restart.
+HOME_PASSPHRASE='correct horse'
+OLD_ROUTER_KEY=0102030405
+write_scenario() {
+    cat >"$1" <<EOF
+{"name": "desktop", "mac": "00:0C:43:26:60:01", "answerPort": 5432, "rebootSilenceMs": 2000, "joinDelayMs": 500,
+ "networks": [
+  {"ssid": "HomeNet", "band": 0, "channel": 6, "signal": 82, "security": 2, "passphrase": "$HOME_PASSPHRASE"},
+  {"ssid": "OldRouter", "band": 0, "channel": 1, "signal": 45, "security": 1, "wepKey": "$OLD_ROUTER_KEY"},
+  {"ssid": "Cafe Guest", "band": 0, "channel": 11, "signal": 30, "security": 0}
+ ]}
+EOF
+}
+
+# Xvfb, the reference pictures, then Setup in demo mode; sets MAIN, MAIN_X, MAIN_Y.
 desktop_start() {
-    local scenario=$1 screen=1024x768x24
+    local scenario="$WORK/adapter.json" screen=1024x768x24
+    write_scenario "$scenario"
     [ "$SCALE" = 1 ] || screen=1920x1200x24
     mkdir -p "$WORK/run" "$WORK/home" "$WORK/review" "$WORK/setup"
     chmod 700 "$WORK/run"

@@ -19,53 +19,23 @@ PAGE_REVIEW=${2:?page-review}
 PIXEL_CHECK=${3:?pixel-check}
 WALK=${4:-}
 
+# shellcheck source=gui_desktop_lib.sh
+source "$HERE/gui_desktop_lib.sh"
 if [ -z "$WALK" ]; then
-    OUT=$(mktemp -d)
-    trap 'rm -rf "$OUT"' EXIT
-    WALKS=(keyboard mouse-enter)
-    declare -A PID
-    for walk in "${WALKS[@]}"; do
-        bash "$0" "$SETUP" "$PAGE_REVIEW" "$PIXEL_CHECK" "$walk" >"$OUT/$walk" 2>&1 &
-        PID[$walk]=$!
-    done
-    status=0
-    skipped=0
-    for walk in "${WALKS[@]}"; do
-        wait "${PID[$walk]}"
-        code=$?
-        echo "==== $walk (exit $code)"
-        cat "$OUT/$walk"
-        case $code in
-        0) ;;
-        77) skipped=$((skipped + 1)) ;;
-        *) status=1 ;;
-        esac
-    done
-    [ "$status" -eq 0 ] && [ "$skipped" -eq ${#WALKS[@]} ] && exit 77
-    exit "$status"
+    ARGS=("$SETUP" "$PAGE_REVIEW" "$PIXEL_CHECK")
+    side_by_side keyboard mouse-enter
+    exit
 fi
 
 THEME=light
 SCALE=1
 LIFETIME=170
 WORK=$(mktemp -d)
-# shellcheck source=gui_desktop_lib.sh
-source "$HERE/gui_desktop_lib.sh"
 trap desktop_cleanup EXIT
 trap 'exit 1' INT TERM
 need_tools Xvfb
 
-# Factory password; HomeNet, the strongest and so the first in the list, is the WPA network joined.
-PASSPHRASE='correct horse'
-cat >"$WORK/adapter.json" <<EOF
-{"name": "keys", "mac": "00:0C:43:26:60:01", "answerPort": 5432, "rebootSilenceMs": 2000, "joinDelayMs": 500,
- "networks": [
-  {"ssid": "HomeNet", "band": 0, "channel": 6, "signal": 82, "security": 2, "passphrase": "$PASSPHRASE"},
-  {"ssid": "OldRouter", "band": 0, "channel": 1, "signal": 45, "security": 1, "wepKey": "0102030405"},
-  {"ssid": "Cafe Guest", "band": 0, "channel": 11, "signal": 30, "security": 0}
- ]}
-EOF
-desktop_start "$WORK/adapter.json"
+desktop_start
 # The pages walk checks the Exit button; here the pages are told apart by the rest.
 COMPARE_ALWAYS=(--exclude-control BtnExit1)
 
@@ -221,7 +191,7 @@ walk_keyboard() {
     PAGE="the key dialog"
     wait_for 5 dialog_is_open || fail "Connect did not open the key dialog"
     # The key field has the focus as the dialog opens; Enter is its Connect.
-    type_text "$PASSPHRASE"
+    type_text "$HOME_PASSPHRASE"
     key Return
     wait_for 60 grep -q 'UM_LINK_STATUS FormProgress->EndTask' "$WORK/setup/Setup.Log" ||
         fail "the configuration run did not end with a link status (the key typed may not have reached its field)"
@@ -229,7 +199,7 @@ walk_keyboard() {
         fail "the link status page is not asking for the link"
     # The link meters (ImgSignal, ImgQuality) follow the signal, which differs from page-review's sample.
     expect_page 10 TFrameLinkStatus --exclude 260,428,87,15 --exclude 453,428,87,15
-    grep -qF "$PASSPHRASE" "$WORK/setup/Setup.Log" && finding "the key typed was shown in the log"
+    grep -qF "$HOME_PASSPHRASE" "$WORK/setup/Setup.Log" && finding "the key typed was shown in the log"
     echo "walked to the link status page with Tab, Space and Enter"
 }
 

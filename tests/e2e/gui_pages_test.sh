@@ -20,30 +20,12 @@ PAGE_REVIEW=${2:?page-review}
 PIXEL_CHECK=${3:?pixel-check}
 VARIANT=${4:-}
 
+# shellcheck source=gui_desktop_lib.sh
+source "$HERE/gui_desktop_lib.sh"
 if [ -z "$VARIANT" ]; then
-    OUT=$(mktemp -d)
-    trap 'rm -rf "$OUT"' EXIT
-    VARIANTS=(light dark dark2x)
-    declare -A PID
-    for variant in "${VARIANTS[@]}"; do
-        bash "$0" "$SETUP" "$PAGE_REVIEW" "$PIXEL_CHECK" "$variant" >"$OUT/$variant" 2>&1 &
-        PID[$variant]=$!
-    done
-    status=0
-    skipped=0
-    for variant in "${VARIANTS[@]}"; do
-        wait "${PID[$variant]}"
-        code=$?
-        echo "==== $variant (exit $code)"
-        cat "$OUT/$variant"
-        case $code in
-        0) ;;
-        77) skipped=$((skipped + 1)) ;;
-        *) status=1 ;;
-        esac
-    done
-    [ "$status" -eq 0 ] && [ "$skipped" -eq ${#VARIANTS[@]} ] && exit 77
-    exit "$status"
+    ARGS=("$SETUP" "$PAGE_REVIEW" "$PIXEL_CHECK")
+    side_by_side light dark dark2x
+    exit
 fi
 
 case "$VARIANT" in
@@ -57,22 +39,11 @@ dark2x) THEME=dark SCALE=2 ;;
 esac
 LIFETIME=270
 WORK=$(mktemp -d)
-# shellcheck source=gui_desktop_lib.sh
-source "$HERE/gui_desktop_lib.sh"
 trap desktop_cleanup EXIT
 trap 'exit 1' INT TERM
 need_tools Xvfb
 
-# The home example's adapter with its factory password and a quick restart.
-cat >"$WORK/adapter.json" <<'EOF'
-{"name": "pages", "mac": "00:0C:43:26:60:01", "answerPort": 5432, "rebootSilenceMs": 2000, "joinDelayMs": 500,
- "networks": [
-  {"ssid": "HomeNet", "band": 0, "channel": 6, "signal": 82, "security": 2, "passphrase": "correct horse"},
-  {"ssid": "OldRouter", "band": 0, "channel": 1, "signal": 45, "security": 1, "wepKey": "0102030405"},
-  {"ssid": "Cafe Guest", "band": 0, "channel": 11, "signal": 30, "security": 0}
- ]}
-EOF
-desktop_start "$WORK/adapter.json"
+desktop_start
 
 # Pages whose row keeps the Exit button, checked on their own so that a missing button is named
 # even where other parts of the page differ too.
@@ -103,6 +74,14 @@ click_design 300 120
 check_page 10 TFrameWelcome exit
 
 click_control TFrameWelcome BtnStart
+# Next is disabled until the box is ticked, and must look it: not like page-review's enabled one.
+if wait_page 5 TFrameLicense --background-control REdtLicenseText --exclude-control ChkAccept --exclude-control BtnNext \
+    --exclude-control BtnExit1; then
+    matches "$LAST_SHOT" TFrameLicense --region-control BtnNext &&
+        finding "the disabled Next button looks like the enabled one"
+else
+    finding "the licence page did not show: $(differed)"
+fi
 click_control TFrameLicense ChkAccept
 check_page 5 TFrameLicense exit --background-control REdtLicenseText
 
@@ -160,7 +139,7 @@ click_control TFrameSecurity BtnNext
 # page-review's profile carries stored keys, shown masked; this one has none yet.
 check_page 5 TFrameWEP exit --background-control EdtPassphrase --background-control EdtKey1 \
     --skip EdtPassphrase --skip EdtKey1
-retype TFrameWEP EdtKey1 0102030405
+retype TFrameWEP EdtKey1 "$OLD_ROUTER_KEY"
 click_control TFrameWEP BtnNext
 # The summary holds this walk's values, not page-review's sample (which has a name server).
 values=()
