@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2153,SC2119
+# shellcheck shell=bash disable=SC2153,SC2119,SC2034
 # Shared by the desktop walks (gui_pages_test.sh, gui_keyboard_test.sh): `Setup --demo` on an Xvfb
 # display of its own, page-review's pictures of the pages drawn on that display, and the measures
 # of pixel-check taken on screenshots of the real window.
@@ -264,13 +264,17 @@ expect_legible() {
     fi
 }
 
-# Visible top-level windows other than the main one: the dialogs that are open.
+# Visible top-level windows other than the main one: the dialogs that are open. DIALOG is the
+# last one found.
 dialogs_open() {
     local id count=0
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
         [ "$id" = "$MAIN" ] && continue
         eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$WIDTH" -gt 10 ] && [ "$HEIGHT" -gt 10 ] && count=$((count + 1))
+        if [ "$WIDTH" -gt 10 ] && [ "$HEIGHT" -gt 10 ]; then
+            count=$((count + 1))
+            DIALOG=$id
+        fi
     done
     echo "$count"
 }

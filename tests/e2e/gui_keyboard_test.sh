@@ -29,7 +29,7 @@ fi
 
 THEME=light
 SCALE=1
-LIFETIME=170
+LIFETIME=220
 WORK=$(mktemp -d)
 trap desktop_cleanup EXIT
 trap 'exit 1' INT TERM
@@ -190,8 +190,16 @@ walk_keyboard() {
     key space
     PAGE="the key dialog"
     wait_for 5 dialog_is_open || fail "Connect did not open the key dialog"
-    # The key field has the focus as the dialog opens; Enter is its Connect.
+    # The key field has the focus as the dialog opens; Enter is its Connect. page-review's picture
+    # of the dialog has the same key typed.
     type_text "$HOME_PASSPHRASE"
+    dialogs_open >/dev/null
+    local main=$MAIN main_x=$MAIN_X main_y=$MAIN_Y
+    eval "$(xdotool getwindowgeometry --shell "$DIALOG")"
+    MAIN=$DIALOG MAIN_X=$X MAIN_Y=$Y
+    expect_page 5 TFormSelSecurity_WPA
+    MAIN=$main MAIN_X=$main_x MAIN_Y=$main_y
+    xdotool windowfocus "$DIALOG"
     key Return
     wait_for 60 grep -q 'UM_LINK_STATUS FormProgress->EndTask' "$WORK/setup/Setup.Log" ||
         fail "the configuration run did not end with a link status (the key typed may not have reached its field)"
