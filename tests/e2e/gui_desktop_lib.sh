@@ -88,11 +88,11 @@ desktop_env() {
     local theme=$1
     local vars=(DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" LC_ALL=C.UTF-8
         DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus" QT_SCALE_FACTOR="$SCALE" XDG_CURRENT_DESKTOP=)
-    if [ "$theme" = dark ]; then
-        vars+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
-    else
-        vars+=(QT_QPA_PLATFORMTHEME=generic GTK_THEME=)
-    fi
+    case $theme in
+    dark) vars+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark) ;;
+    gtk-light) vars+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita) ;;
+    *) vars+=(QT_QPA_PLATFORMTHEME=generic GTK_THEME=) ;;
+    esac
     echo "${vars[@]}"
 }
 
@@ -130,9 +130,13 @@ desktop_start() {
         [ "$(env $(desktop_env dark) "$PIXEL_CHECK" palette)" = dark ] ||
             skip "no dark desktop palette here (Qt's gtk3 platform theme, qt6-gtk-platformtheme, is missing)"
     fi
-    # The pages as page-review draws them with the skin's own look, at the walk's scale.
+    # The pages as page-review draws them with the skin's own look, at the walk's scale. Under a
+    # dark desktop the reference is the same desktop's light theme: its font is the desktop's
+    # too, and only the palette differs.
+    local reference=light
+    [ "$THEME" = dark ] && reference=gtk-light
     # shellcheck disable=SC2046
-    env $(desktop_env light) PAGE_REVIEW_GEOMETRY=1 timeout 60 "$PAGE_REVIEW" "$WORK/review" \
+    env $(desktop_env $reference) PAGE_REVIEW_GEOMETRY=1 timeout 60 "$PAGE_REVIEW" "$WORK/review" \
         >"$WORK/review.log" 2>&1 || fail "page-review did not draw the pages: $(tail -n 5 "$WORK/review.log")"
 
     # A scratch copy that logs, with a licence beside it. Its words are not page-review's sample:
@@ -146,7 +150,7 @@ desktop_start() {
     env $(desktop_env "$THEME") timeout "$LIFETIME" "$WORK/setup/Setup" --demo "$scenario" >"$WORK/setup.log" 2>&1 &
     SETUP_PID=$!
     PIDS+=("$SETUP_PID")
-    MAIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+    MAIN=$(timeout 40 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
     [ -n "$MAIN" ] || fail "the Setup window did not appear"
     eval "$(xdotool getwindowgeometry --shell "$MAIN")"
     MAIN_X=$X

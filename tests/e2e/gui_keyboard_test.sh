@@ -181,7 +181,8 @@ walk_keyboard() {
     type_text keys-n3w
     enter_to TFrameNewPw TFrameConnectMethod BtnNext
 
-    # Enter takes the page's default, Skip, to the survey.
+    # The focus may start on Use WPS, the page's first control; Enter presses the focused button.
+    tab_to TFrameConnectMethod BtnSkip
     enter_to TFrameConnectMethod TFrameWNList BtnSkip --background-control LvSite
     wait_for 15 grep -q 'm_pSiteList->Count' "$WORK/setup/Setup.Log" || fail "the survey list was not filled"
     tab_to TFrameWNList LvSite

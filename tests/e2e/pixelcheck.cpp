@@ -428,11 +428,14 @@ int focusCheck(const Options& o) {
         if (lowest < 1e9)
             weakest << lowest;
     }
-    std::sort(weakest.begin(), weakest.end());
-    const double ratio = weakest.isEmpty() ? 21.0 : weakest[weakest.size() / 2];
-    // A ring 2 px wide around the box holds about four times its width plus height in pixels.
+    // A ring 2 px wide around the box holds about four times its width plus height in pixels (a
+    // little less along rounded corners). The ring is the strongest so many of the changed pixels,
+    // so that a pale tint inside a control does not hide it; four in five of them must stand out.
     const double perimeter = 2.0 * (box.width() + box.height());
     const double width = points.size() / perimeter;
+    std::sort(weakest.begin(), weakest.end(), std::greater<>());
+    const qsizetype ring = std::min<qsizetype>(weakest.size(), qsizetype(1.5 * o.scale * perimeter));
+    const double ratio = weakest.isEmpty() ? 21.0 : weakest[ring * 4 / 5];
     const double minimum = o.minRatio > 0 ? o.minRatio : 3.0;
     std::printf("%s %s ratio %.2f width %.1f at %s\n", qPrintable(owner ? owner->name : QStringLiteral("?")),
                 qPrintable(kind), ratio, width, qPrintable(describe(box)));
