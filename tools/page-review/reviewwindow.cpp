@@ -1,5 +1,7 @@
 #include "reviewwindow.h"
 
+#include "controlgeometry.h"
+
 #include "pages/maskededit.h"
 #include "pages/uframeadhoc.h"
 #include "pages/uframeapdevlist.h"
@@ -106,6 +108,8 @@ bool save(QWidget& widget, const QDir& out, const QString& name, ReviewResult& r
         return false;
     }
     result.written << file;
+    if (ControlGeometryWanted())
+        WriteControlGeometry(widget, out, name);
     return true;
 }
 
