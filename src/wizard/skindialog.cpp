@@ -1,6 +1,7 @@
 #include "wizard/skindialog.h"
 
 #include "settings/uglobalvar.h"
+#include "skin/focusring.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
@@ -19,6 +20,7 @@ TSkinDialog::TSkinDialog(const QString& formName, QWidget* owner)
     setWindowTitle(AppSettings.AppTitle);
     ImgBG = new TSkinImage(this);
     ImgBG->setObjectName(QStringLiteral("ImgBG"));
+    new TFocusRing(this);
 }
 
 void TSkinDialog::SetBackground(const char* holderName, QSize designSize) {

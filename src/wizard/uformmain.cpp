@@ -23,6 +23,7 @@
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
+#include "skin/focusring.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/formdialogs.h"
@@ -168,6 +169,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
 
     CreateWelcomePage();
     CreateButtons();
+    new TFocusRing(this);
     LocalizeFromSettings(this, QStringLiteral("FormMain"));
     ReadButtonAlign();
     InitNewPages();

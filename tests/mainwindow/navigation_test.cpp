@@ -6,6 +6,7 @@
 #include "pages/uframewelcome.h"
 #include "protocol/dispatch/uformudp.h"
 #include "simpacket.h"
+#include "skin/focusring.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
 
@@ -384,6 +385,17 @@ protected:
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : window.get(), key);
     }
+    // A shaped button rings itself; any other control has the window's ring around it.
+    void checkFocusMark() {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || qobject_cast<TTrifaceBtn*>(focused))
+            return;
+        const auto* ring = window->findChild<TFocusRing*>();
+        ASSERT_NE(ring, nullptr);
+        const QRect control(focused->mapTo(window.get(), QPoint(0, 0)), focused->size());
+        EXPECT_TRUE(ring->isVisible() && ring->geometry().contains(control) && ring->geometry() != control)
+            << "no focus ring around " << focusName().toStdString();
+    }
     // The main window's buttons in sight, the focus on something in sight, and every stop of a
     // round of Tab in sight.
     void checkWhatAPersonSees() {
@@ -400,6 +412,7 @@ protected:
         for (int stop = 0; stop < 30; ++stop) {
             press(Qt::Key_Tab);
             EXPECT_TRUE(inSight(QApplication::focusWidget())) << "Tab stop " << focusName().toStdString();
+            checkFocusMark();
             if (QApplication::focusWidget() == first)
                 break;
         }
