@@ -65,16 +65,8 @@ finding() {
     FAILURES=$((FAILURES + 1))
 }
 
-# Polls a command every 0.2 s for up to N seconds.
-wait_for() {
-    local seconds=$1 tries=0
-    shift
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -le $((seconds * 5)) ] || return 1
-        sleep 0.2
-    done
-}
+# shellcheck source=poll.sh
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 
 need_tools() {
     local tool

@@ -90,16 +90,8 @@ fail() {
     exit 1
 }
 
-# Polls a command every 0.1 s for up to N seconds.
-wait_for() {
-    local seconds=$1 tries=0
-    shift
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -le $((seconds * 10)) ] || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=poll.sh
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 
 # ---- Network: two namespaces, one veth pair, a default route over it -----------------------
 

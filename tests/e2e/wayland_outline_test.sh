@@ -68,16 +68,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Polls a command every 0.1 s for up to N seconds.
-wait_for() {
-    local seconds=$1 tries=0
-    shift
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -le $((seconds * 10)) ] || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=poll.sh
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 
 # A scratch copy of Setup, so that it logs and holds its single-instance lock in here.
 mkdir -p "$WORK/setup" "$WORK/home"
