@@ -1,5 +1,7 @@
 #include "settings/udebug.h"
 
+#include "settings/terminaltext.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +30,15 @@ std::string FormatLogLine(int hour, int minute, int second, int millisecond, uns
                        threadId, text);
 }
 
-DebugLog::DebugLog(const QString& executablePath) {
+namespace {
+std::string stampedLine(std::string_view text) {
+    const QTime now = QTime::currentTime();
+    const auto threadId = static_cast<unsigned long>(::syscall(SYS_gettid));
+    return FormatLogLine(now.hour(), now.minute(), now.second(), now.msec(), threadId, text);
+}
+} // namespace
+
+DebugLog::DebugLog(const QString& executablePath, qint64 sizeBound) : sizeBound_(sizeBound) {
     open(executablePath);
 }
 
@@ -67,7 +77,8 @@ void DebugLog::open(const QString& executablePath) {
     }
     if (handle_ < 0)
         return;
-    if (::lseek(handle_, 0, SEEK_END) < 0) {
+    size_ = ::lseek(handle_, 0, SEEK_END);
+    if (size_ < 0) {
         ::close(handle_);
         handle_ = -1;
         return;
@@ -77,18 +88,43 @@ void DebugLog::open(const QString& executablePath) {
 }
 
 void DebugLog::WriteRaw(const char* bytes, size_t length) {
+    std::lock_guard lock(writeLock_);
+    if (handle_ >= 0 && size_ > 0 && size_ + qint64(length) > sizeBound_)
+        startFreshFileLocked();
     if (handle_ < 0)
         return;
-    std::lock_guard lock(writeLock_);
-    if (::write(handle_, bytes, length) < 0)
-        return; // a failed write is not reported
+    const ssize_t written = ::write(handle_, bytes, length);
+    if (written > 0)
+        size_ += written; // a failed write is not reported
+}
+
+// The full file becomes the previous one; when it cannot be moved or a new file cannot be made,
+// logging stops rather than growing without end.
+void DebugLog::startFreshFileLocked() {
+    const QByteArray path = QFile::encodeName(filePath_);
+    const QByteArray previous = path + ".1";
+    const int full = handle_;
+    handle_ = -1;
+    size_ = 0;
+    if (::rename(path.constData(), previous.constData()) == 0) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            handle_ = fd;
+        else if (fd >= 0)
+            ::close(fd);
+    }
+    ::close(full);
+    if (handle_ < 0)
+        return;
+    const std::string first =
+        stampedLine("== LOG CONTINUED, earlier lines in " +
+                    QFileInfo(QFile::decodeName(previous)).fileName().toStdString() + " ==");
+    if (::write(handle_, first.data(), first.size()) > 0)
+        size_ = qint64(first.size());
 }
 
 void DebugLog::WriteLine(std::string_view text) {
-    const QTime now = QTime::currentTime();
-    const auto threadId = static_cast<unsigned long>(::syscall(SYS_gettid));
-    const std::string line =
-        FormatLogLine(now.hour(), now.minute(), now.second(), now.msec(), threadId, text);
+    const std::string line = stampedLine(text);
     WriteRaw(line.data(), line.size());
 }
 
@@ -115,12 +151,15 @@ bool listening() {
     return log && log->IsOn();
 }
 
+// Lines carry wire text (names anyone on the LAN can choose): no escape sequence, bidi override
+// or line break of theirs reaches the file or the terminal that shows it.
 void writeLine(std::string_view text) {
+    const std::string safe = TerminalSafeBytes(text);
     if (DebugLog* log = currentLog.load())
-        log->WriteLine(text);
+        log->WriteLine(safe);
     std::lock_guard lock(observerLock);
     if (observer)
-        observer(text);
+        observer(safe);
 }
 
 std::string systemErrorText(int code) {

@@ -12,11 +12,15 @@
 // The process-wide diagnostic log. It is on only when a file named like the executable with
 // ".Log" exists beside it at start; lines are appended, one write each, under a lock. When
 // that file is held by another running program (an exclusive advisory lock), a fresh numbered
-// file (Setup_000.Log, ...) is used instead.
+// file (Setup_000.Log, ...) is used instead. A file that would grow past its bound is moved
+// aside to "<file>.1" (replacing the one before) and a fresh file goes on, so the log keeps the
+// newest lines and never takes more than twice the bound.
 class DebugLog {
 public:
+    static constexpr qint64 kDefaultSizeBound = 4 * 1024 * 1024;
+
     // Opens the log for the executable at `executablePath`.
-    explicit DebugLog(const QString& executablePath);
+    explicit DebugLog(const QString& executablePath, qint64 sizeBound = kDefaultSizeBound);
     ~DebugLog();
     DebugLog(const DebugLog&) = delete;
     DebugLog& operator=(const DebugLog&) = delete;
@@ -39,9 +43,12 @@ public:
 private:
     void open(const QString& executablePath);
     bool takeFile(const QString& path, bool create);
+    void startFreshFileLocked();
 
     QString filePath_;
     int handle_ = -1;
+    qint64 sizeBound_;
+    qint64 size_ = 0;
     std::mutex writeLock_;
 };
 

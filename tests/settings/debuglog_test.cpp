@@ -115,6 +115,66 @@ TEST_F(DebugLogFixture, PrintAndErrorLines) {
     EXPECT_EQ(texts, expected);
 }
 
+// Anyone on the LAN names networks; whoever runs `tail -f Setup.Log` must not get their terminal
+// driven, their lines reordered or a forged line break.
+TEST_F(DebugLogFixture, WireTextReachesTheFileDefused) {
+    const struct {
+        const char* ssid;
+        const char* logged;
+    } cases[] = {
+        {"\x1B]0;pwned\x07title", "SSID=\\x1B]0;pwned\\x07title"},
+        {"a\xC2\x9B"
+         "2Jb",
+         "SSID=a\\xC2\\x9B2Jb"},
+        {"abc\xE2\x80\xAEgpj.exe", "SSID=abc\\u202Egpj.exe"},
+        {"iso\xE2\x81\xA6late\xE2\x81\xA9", "SSID=iso\\u2066late\\u2069"},
+        {"one\xE2\x80\xA8two\xE2\x80\xA9", "SSID=one\\u2028two\\u2029"},
+        {"forged\r\n(00:00:00:000 0x1) Login success",
+         "SSID=forged\\x0D\\x0A(00:00:00:000 0x1) Login success"},
+        {"Caf\xC3\xA9", "SSID=Caf\xC3\xA9"},
+    };
+    touch(log());
+    {
+        DebugLog debugLog(exe());
+        DebugLog::SetInstance(&debugLog);
+        for (const auto& c : cases)
+            LogPrint("SSID=%s", QString::fromUtf8(c.ssid));
+        DebugLog::SetInstance(nullptr);
+    }
+    const QByteArray written = readAll(log());
+    QList<QByteArray> lines = written.split('\n');
+    lines.removeFirst(); // the blank line that opens a run
+    lines.removeFirst(); // START LOG
+    ASSERT_GE(lines.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(lines[qsizetype(i)].endsWith(QByteArray(") ") + cases[i].logged + "\r"))
+            << lines[qsizetype(i)].toStdString();
+    for (const char raw : {'\x1B', '\x07', '\x9B'})
+        EXPECT_FALSE(written.contains(raw));
+    EXPECT_FALSE(written.contains("\xE2\x80\xAE"));
+}
+
+// A flood must not fill the disk: past its bound the file moves aside once (replacing the one
+// before) and a fresh file goes on with the newest lines.
+TEST_F(DebugLogFixture, SizeBoundKeepsOnePreviousFile) {
+    constexpr qint64 kBound = 400;
+    touch(log(), QByteArray(600, 'o') + "\r\n"); // an earlier run already past the bound
+    touch(log("Setup.Log.1"), "oldest");
+    {
+        DebugLog debugLog(exe(), kBound);
+        for (int i = 0; i < 40; ++i)
+            debugLog.WriteLine("line " + std::to_string(i));
+    }
+    const QByteArray current = readAll(log());
+    const QByteArray previous = readAll(log("Setup.Log.1"));
+    EXPECT_LE(current.size(), kBound);
+    EXPECT_LE(previous.size(), kBound);
+    EXPECT_TRUE(current.contains("== LOG CONTINUED, earlier lines in Setup.Log.1 =="));
+    EXPECT_TRUE(current.endsWith("line 39\r\n"));
+    EXPECT_FALSE(previous.contains("oldest"));
+    EXPECT_FALSE(previous.contains(QByteArray(600, 'o')));
+}
+
 TEST_F(DebugLogFixture, ObserverSeesLinesEvenWhenLogIsOff) {
     QStringList seen;
     DebugLog::SetObserver(

@@ -459,6 +459,10 @@ TEST(Report, TerminalSafeText) {
         {"\xE2\x82\xAC", "\xE2\x82\xAC"},          // euro sign
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\\x80"}, // surrogate: not UTF-8, so Latin-1
         {"x\x7F", "x\\x7F"},
+        {"abc\xE2\x80\xAEgpj", "abc\\u202Egpj"}, // right-to-left override
+        {"a\xE2\x81\xA7"
+         "b\xE2\x80\xA9",
+         "a\\u2067b\\u2029"}, // isolate, paragraph separator
     };
     for (const auto& c : cases)
         EXPECT_EQ(TerminalSafe(NameFromBytes(c.in)).toUtf8(), c.out) << c.in.toHex().toStdString();
@@ -481,6 +485,9 @@ TEST(Report, DiagnosticLinesAreTerminalSafe) {
         {"a\tb\rc", "a\\x09b\\x0Dc"},
         {"stray \x9B byte", "stray \\x9B byte"},
         {"del\x7F", "del\\x7F"},
+        {"SSID=\xE2\x80\xAB"
+         "x\xE2\x80\xA8",
+         "SSID=\\u202Bx\\u2028"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TerminalSafeBytes(c.line), c.shown) << c.line;
@@ -496,13 +503,15 @@ TEST(Report, DiagnosticLinesAreTerminalSafe) {
 }
 
 TEST(Output, JsonKeepsC1ControlsEscaped) {
-    const QString ssid = QString::fromLatin1("a\x9B[2Jb\x85\xE9");
+    const QString ssid = QString::fromLatin1("a\x9B[2Jb\x85\xE9") + QChar(0x202E) + QChar(0x2029);
     CommandResult result;
     result.json = {{"networks", QJsonArray{SiteJson({ssid, 0, 1, 50, 0, 0})}}};
     const QByteArray document = ResultDocument(result);
     EXPECT_FALSE(document.contains("\xC2\x9B"));
     EXPECT_FALSE(document.contains("\xC2\x85"));
     EXPECT_TRUE(document.contains("\\u009b"));
+    EXPECT_FALSE(document.contains("\xE2\x80\xAE"));
+    EXPECT_TRUE(document.contains("\\u202e\\u2029"));
     EXPECT_TRUE(document.contains("\xC3\xA9")) << "printable text stays as it is";
     EXPECT_EQ(documentOf(document).value("networks").toArray().first().toObject().value("ssid").toString(),
               ssid);

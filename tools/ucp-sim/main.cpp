@@ -2,7 +2,7 @@
 #include "simulatedadapter.h"
 
 #include "protocol/udpnetwork.h"
-#include "terminaltext.h"
+#include "settings/terminaltext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "output.h"
 
 #include "protocol/ucpdefs.h"
-#include "terminaltext.h"
+#include "settings/terminaltext.h"
 
 #include <QJsonDocument>
 

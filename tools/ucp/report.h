@@ -1,6 +1,6 @@
 #pragma once
 #include "settings/uglobalvar.h"
-#include "terminaltext.h"
+#include "settings/terminaltext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

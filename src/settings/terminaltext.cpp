@@ -1,4 +1,4 @@
-#include "terminaltext.h"
+#include "settings/terminaltext.h"
 
 #include <algorithm>
 
@@ -37,6 +37,18 @@ bool isControl(char32_t codePoint) {
     return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
 }
 
+// Bidi embeddings, overrides and isolates reorder what follows them on screen (a name can make a
+// log line read backwards); the two separators break a line where no line break shows.
+bool isInvisibleLayout(char32_t codePoint) {
+    return (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069) ||
+           codePoint == 0x2028 || codePoint == 0x2029;
+}
+
+std::string codePointEscape(char32_t codePoint) {
+    return "\\u" +
+           QString::number(uint(codePoint), 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString();
+}
+
 } // namespace
 
 std::string TerminalSafeBytes(std::string_view bytes) {
@@ -50,6 +62,8 @@ std::string TerminalSafeBytes(std::string_view bytes) {
         if (length == 0 || isControl(codePoint)) {
             for (size_t i = 0; i < taken; ++i)
                 appendEscaped(safe, uint8_t(bytes[at + i]));
+        } else if (isInvisibleLayout(codePoint)) {
+            safe += codePointEscape(codePoint);
         } else {
             safe.append(bytes.substr(at, taken));
         }
@@ -66,6 +80,8 @@ QString TerminalSafe(const QString& text) {
             std::string escaped;
             appendEscaped(escaped, uint8_t(c.unicode()));
             safe += QString::fromStdString(escaped);
+        } else if (isInvisibleLayout(c.unicode())) {
+            safe += QString::fromStdString(codePointEscape(c.unicode()));
         } else {
             safe += c;
         }
@@ -73,18 +89,21 @@ QString TerminalSafe(const QString& text) {
     return safe;
 }
 
-// In UTF-8, C2 is only ever a lead byte, and C2 80..C2 9F are exactly U+0080..U+009F; JSON's own
-// syntax is ASCII, so these can only be inside strings.
+// JSON's own syntax is ASCII, so any sequence that decodes to a control or layout character can
+// only be inside a string, where \uXXXX stands for the same value.
 QByteArray TerminalSafeJson(const QByteArray& document) {
+    const std::string_view bytes(document.constData(), size_t(document.size()));
     QByteArray safe;
     safe.reserve(document.size());
-    for (qsizetype at = 0; at < document.size(); ++at) {
-        const auto next = at + 1 < document.size() ? uint8_t(document[at + 1]) : 0;
-        if (uint8_t(document[at]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            safe += QByteArray("\\u00") + QByteArray::number(next, 16);
-            ++at;
+    for (size_t at = 0; at < bytes.size();) {
+        char32_t codePoint = uint8_t(bytes[at]);
+        const int length = codePoint < 0x80 ? 1 : utf8Sequence(bytes, at, codePoint);
+        if (length > 1 && (isControl(codePoint) || isInvisibleLayout(codePoint))) {
+            safe += QByteArray::fromStdString(codePointEscape(codePoint)).toLower();
+            at += size_t(length);
         } else {
-            safe += document[at];
+            safe += bytes[at];
+            ++at;
         }
     }
     return safe;
