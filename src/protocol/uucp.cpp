@@ -112,6 +112,8 @@ void TUCP::StartReplyTimer(int timeout) {
 void TUCP::BeginOperation(bool reset, int operation, int command, bool allowRelogin) {
     if (!reset)
         return;
+    if (operation != TASK_PROG_SITE_LIST)
+        CloseSurvey();
     ++operationEpoch_;
     pending_.clear();
     currentOperation_ = operation;
@@ -207,14 +209,17 @@ void TUCP::WirelessSet(bool reset, int timeout) {
 
 void TUCP::GetSiteList(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_SITE_LIST, ucp::CmdGetSiteList, true);
-    m_pSiteList.clear();
-    siteIndex_.clear();
+    OpenSurvey();
     SendNumbered(ucp::CmdGetSiteList, {}, timeout);
 }
 
 void TUCP::ScanAP(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_DISCAPDEV, ucp::CmdScanAP, false);
     m_pAPDevList.clear();
+    if (apOutside_ > 0)
+        LogPrint("ProcCmdScanAP: %d answers outside a discovery window dropped", apOutside_);
+    apOutside_ = 0;
+    apDevListFullLogged_ = false;
     sequence_ = 0;
     peerPort_ = ucp::kPort;
     SendPacket(0, ucp::CmdScanAP, {});
@@ -231,10 +236,11 @@ void TUCP::EnableWPS(bool reset, int timeout) {
     SendNumbered(ucp::CmdEnableWPS, {}, timeout);
 }
 
-int TUCP::CopySiteList(QList<SiteRecord>* target) const {
+int TUCP::CopySiteList(QList<SiteRecord>* target) {
     if (target)
         target->append(m_pSiteList);
     LogPrint("m_pSiteList->Count %d", int(m_pSiteList.size()));
+    LogSurveyTally();
     return int(m_pSiteList.size());
 }
 
@@ -314,13 +320,13 @@ void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sende
         ucp::CipherPayload(clear, ucp::CipherKey());
     packet.payload = clear.mid(ucp::kHeaderSize, packet.header.PayloadLength);
     DumpPacket("[Rx]", clear);
-    Dispatch(packet, int(datagram.size()));
+    Dispatch(packet, int(datagram.size()), sender);
 }
 
-void TUCP::Dispatch(const ucp::Packet& packet, int datagramSize) {
+void TUCP::Dispatch(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender) {
     switch (packet.header.Command) {
     case ucp::CmdLogin:
-        ProcCmdLogin(packet);
+        ProcCmdLogin(packet, sender);
         break;
     case ucp::CmdLogout:
         ProcCmdLogout(packet);
@@ -338,7 +344,7 @@ void TUCP::Dispatch(const ucp::Packet& packet, int datagramSize) {
         ProcCmdGetLinkStatus(packet);
         break;
     case ucp::CmdGetSiteList:
-        ProcCmdGetSiteList(packet, datagramSize);
+        ProcCmdGetSiteList(packet, datagramSize, sender);
         break;
     case ucp::CmdScanAP:
         ProcCmdScanAP(packet);
@@ -377,7 +383,7 @@ void TUCP::Finish(uint8_t command, int message, int wParam, int lParam) {
         Post(message, wParam, lParam);
 }
 
-void TUCP::ProcCmdLogin(const ucp::Packet& packet) {
+void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
     if (!isZero(peerMAC_) && packet.header.SenderMAC != peerMAC_) {
         Console(QStringLiteral("ProcCmdLogin: MAC doesn't match"));
         return;
@@ -403,6 +409,7 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet) {
         Console(QStringLiteral("ProcCmdLogin: Login success"));
         const ucp::LoginData data = ucp::ReadLoginData(packet.payload);
         peerMAC_ = packet.header.SenderMAC;
+        peerAddress_ = sender;
         sequence_ = 3;
         peerPort_ = data.Port;
         // A silent re-login inside an operation keeps a password change already accepted: the
@@ -488,59 +495,111 @@ void TUCP::ProcCmdGetLinkStatus(const ucp::Packet& packet) {
     Finish(ucp::CmdGetLinkStatus, UM_LINK_STATUS, LinkStatus.State, LinkStatus.Signal);
 }
 
-void TUCP::ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize) {
+void TUCP::ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender) {
     if (!AcceptFromPeer(packet, "ProcCmdGetSiteList: MAC doesn't match"))
         return;
+    // Anyone can send an answer with the adapter's MAC: only the adapter's own address, while
+    // a survey is open, fills the list.
+    if (!surveyOpen_ || sender != peerAddress_) {
+        ++tally_.outside;
+        return;
+    }
     Console(QStringLiteral("ProcCmdGetSiteList: GetSiteList"));
     MergeSiteRecords(packet, datagramSize);
     Finish(ucp::CmdGetSiteList, UM_TASK_DONE, TASK_PROG_SITE_LIST, TASK_RESULT_SUCCESS);
 }
 
+void TUCP::OpenSurvey() {
+    CloseSurvey();
+    m_pSiteList.clear();
+    siteIndex_.clear();
+    surveyOpen_ = true;
+    tally_.linesLeft = kSurveyLogLines;
+}
+
+void TUCP::CloseSurvey() {
+    LogSurveyTally();
+    surveyOpen_ = false;
+}
+
+void TUCP::LogSurveyTally() {
+    if (tally_.outside == 0 && tally_.dropped == 0 && tally_.unlogged == 0)
+        return;
+    LogPrint("GetSiteList: %d answers dropped (no survey open, or not from the adapter), %d networks "
+             "dropped by the full list (%d kept, the strongest), %d record lines not logged",
+             tally_.outside, tally_.dropped, int(kMaxSiteRecords), tally_.unlogged);
+    tally_.outside = tally_.dropped = tally_.unlogged = 0;
+}
+
+// One survey logs at most kSurveyLogLines lines of records; the rest are counted.
+bool TUCP::TakeSurveyLogLine() {
+    if (tally_.linesLeft > 0) {
+        --tally_.linesLeft;
+        return true;
+    }
+    ++tally_.unlogged;
+    return false;
+}
+
 void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
     const int length = int(packet.payload.size());
     const int count = length / ucp::kSiteRecordSize;
-    LogPrint("rev site count %d(%d)", count, length);
+    if (TakeSurveyLogLine())
+        LogPrint("rev site count %d(%d)", count, length);
     const qsizetype expected = std::min<qsizetype>(m_pSiteList.size() + count, kMaxSiteRecords);
     m_pSiteList.reserve(expected);
     siteIndex_.reserve(expected);
     for (int i = 0; i < count; ++i) {
         if (ucp::kHeaderSize + ucp::kSiteRecordSize * (i + 1) > datagramSize)
             break;
-        const SiteRecord site = ucp::ReadSiteRecord(packet.payload.constData() + ucp::kSiteRecordSize * i);
-        if (site.SSID.isEmpty()) {
+        MergeSiteRecord(i, ucp::ReadSiteRecord(packet.payload.constData() + ucp::kSiteRecordSize * i));
+    }
+}
+
+void TUCP::MergeSiteRecord(int i, const SiteRecord& site) {
+    if (site.SSID.isEmpty()) {
+        if (TakeSurveyLogLine())
             LogPrint("   *%d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
                      site.Channel, site.Signal, site.Security, site.WirelessType);
-            continue;
-        }
+        return;
+    }
+    if (TakeSurveyLogLine())
         LogPrint("    %d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
                  site.Channel, site.Signal, site.Security, site.WirelessType);
-        const auto key = qMakePair(site.SSIDBytes, site.Band);
-        const qsizetype position = siteIndex_.value(key);
-        if (position == 0) {
-            if (SiteListFull())
-                continue;
-            m_pSiteList.append(site);
-            siteIndex_.insert(key, m_pSiteList.size());
-            continue;
-        }
-        LogPrint("      Skip");
+    const auto key = qMakePair(site.SSIDBytes, site.Band);
+    if (const qsizetype position = siteIndex_.value(key)) {
+        if (TakeSurveyLogLine())
+            LogPrint("      Skip");
         SiteRecord& stored = m_pSiteList[position - 1];
         if (stored.Signal < site.Signal)
             stored = site;
+    } else if (m_pSiteList.size() < kMaxSiteRecords) {
+        m_pSiteList.append(site);
+        siteIndex_.insert(key, m_pSiteList.size());
+    } else {
+        StoreInFullSiteList(site);
     }
 }
 
-bool TUCP::SiteListFull() {
-    if (m_pSiteList.size() < kMaxSiteRecords)
-        return false;
-    if (!siteListFullLogged_) {
-        siteListFullLogged_ = true;
-        LogPrint("m_pSiteList full (%d), further sites dropped", int(kMaxSiteRecords));
-    }
-    return true;
+// A new network takes the place of the weakest one held when it is stronger.
+void TUCP::StoreInFullSiteList(const SiteRecord& site) {
+    ++tally_.dropped;
+    const auto weakest =
+        std::min_element(m_pSiteList.begin(), m_pSiteList.end(),
+                         [](const SiteRecord& a, const SiteRecord& b) { return a.Signal < b.Signal; });
+    if (weakest == m_pSiteList.end() || weakest->Signal >= site.Signal)
+        return;
+    const qsizetype position = weakest - m_pSiteList.begin();
+    siteIndex_.remove(qMakePair(weakest->SSIDBytes, weakest->Band));
+    *weakest = site;
+    siteIndex_.insert(qMakePair(site.SSIDBytes, site.Band), position + 1);
 }
 
 void TUCP::ProcCmdScanAP(const ucp::Packet& packet) {
+    if (TopCommand() != ucp::CmdScanAP) {
+        ++apOutside_; // logged with the next discovery
+        return;
+    }
     if (packet.payload.size() != ucp::kAPDeviceRecordSize) {
         Console(QStringLiteral("ProcCmdScanAP: wrong data length"));
         return;
@@ -559,7 +618,7 @@ void TUCP::ProcCmdScanAP(const ucp::Packet& packet) {
         m_pAPDevList.append(device);
     } else if (!apDevListFullLogged_) {
         apDevListFullLogged_ = true;
-        LogPrint("m_pAPDevList full (%d), further devices dropped", int(kMaxAPDevices));
+        LogPrint("m_pAPDevList full (%d), further devices of this discovery dropped", int(kMaxAPDevices));
     }
     // The pending ScanAP entry stays: the window ends with its time-out report.
 }

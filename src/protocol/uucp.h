@@ -25,7 +25,8 @@ public:
     using ConsoleSink = std::function<void(const QString&)>;
 
     // Far above any real survey or LAN: anyone on the LAN can send site and discovery answers,
-    // so the lists stop growing here (records already held still update).
+    // so the lists stop growing here. Records already held still update; a full site list keeps
+    // its strongest networks, so a flood of weak names cannot push out the real ones.
     static constexpr int kMaxSiteRecords = 512;
     static constexpr int kMaxAPDevices = 512;
 
@@ -54,7 +55,7 @@ public:
 
     // Appends copies of the surveyed sites / discovered adapters; returns how many there are
     // (also when `target` is null).
-    int CopySiteList(QList<SiteRecord>* target) const;
+    int CopySiteList(QList<SiteRecord>* target);
     int CopyAPDevList(QList<APDeviceRecord>* target) const;
 
     // Receive checks, decipher and dispatch of one datagram (the endpoint feeds this).
@@ -99,20 +100,25 @@ private:
     void SendAgain();
 
     // Answer handlers.
-    void Dispatch(const ucp::Packet& packet, int datagramSize);
+    void Dispatch(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender);
     bool AcceptFromPeer(const ucp::Packet& packet, const char* mismatchLine);
     void Finish(uint8_t command, int message, int wParam, int lParam);
-    void ProcCmdLogin(const ucp::Packet& packet);
+    void ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender);
     void ProcCmdLogout(const ucp::Packet& packet);
     void ProcCmdReboot(const ucp::Packet& packet);
     void ProcCmdChangePassword(const ucp::Packet& packet);
     void ProcCmdSetConfiguration(const ucp::Packet& packet);
     void ProcCmdGetLinkStatus(const ucp::Packet& packet);
-    void ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize);
+    void ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender);
     void ProcCmdScanAP(const ucp::Packet& packet);
     void ProcCmdEnableWPS(const ucp::Packet& packet);
     void MergeSiteRecords(const ucp::Packet& packet, int datagramSize);
-    bool SiteListFull();
+    void MergeSiteRecord(int i, const SiteRecord& site);
+    void StoreInFullSiteList(const SiteRecord& site);
+    void OpenSurvey();
+    void CloseSurvey();
+    void LogSurveyTally();
+    bool TakeSurveyLogLine();
 
     ProtocolClock& clock_;
     DatagramNetwork& network_;
@@ -137,7 +143,20 @@ private:
     // linear time. Bytes, not names: "Caf\xE9" and "Caf\xC3\xA9" read alike but are two networks.
     QHash<QPair<QByteArray, uint8_t>, qsizetype> siteIndex_;
     QList<APDeviceRecord> m_pAPDevList;
-    // Each full list is logged once for the engine's life.
-    bool siteListFullLogged_ = false;
+    // Where the logged-in adapter answers from: site answers from elsewhere are not its own,
+    // whatever MAC they carry.
+    QHostAddress peerAddress_;
+    // Site answers are taken from a survey request until the next operation starts. What a
+    // flood brings beyond that is counted and logged once, not line by line.
+    bool surveyOpen_ = false;
+    struct SurveyTally {
+        int outside = 0;   // answers while no survey was open, or from another address
+        int dropped = 0;   // networks that did not fit a full list (new or pushed out)
+        int unlogged = 0;  // records past the survey's budget of log lines
+        int linesLeft = 0; // log lines still allowed for this survey's records
+    } tally_;
+    static constexpr int kSurveyLogLines = 2 * kMaxSiteRecords;
+    // Discovery answers count only inside a discovery window.
+    int apOutside_ = 0;
     bool apDevListFullLogged_ = false;
 };

@@ -449,34 +449,79 @@ TEST_F(EngineTest, SurveyAnswersMergeBySsidAndBandKeepingTheStrongest) {
     EXPECT_EQ(engine->CopySiteList(nullptr), 0) << "a new survey starts empty";
 }
 
-// Site answers are taken whether or not a survey is pending: a flood of them from the LAN.
-TEST_F(EngineTest, SiteListStopsGrowingAtItsBoundButKnownSitesStillUpdate) {
+// Anyone on the LAN can send site answers with the adapter's MAC: only the adapter's own
+// address, while a survey is open, fills the list; what is dropped is logged once, counted.
+TEST_F(EngineTest, OnlyTheAdaptersAnswersDuringASurveyFillTheSiteList) {
     loggedIn(adapter);
+    FakeAdapter impostor(network, clock, "10.0.0.9", kAdapterMAC);
+    adapter.answer(ucp::CmdGetSiteList, 4, site("before", 0, 50)); // no survey open yet
+    impostor.answer(ucp::CmdGetSiteList, 4, site("early-flood", 0, 99));
+    clock.advance(1);
     engine->GetSiteList(true, 1500);
-    adapter.answer(ucp::CmdGetSiteList, 4, site("home", 0, 40));
+    impostor.answer(ucp::CmdGetSiteList, 5, site("flood", 0, 99));
+    adapter.answer(ucp::CmdGetSiteList, 5, site("home", 0, 60));
     clock.advance(2);
-    ASSERT_EQ(posts.size(), 1u);
-    for (int answer = 0; answer < 3; ++answer) {
-        QByteArray records;
-        for (int i = 0; i < 300; ++i)
-            records += site(qPrintable(QStringLiteral("junk-%1-%2").arg(answer).arg(i)), 0, 10);
-        adapter.answer(ucp::CmdGetSiteList, 4, records);
-    }
-    adapter.answer(ucp::CmdGetSiteList, 4, site("home", 0, 90) + site("late", 0, 99));
+    engine->GetLinkStatus(true, 1000); // the survey's window closes with the next operation
+    adapter.answer(ucp::CmdGetSiteList, 6, site("after", 0, 70));
     clock.advance(2);
 
     QList<SiteRecord> sites;
-    EXPECT_EQ(engine->CopySiteList(&sites), TUCP::kMaxSiteRecords);
-    ASSERT_FALSE(sites.isEmpty());
-    EXPECT_EQ(sites.first().SSID, "home");
-    EXPECT_EQ(sites.first().Signal, 90) << "a site already held still takes a stronger signal";
-    EXPECT_FALSE(
-        std::any_of(sites.begin(), sites.end(), [](const SiteRecord& s) { return s.SSID == "late"; }));
-    EXPECT_EQ(logged.count("m_pSiteList full (512), further sites dropped"), 1);
+    EXPECT_EQ(engine->CopySiteList(&sites), 1);
+    EXPECT_EQ(sites.value(0).SSID, "home");
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}}))
+        << "the impostor's answer ended nothing";
+    const QString dropped = QStringLiteral("GetSiteList: %1 answers dropped (no survey open, or not from the "
+                                           "adapter), 0 networks dropped by the full list (512 kept, the "
+                                           "strongest), 0 record lines not logged");
+    EXPECT_EQ(logged.filter(QStringLiteral("answers dropped")),
+              (QStringList{dropped.arg(2), dropped.arg(1), dropped.arg(1)}))
+        << "once as the survey opens, once as it closes, once as the list is read";
+    EXPECT_FALSE(logged.join('\n').contains(QStringLiteral("flood")));
 }
 
-TEST_F(EngineTest, DeviceListStopsGrowingAtItsBoundButKnownDevicesStillUpdate) {
+// A flood of weak names must not push out the real networks: a full list keeps its strongest.
+// Its log lines stop at a budget per survey; the rest are counted in one line.
+TEST_F(EngineTest, AFullSiteListKeepsTheStrongestNetworks) {
+    loggedIn(adapter);
+    engine->GetSiteList(true, 1500);
+    adapter.answer(ucp::CmdGetSiteList, 4, site("home", 0, 40));
+    for (int answer = 0; answer < 3; ++answer) {
+        QByteArray records;
+        for (int i = 0; i < 300; ++i)
+            records += site(qPrintable(QStringLiteral("junk-%1-%2").arg(answer).arg(i)), 0, 10 + i % 5);
+        adapter.answer(ucp::CmdGetSiteList, 4, records);
+    }
+    adapter.answer(ucp::CmdGetSiteList, 4, site("home", 0, 90) + site("late", 1, 99) + site("faint", 0, 3));
+    clock.advance(2);
+    ASSERT_EQ(posts.size(), 1u);
+
+    QList<SiteRecord> sites;
+    EXPECT_EQ(engine->CopySiteList(&sites), TUCP::kMaxSiteRecords);
+    const auto find = [&](const char* name) {
+        return std::find_if(sites.begin(), sites.end(), [&](const SiteRecord& s) { return s.SSID == name; });
+    };
+    ASSERT_NE(find("home"), sites.end());
+    EXPECT_EQ(find("home")->Signal, 90) << "a site already held still takes a stronger signal";
+    ASSERT_NE(find("late"), sites.end()) << "a strong network arriving last still gets in";
+    EXPECT_EQ(find("faint"), sites.end());
+    const auto weakest =
+        std::min_element(sites.begin(), sites.end(),
+                         [](const SiteRecord& a, const SiteRecord& b) { return a.Signal < b.Signal; });
+    EXPECT_GT(weakest->Signal, 10) << "stronger newcomers pushed out the weakest";
+
+    const QStringList tally = logged.filter(QStringLiteral("networks dropped by the full list"));
+    ASSERT_EQ(tally.size(), 1);
+    EXPECT_TRUE(tally.first().contains(QStringLiteral(" 391 networks dropped")))
+        << tally.first().toStdString();
+    EXPECT_LE(logged.size(), 2 * TUCP::kMaxSiteRecords + 3) << "record lines stop at the survey's budget";
+}
+
+// Discovery answers outside a discovery window are not taken; the window keeps its bound.
+TEST_F(EngineTest, DeviceListTakesAnswersOnlyInADiscoveryWindow) {
+    adapter.answer(ucp::CmdScanAP, 0, deviceRecord("early", kAdapterMAC, 1), false);
+    clock.advance(1);
     engine->ScanAP(true, 3000);
+    EXPECT_TRUE(logged.contains("ProcCmdScanAP: 1 answers outside a discovery window dropped"));
     adapter.answer(ucp::CmdScanAP, 0, deviceRecord("first", kAdapterMAC, 1), false);
     for (int i = 0; i < TUCP::kMaxAPDevices + 50; ++i) {
         const MacAddress mac{0x02, 0xEE, 0x00, 0x00, uint8_t(i >> 8), uint8_t(i)};
@@ -484,12 +529,16 @@ TEST_F(EngineTest, DeviceListStopsGrowingAtItsBoundButKnownDevicesStillUpdate) {
     }
     adapter.answer(ucp::CmdScanAP, 0, deviceRecord("renamed", kAdapterMAC, 11), false);
     clock.advance(3000);
+    adapter.answer(ucp::CmdScanAP, 0, deviceRecord("late", kOtherAdapterMAC, 11), false);
+    clock.advance(1);
 
     QList<APDeviceRecord> devices;
     EXPECT_EQ(engine->CopyAPDevList(&devices), TUCP::kMaxAPDevices);
     ASSERT_FALSE(devices.isEmpty());
     EXPECT_EQ(devices.first().DeviceName, "renamed");
-    EXPECT_EQ(logged.count("m_pAPDevList full (512), further devices dropped"), 1);
+    EXPECT_EQ(logged.count("m_pAPDevList full (512), further devices of this discovery dropped"), 1);
+    EXPECT_FALSE(std::any_of(devices.begin(), devices.end(),
+                             [](const APDeviceRecord& d) { return d.DeviceName == "late"; }));
 }
 
 // ---- Handlers: peer check, outcome bytes, link status ---------------------------------------
