@@ -3,7 +3,7 @@
 # its own, joined by veth pairs that are created straight inside those namespaces. Nothing is
 # created on, or sent over, the host's own interfaces. Everything is torn down on exit, whatever
 # happens.
-#   run-case.sh CASE UCP_SIM UCP_DRIVER [UCP]
+#   run-case.sh CASE UCP_SIM UCP_DRIVER [UCP [FLOODER]]
 # Exit 0 passed, 1 failed, 77 skipped (not root, or no network namespaces here).
 set -uo pipefail
 
@@ -11,6 +11,8 @@ CASE=${1:?case}
 SIM=${2:?ucp-sim}
 DRIVER=${3:?ucp-driver}
 UCP=${4:-}
+FLOODER=${5:-}
+FLOOD_SECONDS=${FLOOD_SECONDS:-60}
 HERE=$(cd "$(dirname "$0")" && pwd)
 
 skip() {
@@ -310,6 +312,47 @@ ucp-wrong-password)
     expect_output '"result":5'
     expect_errors 'no answer from the adapter'
     expect_sim_log adapter 'not deciphered'
+    ;;
+ucp-flood)
+    # A hostile device beside the adapter floods the LAN for a minute (survey answers with the
+    # adapter's MAC and its password, discovery answers, junk; names with escape sequences and
+    # bidi overrides) while ucp surveys again and again: every survey still lists the adapter's
+    # own networks and nothing of the flood, and ucp's log stays within its bound and holds no
+    # raw control or bidi character.
+    [ -n "$FLOODER" ] || skip "no flooder given"
+    SIM_LIFETIME=$((FLOOD_SECONDS + 40))
+    make_bridge adapter flooder
+    start_sim adapter ucp-home.json --time-scale 0.2
+    mkdir "$WORK/bin"
+    cp "$UCP" "$WORK/bin/ucp"
+    : >"$WORK/bin/ucp.Log"
+    UCP="$WORK/bin/ucp"
+    ip netns exec "$TAG-flooder" timeout $((FLOOD_SECONDS + 10)) "$FLOODER" --mac 00:0C:43:26:60:01 \
+        --password pelto --seconds "$FLOOD_SECONDS" --rate 400 >"$WORK/flooder.out" 2>&1 &
+    flooder_pid=$!
+    pw=$(secret_file pw pelto)
+    surveys=0
+    while kill -0 "$flooder_pid" 2>/dev/null; do
+        run_ucp 30 --json survey --wait 3 --password-file "$pw"
+        kill -0 "$flooder_pid" 2>/dev/null || break # the last survey may have outlived the flood
+        expect_status 0
+        for ssid in HomeNet Attic "Cafe Guest"; do expect_output "\"ssid\":\"$ssid\""; done
+        grep -qF flood <<<"$OUTPUT" && fail "a survey lists a flooded network"
+        surveys=$((surveys + 1))
+    done
+    wait "$flooder_pid" || fail "the flooder failed: $(cat "$WORK/flooder.out")"
+    [ "$surveys" -ge 3 ] || fail "only $surveys surveys ended during the flood"
+    echo "$surveys surveys during the flood; flooder $(cat "$WORK/flooder.out")"
+    bound=$((4 * 1024 * 1024))
+    for log in "$WORK"/bin/ucp.Log*; do
+        size=$(stat -c %s "$log")
+        echo "$(basename "$log"): $size bytes"
+        [ "$size" -le "$bound" ] || fail "$(basename "$log") is past its bound: $size bytes"
+        LC_ALL=C grep -qP '[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]|\xC2[\x80-\x9F]|\xE2\x80[\xA8-\xAE]|\xE2\x81[\xA6-\xA9]' "$log" &&
+            fail "$(basename "$log") holds a raw control or bidi character"
+    done
+    grep -qF 'answers dropped (no survey open, or not from the adapter)' "$WORK/bin/ucp.Log" ||
+        fail "the log does not count the dropped answers"
     ;;
 ucp-interrupt)
     # Ctrl+C in the middle of a survey: ucp logs out of the adapter and ends at once.
