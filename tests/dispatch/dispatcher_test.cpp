@@ -211,6 +211,38 @@ TEST_F(DispatcherTest, PinWpsCountsOnlyTheSilence) {
     EXPECT_TRUE(console.contains(QStringLiteral("adapter enter WPS(PIN) done")));
 }
 
+// Push button with every answer of the "in WPS" window lost: the adapter's return after its
+// restart ends the watch instead of the 283.5 s limit; silence before WPS was seen keeps the
+// limit, and a state 2 after it still counts as entering WPS. Before the limit is armed (WPS not
+// yet started) silence changes nothing.
+TEST_F(DispatcherTest, PushButtonWpsSeesTheAdaptersReturnWhenItsWpsAnswersWereLost) {
+    const struct {
+        bool armed;
+        std::vector<WpsStep> steps;
+        bool entered;
+    } cases[] = {
+        {true, {{10, 2, 0}, {10, 2, 0}, {1, 3, -2}}, false},
+        {true, {{10, 2, 0}, {2, 1, 1}, {10, 2, 60}, {1, 3, -2}}, true},
+        {true, {{10, 2, 0}, {2, 1, 1}, {0, 4, -2}}, true},
+        {false, {{10, 0, -1}, {1, 0, -1}}, false},
+    };
+    for (const auto& c : cases) {
+        WirelessProfile.WPSMethod = 2;
+        dispatcher->StartWPSWatch();
+        if (c.armed)
+            dispatcher->ArmWPSTimeLimit();
+        for (const auto& step : c.steps) {
+            dispatcher->ResponseWPSStatus(step.status);
+            EXPECT_EQ(int(dispatcher->WPSState()), step.state) << "status " << step.status;
+            EXPECT_EQ(dispatcher->WPSTag(), step.tag) << "status " << step.status;
+        }
+        runFor(0);
+        EXPECT_EQ(posted.size(), c.entered ? 1u : 0u);
+        posted.clear();
+    }
+    dispatcher->StopWPSWatch(WPSState::Failed);
+}
+
 TEST_F(DispatcherTest, LinkStatusTimeoutFeedsTheWpsWatch) {
     WirelessProfile.WPSMethod = 2;
     dispatcher->StartWPSWatch();

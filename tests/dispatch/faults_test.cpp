@@ -220,4 +220,25 @@ TEST_F(FaultsTest, WpsWatchGivesUpWhenTheAdapterStaysSilentAfterWps) {
     EXPECT_FALSE(dispatcher->WPSTimerOn());
 }
 
+// WPS whose every answer of the "in WPS" window is lost: the watch sees the adapter come back
+// after its restart and ends, long before its time limit.
+TEST_F(FaultsTest, WpsWatchSeesTheReturnWhenEveryAnswerInWpsWasLost) {
+    startFaultyAdapter([](auto& s) {
+        s.wps.joins = QStringLiteral("HomeNet");
+        s.wps.reportMs = 8000;
+        s.wps.restartMs = 12000;
+        s.faults.ignore[sim::Command::GetLinkStatus] = 2; // the poll and its resend
+    });
+    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    WirelessProfile.WPSMethod = 2;
+    dispatcher->EnableWPS();
+    runFor(2000);
+    dispatcher->StartWPSWatch();
+    dispatcher->ArmWPSTimeLimit();
+    runFor(40 * 1000);
+    EXPECT_EQ(dispatcher->WPSState(), WPSState::Done);
+    EXPECT_FALSE(dispatcher->WPSTimerOn());
+    EXPECT_EQ(count("adapter enter WPS done"), 1);
+}
+
 } // namespace

@@ -282,6 +282,7 @@ bool TFormUDP::WPSTimerOn() const {
 
 void TFormUDP::StartWPSWatch() {
     wpsTag_ = -1;
+    wpsRestartUnseen_ = false;
     timerWPS_->start();
     wpsState_ = WPSState::Waiting;
 }
@@ -315,7 +316,8 @@ void TFormUDP::TimerWPSTimer() {
 void TFormUDP::ResponseWPSStatus(int status) {
     LogPrint("TFormUDP::ResponseWPSStatus %d", status);
     if (status == 2) {
-        if (wpsState_ == WPSState::Waiting) {
+        if (wpsState_ == WPSState::Waiting || wpsRestartUnseen_) {
+            wpsRestartUnseen_ = false;
             LogLine(QStringLiteral("adapter enter WPS"));
             PostMain([this] { emit WPSEntered(); });
             wpsState_ = WPSState::Entered;
@@ -335,7 +337,13 @@ void TFormUDP::ResponseWPSStatus(int status) {
         }
         return;
     }
-    if (wpsState_ == WPSState::Entered) {
+    if (wpsState_ == WPSState::Waiting && wpsTag_ >= 0 && !answered) {
+        // A poll without an answer already includes a silent re-login: the adapter is away,
+        // most likely restarting after a WPS whose reports were lost. The time limit stays.
+        LogLine(QStringLiteral("adapter enter WPS reboot"));
+        wpsState_ = WPSState::Restarting;
+        wpsRestartUnseen_ = true;
+    } else if (wpsState_ == WPSState::Entered) {
         if (!answered) {
             LogLine(QStringLiteral("adapter enter WPS reboot"));
             wpsState_ = WPSState::Restarting;

@@ -133,6 +133,10 @@ private:
     int currentOperation_ = 0;
     ::WPSState wpsState_ = ::WPSState::Waiting;
     int wpsTag_ = -2;
+    // Push button: the adapter went silent before it was seen in WPS. Its answers in WPS may all
+    // have been lost; its return after the restart then ends the watch, and a state 2 still
+    // counts as entering WPS.
+    bool wpsRestartUnseen_ = false;
     QByteArray cipherBuffer_;
     bool hasCipherBuffer_ = false;
 };
