@@ -28,6 +28,9 @@ declare -A FAULTS=(
     [refuse]='.faults = {refuseLogin: true}'
     [fail-config]='.faults = {fail: {SetConfiguration: true}}'
     [fail-reboot]='.faults = {fail: {Reboot: true}}'
+    # A hostile or crowded LAN.
+    [site-flood]='.faults = {siteFlood: 2000}'
+    [wps-lost]='.faults = {ignore: {GetLinkStatus: 2}}'
 )
 # Bounds in seconds; a configuration run waits about 45 s by design. WEP against an adapter that
 # stays silent after its restart asks five times, about three minutes: tests/dispatch runs it in
@@ -105,6 +108,9 @@ fail-reboot survey 0 \"HomeNet\"
 fail-reboot wpa    1 $FAILED
 fail-reboot wep    1 $FAILED
 fail-reboot pbc    1 $FAILED
+site-flood  survey 0 \"HomeNet\"
+site-flood  wpa    0 $LINK_UP \"HomeNet\"
+wps-lost    pbc    0 $LINK_UP \"HomeNet\"
 "
 
 ONLY=("$@")

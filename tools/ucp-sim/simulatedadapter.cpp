@@ -343,8 +343,26 @@ void SimulatedAdapter::onGetSiteList(const Request& request) {
         return;
     const QList<QByteArray> answers = surveyAnswers(consumeFailure(Command::GetSiteList));
     log(QStringLiteral("   survey in %1 answer(s)").arg(answers.size()));
+    floodSurvey(request);
     for (int i = 0; i < answers.size(); ++i)
         answerLater(scenario_.survey.delayMs + i * scenario_.survey.gapMs, request, answers[i]);
+}
+
+// A crowded or hostile neighbourhood: weak networks under the adapter's own MAC and address, sent
+// before the real answer, enough to fill any list the client keeps.
+void SimulatedAdapter::floodSurvey(const Request& request) {
+    const int total = scenario_.faults.siteFlood;
+    if (total == 0)
+        return;
+    log(QStringLiteral("   %1 weak networks sent ahead (fault)").arg(total));
+    constexpr int kPerDatagram = 36;
+    for (int first = 0; first < total; first += kPerDatagram) {
+        QByteArray records;
+        for (int i = first; i < std::min(total, first + kPerDatagram); ++i)
+            records += siteRecord(NetworkInRange{QStringLiteral("flood-%1").arg(i), 0, 1, 0, 0, 0, {}, {}, 0},
+                                  1 + i % 20);
+        sendNow(request, encodeAnswer(scenario_.mac, request, request.packet.sequence, records));
+    }
 }
 
 void SimulatedAdapter::onScanAP(const Request& request) {

@@ -84,6 +84,7 @@ private:
     void answer(const Request& request, quint16 sequence, const QByteArray& payload, bool clear = false);
     void answerLater(int delayMs, const Request& request, const QByteArray& payload);
     void answerAsImpostor(const Request& request, quint16 sequence);
+    void floodSurvey(const Request& request);
     QByteArray encodeAnswer(const Mac& sender, const Request& request, quint16 sequence,
                             const QByteArray& payload, bool clear = false) const;
     // Sends a datagram through the answer faults: loss, corruption, reordering, copies.
