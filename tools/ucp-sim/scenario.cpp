@@ -240,6 +240,7 @@ void readFaults(const QJsonObject& object, const QString& where, FaultPlan& faul
     faults.seed = quint32(seed);
     reader.readInt(QStringLiteral("duplicates"), faults.duplicates, 0, 10);
     reader.readBool(QStringLiteral("replay"), faults.replay);
+    reader.readInt(QStringLiteral("answerPortLagMs"), faults.answerPortLagMs, 0, 60000);
     if (reader.has(QStringLiteral("impostorMac"))) {
         const auto mac = parseMac(object.value(QStringLiteral("impostorMac")).toString());
         if (!mac)

@@ -71,6 +71,7 @@ struct FaultPlan {
     int duplicates = 0;          // extra copies of every answer datagram
     std::optional<Mac> impostor; // a second adapter that answers every request as failed
     bool replay = false;         // each answer is preceded by the one sent before it
+    int answerPortLagMs = 0;     // requests on the answer port are read this much later (never scaled)
 };
 
 enum class AnswerAddressing { Sender, Broadcast };
