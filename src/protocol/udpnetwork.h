@@ -19,7 +19,7 @@ public:
     static constexpr int kMaxDatagram = 65664;
     // Enough to empty a full receive buffer of small datagrams in a few wake-ups; the rest wait
     // for the next one, so a flood cannot hold the event loop.
-    static constexpr int kReadBatch = 256;
+    static constexpr int kReadBatch = 128;
     static constexpr int kReceiveBuffer = 1 << 20; // the kernel caps it at its maximum
     // The receive buffer size to ask for, given the socket's current one.
     static int ReceiveBufferRequest(int current) { return std::max(current, kReceiveBuffer); }

@@ -21,6 +21,11 @@ int outcomeOf(const QByteArray& payload) {
     return !payload.isEmpty() && payload[0] == 0 ? TASK_RESULT_SUCCESS : TASK_RESULT_FAILED;
 }
 
+// How long a command sent again waits for its answer.
+int resendTimeout(int command) {
+    return command == ucp::CmdGetLinkStatus || command == ucp::CmdEnableWPS ? 800 : 1500;
+}
+
 // Commands whose time-out may try one silent re-login.
 bool mayRelogin(int command) {
     return command == ucp::CmdChangePassword || command == ucp::CmdSetConfiguration ||
@@ -277,12 +282,15 @@ void TUCP::TimerProcTimeOutOnTimer1() {
 
 // The Login waits for the Logout's answer (or its time-out): an adapter that reads its answer port
 // and 5432 on two sockets could take a Login sent straight after first, and the Logout would then
-// end the session just opened.
+// end the session just opened. The Logout waits as long as the interrupted command will when sent
+// again: an unanswered status request is then still reported within the WPS watch's 3.5 s poll
+// (1000 + 800 + 1500 ms).
 void TUCP::StartRelogin() {
     reloginAllowed_ = false;
     reloginLoggedOut_ = true;
+    const int interrupted = TopCommand();
     pending_.push_back(ucp::CmdLogout);
-    SendNumbered(ucp::CmdLogout, {}, kReloginTimeout);
+    SendNumbered(ucp::CmdLogout, {}, resendTimeout(interrupted));
 }
 
 bool TUCP::ReloginLoggingOut() const {
@@ -295,21 +303,22 @@ void TUCP::LoginAfterReloginLogout() {
 }
 
 void TUCP::SendAgain() {
+    const int timeout = resendTimeout(TopCommand());
     switch (TopCommand()) {
     case ucp::CmdChangePassword:
-        ChangePassword(false, 1500);
+        ChangePassword(false, timeout);
         break;
     case ucp::CmdSetConfiguration:
-        SetConfiguration(false, 1500);
+        SetConfiguration(false, timeout);
         break;
     case ucp::CmdGetLinkStatus:
-        GetLinkStatus(false, 800);
+        GetLinkStatus(false, timeout);
         break;
     case ucp::CmdGetSiteList:
-        GetSiteList(false, 1500);
+        GetSiteList(false, timeout);
         break;
     case ucp::CmdEnableWPS:
-        EnableWPS(false, 800);
+        EnableWPS(false, timeout);
         break;
     default:
         break;

@@ -141,14 +141,15 @@ TEST_F(EngineTest, LogoutAndRebootAreNeverRepeated) {
     }
 }
 
-// The Login waits for the Logout's answer, or for the Logout's 1500 ms when that answer is lost:
-// an adapter reading two ports could otherwise take the Login first and have the Logout end it.
+// The Login waits for the Logout's answer, or for the Logout's time-out (the link status's 800 ms)
+// when that answer is lost: an adapter reading two ports could otherwise take the Login first and
+// have the Logout end it.
 TEST_F(EngineTest, ReloginSendsItsLoginOnlyAfterTheLogoutsAnswerOrItsTimeOut) {
     struct Case {
         const char* name;
         bool logoutAnswered;
         qint64 loginAt; // after the time-out of the interrupted command
-    } cases[] = {{"answered", true, 300 + 2}, {"answer lost", false, 1500 + 1}};
+    } cases[] = {{"answered", true, 300 + 2}, {"answer lost", false, 800 + 1}};
     for (const Case& c : cases) {
         loggedIn(adapter);
         engine->GetLinkStatus(true, 1000);
@@ -238,20 +239,31 @@ TEST_F(EngineTest, ReloginWithinThePasswordChangeResendsIt) {
     NewPassword = LoginPassword;
 }
 
+// The Logout waits as long as the command will when sent again: a status request nobody answers
+// is reported within the WPS watch's 3.5 s poll.
 TEST_F(EngineTest, UnansweredReloginEndsTheOperationWithNoAnswer) {
-    loggedIn(adapter);
-    engine->GetSiteList(true, 1500);
-    const qint64 start = clock.nowMs();
-    clock.advance(1500 + 1500 + 1500);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_SITE_LIST, TASK_RESULT_NO_ANSWER}}));
-    EXPECT_EQ(postTimes, std::vector<qint64>{start + 4500});
-    EXPECT_EQ(adapter.commands(), (std::vector<uint8_t>{ucp::CmdGetSiteList, ucp::CmdLogout, ucp::CmdLogin}));
+    struct Case {
+        void (TUCP::*request)(bool, int);
+        int timeout;
+        int operation;
+        qint64 reportedAfter;
+    } cases[] = {{&TUCP::GetSiteList, 1500, TASK_PROG_SITE_LIST, 1500 + 1500 + 1500},
+                 {&TUCP::GetLinkStatus, 1000, TASK_PROG_GETSTATUS, 1000 + 800 + 1500}};
+    for (const Case& c : cases) {
+        loggedIn(adapter);
+        const qint64 start = clock.nowMs();
+        (engine.get()->*c.request)(true, c.timeout);
+        clock.advance(10000);
+        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, c.operation, TASK_RESULT_NO_ANSWER}}));
+        EXPECT_EQ(postTimes, std::vector<qint64>{start + c.reportedAfter});
+        EXPECT_EQ(adapter.commands().size(), 3u);
+    }
 }
 
 TEST_F(EngineTest, ANewOperationDuringTheWaitAfterReloginIsNotDisturbed) {
     loggedIn(adapter);
     engine->EnableWPS(true, 1000);
-    clock.advance(1000 + 1500 + 1);
+    clock.advance(1000 + 800 + 1);
     adapter.answer(ucp::CmdLogin, 1, port(5432));
     clock.advance(500);
     engine->Reboot(true, 1500);
