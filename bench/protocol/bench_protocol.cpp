@@ -3,8 +3,8 @@
 #include "platform/networkinfo.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
-#include "protocol/udpnetwork.h"
 #include "protocol/ucppayload.h"
+#include "protocol/udpnetwork.h"
 #include "protocol/urc4encry.h"
 #include "protocol/uucp.h"
 

@@ -280,17 +280,19 @@ void TUCP::TimerProcTimeOutOnTimer1() {
     ++operationEpoch_;
 }
 
-// The Login waits for the Logout's answer (or its time-out): an adapter that reads its answer port
-// and 5432 on two sockets could take a Login sent straight after first, and the Logout would then
-// end the session just opened. The Logout waits as long as the interrupted command will when sent
-// again: an unanswered status request is then still reported within the WPS watch's 3.5 s poll
-// (1000 + 800 + 1500 ms).
+// Sent to the answer port, the Logout could be read after a Login sent straight after it to 5432
+// (two sockets), and would end the session just opened: the Login then waits for the Logout's
+// answer or its time-out, as long as the interrupted command will wait when sent again (an
+// unanswered status request is still reported within the WPS watch's 3.5 s poll: 1000 + 800 +
+// 1500 ms). Both to 5432, one socket reads them in order and the Login goes at once, as ever.
 void TUCP::StartRelogin() {
     reloginAllowed_ = false;
     reloginLoggedOut_ = true;
     const int interrupted = TopCommand();
     pending_.push_back(ucp::CmdLogout);
     SendNumbered(ucp::CmdLogout, {}, resendTimeout(interrupted));
+    if (peerPort_ == ucp::kPort)
+        LoginAfterReloginLogout();
 }
 
 bool TUCP::ReloginLoggingOut() const {

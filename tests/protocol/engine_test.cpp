@@ -141,28 +141,35 @@ TEST_F(EngineTest, LogoutAndRebootAreNeverRepeated) {
     }
 }
 
-// The Login waits for the Logout's answer, or for the Logout's time-out (the link status's 800 ms)
-// when that answer is lost: an adapter reading two ports could otherwise take the Login first and
-// have the Logout end it.
+// To the answer port, the Logout could be read after a Login sent to 5432 at once and end its
+// session: the Login waits for the Logout's answer or its time-out (the link status's 800 ms).
+// Both to 5432, they go together as ever.
 TEST_F(EngineTest, ReloginSendsItsLoginOnlyAfterTheLogoutsAnswerOrItsTimeOut) {
+    adapter.listenOn(6000);
     struct Case {
         const char* name;
+        quint16 port;
         bool logoutAnswered;
-        qint64 loginAt; // after the time-out of the interrupted command
-    } cases[] = {{"answered", true, 300 + 2}, {"answer lost", false, 800 + 1}};
+        qint64 loginAt; // heard, after the time-out of the interrupted command
+    } cases[] = {{"two ports, answered", 6000, true, 300 + 2},
+                 {"two ports, answer lost", 6000, false, 800 + 1},
+                 {"one port", ucp::kPort, false, 1}};
     for (const Case& c : cases) {
-        loggedIn(adapter);
+        loggedIn(adapter, c.port);
         engine->GetLinkStatus(true, 1000);
         const qint64 timedOut = clock.nowMs() + 1000;
         clock.advance(1000 + 1);
-        EXPECT_EQ(adapter.commands(), (std::vector<uint8_t>{ucp::CmdGetLinkStatus, ucp::CmdLogout})) << c.name;
-        EXPECT_EQ(adapter.last().header.Sequence, 5) << c.name;
-        EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdGetLinkStatus, ucp::CmdLogout})) << c.name;
-        clock.advance(299);
-        EXPECT_EQ(adapter.requests.size(), 2u) << c.name << ": no Login before the Logout is done";
-        if (c.logoutAnswered)
+        ASSERT_GE(adapter.requests.size(), 2u) << c.name;
+        EXPECT_EQ(adapter.requests[1].header.Command, ucp::CmdLogout) << c.name;
+        EXPECT_EQ(adapter.requests[1].header.Sequence, 5) << c.name;
+        EXPECT_EQ(adapter.requests[1].port, c.port) << c.name;
+        if (c.logoutAnswered) {
+            EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdGetLinkStatus, ucp::CmdLogout}))
+                << c.name;
+            clock.advance(299);
             adapter.answer(ucp::CmdLogout, 5, hex("00"));
-        clock.advance(c.loginAt + 1 - 300);
+        }
+        clock.advance(std::max<qint64>(0, timedOut + c.loginAt - clock.nowMs()));
         ASSERT_EQ(adapter.commands(),
                   (std::vector<uint8_t>{ucp::CmdGetLinkStatus, ucp::CmdLogout, ucp::CmdLogin}))
             << c.name;
@@ -189,7 +196,8 @@ TEST_F(EngineTest, ReloginSendsItsLoginOnlyAfterTheLogoutsAnswerOrItsTimeOut) {
 }
 
 TEST_F(EngineTest, UnansweredLinkStatusLogsInAgainOnceThenSendsItAgain) {
-    loggedIn(adapter);
+    adapter.listenOn(6000);
+    loggedIn(adapter, 6000);
     const qint64 start = clock.nowMs();
     engine->GetLinkStatus(true, 1000);
     clock.advance(1000 + 1);
@@ -219,7 +227,8 @@ TEST_F(EngineTest, UnansweredLinkStatusLogsInAgainOnceThenSendsItAgain) {
 
 // Stack at its fullest: the configuration, the password change over it, the re-login on top.
 TEST_F(EngineTest, ReloginWithinThePasswordChangeResendsIt) {
-    loggedIn(adapter);
+    adapter.listenOn(6000);
+    loggedIn(adapter, 6000);
     NewPassword = "n3w-pass";
     engine->WirelessSet(true, 1500);
     clock.advance(1500 + 1);
@@ -249,8 +258,9 @@ TEST_F(EngineTest, UnansweredReloginEndsTheOperationWithNoAnswer) {
         qint64 reportedAfter;
     } cases[] = {{&TUCP::GetSiteList, 1500, TASK_PROG_SITE_LIST, 1500 + 1500 + 1500},
                  {&TUCP::GetLinkStatus, 1000, TASK_PROG_GETSTATUS, 1000 + 800 + 1500}};
+    adapter.listenOn(6000);
     for (const Case& c : cases) {
-        loggedIn(adapter);
+        loggedIn(adapter, 6000);
         const qint64 start = clock.nowMs();
         (engine.get()->*c.request)(true, c.timeout);
         clock.advance(10000);
@@ -263,7 +273,7 @@ TEST_F(EngineTest, UnansweredReloginEndsTheOperationWithNoAnswer) {
 TEST_F(EngineTest, ANewOperationDuringTheWaitAfterReloginIsNotDisturbed) {
     loggedIn(adapter);
     engine->EnableWPS(true, 1000);
-    clock.advance(1000 + 800 + 1);
+    clock.advance(1000 + 1);
     adapter.answer(ucp::CmdLogin, 1, port(5432));
     clock.advance(500);
     engine->Reboot(true, 1500);
@@ -666,12 +676,12 @@ TEST_F(EngineTest, DatagramsFailingTheChecksAreDroppedSilentlyAndCounted) {
     const quint64 before = engine->DroppedDatagrams();
     const QByteArray good = adapter.packet(ucp::CmdGetSiteList, 9, site("net", 0, 5));
     const QByteArray cases[] = {
-        good.left(19),                                   // shorter than a header
-        QByteArray(),                                    // a failed read
-        QByteArray(good).replace(0, 3, "XWP"),           // magic
-        QByteArray(good).replace(8, 1, "\x02"),          // version
+        good.left(19),                          // shorter than a header
+        QByteArray(),                           // a failed read
+        QByteArray(good).replace(0, 3, "XWP"),  // magic
+        QByteArray(good).replace(8, 1, "\x02"), // version
         QByteArray(good).replace(9, 6, reinterpret_cast<const char*>(kWizardMAC.data()), 6), // ours
-        good.left(40),                                   // payload cut short
+        good.left(40), // payload cut short
     };
     for (const QByteArray& datagram : cases) {
         console.clear();
@@ -687,8 +697,9 @@ TEST_F(EngineTest, DatagramsFailingTheChecksAreDroppedSilentlyAndCounted) {
     engine->ProcessDatagram(good, QHostAddress("10.0.0.9"), 5432);
     ASSERT_FALSE(console.isEmpty());
     // With the survey request's own echo.
-    EXPECT_EQ(console.first(), "receive checks dropped 7 datagram(s): wrong data length 3, wrong magic word 1, "
-                               "wrong protocol version 1, local mac address 2");
+    EXPECT_EQ(console.first(),
+              "receive checks dropped 7 datagram(s): wrong data length 3, wrong magic word 1, "
+              "wrong protocol version 1, local mac address 2");
     EXPECT_EQ(console.filter("receive checks").size(), 1);
     EXPECT_EQ(engine->CopySiteList(nullptr), 1);
 }

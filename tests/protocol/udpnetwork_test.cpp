@@ -114,7 +114,8 @@ TEST(UdpNetwork, BacklogIsReadInBatchesAndRefusedDatagramsAreNeverDelivered) {
     ASSERT_TRUE(sender.bind(kLoopback, 0));
     const int total = 3 * UdpNetwork::kReadBatch + 20;
     for (int i = 0; i < total; ++i)
-        ASSERT_GT(sender.writeDatagram((i % 2 ? "junk " : "keep ") + QByteArray::number(i), kLoopback, port), 0);
+        ASSERT_GT(sender.writeDatagram((i % 2 ? "junk " : "keep ") + QByteArray::number(i), kLoopback, port),
+                  0);
     ASSERT_TRUE(processUntil([&] { return read == total; }));
 
     ASSERT_EQ(delivered.size(), total / 2);
@@ -140,7 +141,9 @@ TEST(UdpNetwork, JunkAheadOfTheLoginAnswerIsDroppedUnseenAndTheLoginTaken) {
     QStringList console;
     engine.SetConsole([&](const QString& line) { console.append(line); });
     std::vector<Posted> posts;
-    QObject::connect(&engine, &TUCP::posted, &engine, [&](int m, int w, int l) { posts.push_back({m, w, l}); });
+    QObject::connect(&engine, &TUCP::posted, &engine, [&](int m, int w, int l) {
+        posts.push_back({m, w, l});
+    });
     engine.Login(true, 1500, true);
     ASSERT_TRUE(processUntil([&] { return engine.DroppedDatagrams() == 1; })) << "its own Login comes back";
 
@@ -167,7 +170,8 @@ TEST(UdpNetwork, JunkAheadOfTheLoginAnswerIsDroppedUnseenAndTheLoginTaken) {
     EXPECT_EQ(engine.PeerPort(), 6000);
     EXPECT_EQ(console.filter("PeerIP").size(), 1) << "the answer's only";
     EXPECT_EQ(console.filter("[Rx]").size(), 1);
-    EXPECT_TRUE(console.contains("receive checks dropped 2001 datagram(s): wrong magic word 2000, local mac address 1"))
+    EXPECT_TRUE(console.contains(
+        "receive checks dropped 2001 datagram(s): wrong magic word 2000, local mac address 1"))
         << console.join('\n').toStdString();
 }
 

@@ -168,8 +168,8 @@ void SimulatedAdapter::receive(DatagramEndpoint* endpoint, const QByteArray& dat
     read(endpoint, datagram, address, port);
 }
 
-void SimulatedAdapter::read(DatagramEndpoint* endpoint, const QByteArray& datagram, const QHostAddress& address,
-                            quint16 port) {
+void SimulatedAdapter::read(DatagramEndpoint* endpoint, const QByteArray& datagram,
+                            const QHostAddress& address, quint16 port) {
     const Decoded decoded = decode(datagram);
     const QString from = QStringLiteral("%1:%2").arg(address.toString()).arg(port);
     if (decoded.error != DecodeError::None) {
