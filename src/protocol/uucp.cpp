@@ -10,6 +10,10 @@
 namespace {
 
 constexpr int kReloginTimeout = 1500;
+// A Logout's answer takes milliseconds on a LAN. Kept short so that a status request nobody
+// answers is still reported within the WPS watch's 3.5 s poll (1000 + 500 + 1500 ms), with room
+// for coarse timers.
+constexpr int kReloginLogoutTimeout = 500;
 constexpr int kResendAfterReloginMs = 1000;
 
 bool isZero(const MacAddress& mac) {
@@ -19,11 +23,6 @@ bool isZero(const MacAddress& mac) {
 // Outcome byte rule: a first payload byte of 0 means done; anything else, or nothing, failed.
 int outcomeOf(const QByteArray& payload) {
     return !payload.isEmpty() && payload[0] == 0 ? TASK_RESULT_SUCCESS : TASK_RESULT_FAILED;
-}
-
-// How long a command sent again waits for its answer.
-int resendTimeout(int command) {
-    return command == ucp::CmdGetLinkStatus || command == ucp::CmdEnableWPS ? 800 : 1500;
 }
 
 // Commands whose time-out may try one silent re-login.
@@ -282,15 +281,12 @@ void TUCP::TimerProcTimeOutOnTimer1() {
 
 // Sent to the answer port, the Logout could be read after a Login sent straight after it to 5432
 // (two sockets), and would end the session just opened: the Login then waits for the Logout's
-// answer or its time-out, as long as the interrupted command will wait when sent again (an
-// unanswered status request is still reported within the WPS watch's 3.5 s poll: 1000 + 800 +
-// 1500 ms). Both to 5432, one socket reads them in order and the Login goes at once, as ever.
+// answer or its time-out. Both to 5432, one socket reads them in order and the Login goes at once.
 void TUCP::StartRelogin() {
     reloginAllowed_ = false;
     reloginLoggedOut_ = true;
-    const int interrupted = TopCommand();
     pending_.push_back(ucp::CmdLogout);
-    SendNumbered(ucp::CmdLogout, {}, resendTimeout(interrupted));
+    SendNumbered(ucp::CmdLogout, {}, kReloginLogoutTimeout);
     if (peerPort_ == ucp::kPort)
         LoginAfterReloginLogout();
 }
@@ -305,22 +301,21 @@ void TUCP::LoginAfterReloginLogout() {
 }
 
 void TUCP::SendAgain() {
-    const int timeout = resendTimeout(TopCommand());
     switch (TopCommand()) {
     case ucp::CmdChangePassword:
-        ChangePassword(false, timeout);
+        ChangePassword(false, 1500);
         break;
     case ucp::CmdSetConfiguration:
-        SetConfiguration(false, timeout);
+        SetConfiguration(false, 1500);
         break;
     case ucp::CmdGetLinkStatus:
-        GetLinkStatus(false, timeout);
+        GetLinkStatus(false, 800);
         break;
     case ucp::CmdGetSiteList:
-        GetSiteList(false, timeout);
+        GetSiteList(false, 1500);
         break;
     case ucp::CmdEnableWPS:
-        EnableWPS(false, timeout);
+        EnableWPS(false, 800);
         break;
     default:
         break;

@@ -142,7 +142,7 @@ TEST_F(EngineTest, LogoutAndRebootAreNeverRepeated) {
 }
 
 // To the answer port, the Logout could be read after a Login sent to 5432 at once and end its
-// session: the Login waits for the Logout's answer or its time-out (the link status's 800 ms).
+// session: the Login waits for the Logout's answer or its time-out (500 ms).
 // Both to 5432, they go together as ever.
 TEST_F(EngineTest, ReloginSendsItsLoginOnlyAfterTheLogoutsAnswerOrItsTimeOut) {
     adapter.listenOn(6000);
@@ -152,7 +152,7 @@ TEST_F(EngineTest, ReloginSendsItsLoginOnlyAfterTheLogoutsAnswerOrItsTimeOut) {
         bool logoutAnswered;
         qint64 loginAt; // heard, after the time-out of the interrupted command
     } cases[] = {{"two ports, answered", 6000, true, 300 + 2},
-                 {"two ports, answer lost", 6000, false, 800 + 1},
+                 {"two ports, answer lost", 6000, false, 500 + 1},
                  {"one port", ucp::kPort, false, 1}};
     for (const Case& c : cases) {
         loggedIn(adapter, c.port);
@@ -248,16 +248,15 @@ TEST_F(EngineTest, ReloginWithinThePasswordChangeResendsIt) {
     NewPassword = LoginPassword;
 }
 
-// The Logout waits as long as the command will when sent again: a status request nobody answers
-// is reported within the WPS watch's 3.5 s poll.
+// A status request nobody answers is reported within the WPS watch's 3.5 s poll.
 TEST_F(EngineTest, UnansweredReloginEndsTheOperationWithNoAnswer) {
     struct Case {
         void (TUCP::*request)(bool, int);
         int timeout;
         int operation;
         qint64 reportedAfter;
-    } cases[] = {{&TUCP::GetSiteList, 1500, TASK_PROG_SITE_LIST, 1500 + 1500 + 1500},
-                 {&TUCP::GetLinkStatus, 1000, TASK_PROG_GETSTATUS, 1000 + 800 + 1500}};
+    } cases[] = {{&TUCP::GetSiteList, 1500, TASK_PROG_SITE_LIST, 1500 + 500 + 1500},
+                 {&TUCP::GetLinkStatus, 1000, TASK_PROG_GETSTATUS, 1000 + 500 + 1500}};
     adapter.listenOn(6000);
     for (const Case& c : cases) {
         loggedIn(adapter, 6000);
