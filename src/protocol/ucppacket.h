@@ -78,7 +78,7 @@ void CipherPayload(QByteArray& packet, const QByteArray& key);
 enum class Check { Passed, WrongLength, WrongMagic, WrongVersion, LocalMac };
 // The log text of a failed check ("wrong data length", ...); empty for Passed.
 const char* CheckText(Check check);
-inline constexpr int kCheckCount = 5;
+inline constexpr int kCheckCount = 5; // the values of Check, Passed included
 // Runs the checks on a datagram's raw bytes. A header that states more payload than arrived
 // fails as WrongLength. `ownMAC` is the computer's own address (its own broadcasts come back).
 Check CheckDatagram(QByteArrayView datagram, const MacAddress& ownMAC);
