@@ -4,11 +4,13 @@
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
+#include "protocol/udpnetwork.h"
 #include "protocol/urc4encry.h"
 #include "protocol/uucp.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QUdpSocket>
 
 #include <memory>
 #include <vector>
@@ -149,6 +151,59 @@ void BM_MergeThousandSurveyRecords(benchmark::State& state) {
         [&](Bench& bench) { bench.engine.ProcessDatagram(datagram, sender, 5432); });
 }
 BENCHMARK(BM_MergeThousandSurveyRecords);
+
+// Junk as a noisy or hostile LAN sends it: 1,400 bytes that fail the header check.
+QByteArray junkDatagram() {
+    return QByteArray(1400, '\xA5');
+}
+
+// The receive path's discard rate: junk read from a loopback socket by the real UdpNetwork
+// endpoint and turned down by the engine's checks, batch by batch as wake-ups come. Each burst is
+// sent with the timers paused (on loopback the send call queues it at the receiver), then drained
+// with them on. items_per_second is the figure.
+void BM_DiscardJunkThroughUdpNetwork(benchmark::State& state) {
+    useRunWideDefaults();
+    UdpNetwork network;
+    QObject owner;
+    DatagramEndpoint* endpoint = network.createEndpoint(&owner);
+    const QHostAddress loopback(QHostAddress::LocalHost);
+    if (!endpoint->open({loopback}, 0))
+        return state.SkipWithError("cannot bind on 127.0.0.1");
+    const quint16 port = endpoint->findChildren<QUdpSocket*>().front()->localPort();
+    quint64 dropped = 0;
+    endpoint->setAdmission([&](QByteArrayView datagram) {
+        if (ucp::CheckDatagram(datagram, LocalMAC) == ucp::Check::Passed)
+            return true;
+        ++dropped;
+        return false;
+    });
+    QUdpSocket sender;
+    sender.bind(loopback, 0);
+    const QByteArray junk = junkDatagram();
+    const int burst = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < burst; ++i)
+            sender.writeDatagram(junk, loopback, port);
+        const quint64 target = dropped + quint64(burst);
+        state.ResumeTiming();
+        while (dropped < target)
+            QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * burst);
+}
+BENCHMARK(BM_DiscardJunkThroughUdpNetwork)->Arg(100)->UseRealTime();
+
+// The same datagram handed to the engine straight, as an endpoint that reads no socket does.
+void BM_DiscardJunkInTheEngine(benchmark::State& state) {
+    Bench bench;
+    const QByteArray junk = junkDatagram();
+    const QHostAddress sender("10.0.0.2");
+    for (auto _ : state)
+        bench.engine.ProcessDatagram(junk, sender, 5432);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DiscardJunkInTheEngine);
 
 } // namespace
 

@@ -76,16 +76,17 @@ const char* CheckText(Check check) {
     return "";
 }
 
-Check CheckDatagram(const QByteArray& datagram, const MacAddress& ownMAC) {
+Check CheckDatagram(QByteArrayView datagram, const MacAddress& ownMAC) {
     if (datagram.size() < kHeaderSize)
         return Check::WrongLength;
-    if (std::memcmp(datagram.constData(), kMagic, kMagicSize) != 0)
+    const auto* bytes = reinterpret_cast<const uchar*>(datagram.data());
+    if (std::memcmp(bytes, kMagic, kMagicSize) != 0)
         return Check::WrongMagic;
-    if (uint8_t(datagram[8]) != kVersion)
+    if (bytes[8] != kVersion)
         return Check::WrongVersion;
-    if (std::memcmp(datagram.constData() + kMacOffset, ownMAC.data(), ownMAC.size()) == 0)
+    if (std::memcmp(bytes + kMacOffset, ownMAC.data(), ownMAC.size()) == 0)
         return Check::LocalMac;
-    if (readBigEndian16(datagram, kLengthOffset) > datagram.size() - kHeaderSize)
+    if (qFromBigEndian<quint16>(bytes + kLengthOffset) > datagram.size() - kHeaderSize)
         return Check::WrongLength;
     return Check::Passed;
 }

@@ -2,6 +2,7 @@
 #include "settings/uglobalvar.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -77,9 +78,10 @@ void CipherPayload(QByteArray& packet, const QByteArray& key);
 enum class Check { Passed, WrongLength, WrongMagic, WrongVersion, LocalMac };
 // The log text of a failed check ("wrong data length", ...); empty for Passed.
 const char* CheckText(Check check);
-// Runs the checks on a datagram. A header that states more payload than arrived fails as
-// WrongLength. `ownMAC` is the computer's own address (its own broadcasts come back).
-Check CheckDatagram(const QByteArray& datagram, const MacAddress& ownMAC);
+inline constexpr int kCheckCount = 5; // the values of Check, Passed included
+// Runs the checks on a datagram's raw bytes. A header that states more payload than arrived
+// fails as WrongLength. `ownMAC` is the computer's own address (its own broadcasts come back).
+Check CheckDatagram(QByteArrayView datagram, const MacAddress& ownMAC);
 // Header fields in host order; the datagram must have at least kHeaderSize bytes.
 Header ReadHeader(const QByteArray& datagram);
 

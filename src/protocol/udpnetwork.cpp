@@ -10,7 +10,8 @@ namespace {
 
 class UdpEndpoint final : public DatagramEndpoint {
 public:
-    using DatagramEndpoint::DatagramEndpoint;
+    UdpEndpoint(const QHostAddress& broadcastAddress, QObject* parent)
+        : DatagramEndpoint(parent), broadcastAddress_(broadcastAddress) {}
     ~UdpEndpoint() override { close(); }
 
     bool open(const QList<QHostAddress>& addresses, quint16 port) override {
@@ -43,7 +44,7 @@ public:
     }
 
     bool broadcast(const QByteArray& datagram, quint16 port) override {
-        return sendTo(datagram, QHostAddress(QHostAddress::Broadcast), port);
+        return sendTo(datagram, broadcastAddress_, port);
     }
 
     bool sendTo(const QByteArray& datagram, const QHostAddress& address, quint16 port) override {
@@ -71,31 +72,38 @@ private:
         const int current = socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
                                 UdpNetwork::ReceiveBufferRequest(current));
-        connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readAll(socket); });
+        connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readPending(socket); });
         if (sends)
             sockets_.push_back(socket);
         return socket;
     }
 
-    void readAll(QUdpSocket* socket) {
+    void readPending(QUdpSocket* socket) {
+        if (buffer_.size() != UdpNetwork::kMaxDatagram)
+            buffer_.resize(UdpNetwork::kMaxDatagram);
         // A handler may have closed the endpoint meanwhile.
-        while (socket->state() == QAbstractSocket::BoundState && socket->hasPendingDatagrams()) {
-            QByteArray buffer(UdpNetwork::kMaxDatagram, Qt::Uninitialized);
+        for (int read = 0; read < UdpNetwork::kReadBatch && socket->state() == QAbstractSocket::BoundState &&
+                           socket->hasPendingDatagrams();
+             ++read) {
             QHostAddress sender;
             quint16 senderPort = 0;
-            const qint64 read = socket->readDatagram(buffer.data(), buffer.size(), &sender, &senderPort);
+            const qint64 size = socket->readDatagram(buffer_.data(), buffer_.size(), &sender, &senderPort);
             // A failed read counts as an empty datagram, which the receive checks then drop.
-            buffer.resize(read < 0 ? 0 : read);
+            const QByteArrayView datagram(buffer_.constData(), size < 0 ? 0 : size);
+            if (!admits(datagram))
+                continue;
             if (sender.protocol() == QAbstractSocket::IPv6Protocol) {
                 bool mapped = false;
                 const quint32 ipv4 = sender.toIPv4Address(&mapped);
                 if (mapped)
                     sender = QHostAddress(ipv4);
             }
-            emit datagramReceived(buffer, sender, senderPort);
+            emit datagramReceived(datagram.toByteArray(), sender, senderPort);
         }
     }
 
+    QHostAddress broadcastAddress_;
+    QByteArray buffer_; // one for every read: junk is never copied out of it
     std::vector<QUdpSocket*> sockets_;
     QUdpSocket* broadcastListener_ = nullptr;
 };
@@ -103,5 +111,5 @@ private:
 } // namespace
 
 DatagramEndpoint* UdpNetwork::createEndpoint(QObject* parent) {
-    return new UdpEndpoint(parent);
+    return new UdpEndpoint(broadcastAddress_, parent);
 }

@@ -5,10 +5,15 @@
 #include "settings/udebug.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
 constexpr int kReloginTimeout = 1500;
+// A Logout's answer takes milliseconds on a LAN. Kept short so that a status request nobody
+// answers is still reported within the WPS watch's 3.5 s poll (1000 + 500 + 1500 ms), with room
+// for coarse timers.
+constexpr int kReloginLogoutTimeout = 500;
 constexpr int kResendAfterReloginMs = 1000;
 
 bool isZero(const MacAddress& mac) {
@@ -73,6 +78,7 @@ void TUCP::OpenEndpoint() {
         bindPerAddress_ = !addressTable_.isEmpty();
     }
     endpoint_ = network_.createEndpoint(this);
+    endpoint_->setAdmission([this](QByteArrayView datagram) { return PassesReceiveChecks(datagram); });
     connect(endpoint_, &DatagramEndpoint::datagramReceived, this, &TUCP::ProcessDatagram);
     endpoint_->open(addressTable_, ucp::kPort);
     peerPort_ = ucp::kPort;
@@ -154,6 +160,7 @@ void TUCP::Login(bool reset, int timeout, bool forgetPeer) {
 }
 
 void TUCP::Logout(bool reset, int timeout) {
+    reloginLoggedOut_ = false; // from here on a Logout answer is this one's
     BeginOperation(reset, TASK_PROG_LOGOUT, ucp::CmdLogout, false);
     SendNumbered(ucp::CmdLogout, {}, timeout);
 }
@@ -253,17 +260,18 @@ int TUCP::CopyAPDevList(QList<APDeviceRecord>* target) const {
 // ---- Time-out and sending again -------------------------------------------------------------
 
 void TUCP::TimerProcTimeOutOnTimer1() {
+    ReportDropped();
     Console(QStringLiteral("TimerProcTimeOut OnTimer"));
     replyTimer_->stop();
     if (pending_.empty())
         return;
     const int top = TopCommand();
     if (mayRelogin(top) && reloginAllowed_) {
-        reloginAllowed_ = false;
-        ++sequence_;
-        SendPacket(sequence_, ucp::CmdLogout, {});
-        pending_.push_back(ucp::CmdLogin);
-        Login(false, kReloginTimeout, false);
+        StartRelogin();
+        return;
+    }
+    if (ReloginLoggingOut()) { // its Logout went unanswered: log in all the same
+        LoginAfterReloginLogout();
         return;
     }
     int result = TASK_RESULT_SUCCESS; // a discovery window ends by its time-out
@@ -275,6 +283,27 @@ void TUCP::TimerProcTimeOutOnTimer1() {
     currentOperation_ = 0;
     pending_.clear();
     ++operationEpoch_;
+}
+
+// Sent to the answer port, the Logout could be read after a Login sent straight after it to 5432
+// (two sockets), and would end the session just opened: the Login then waits for the Logout's
+// answer or its time-out. Both to 5432, one socket reads them in order and the Login goes at once.
+void TUCP::StartRelogin() {
+    reloginAllowed_ = false;
+    reloginLoggedOut_ = true;
+    pending_.push_back(ucp::CmdLogout);
+    SendNumbered(ucp::CmdLogout, {}, kReloginLogoutTimeout);
+    if (peerPort_ == ucp::kPort)
+        LoginAfterReloginLogout();
+}
+
+bool TUCP::ReloginLoggingOut() const {
+    return TopCommand() == ucp::CmdLogout && pending_.size() > 1;
+}
+
+void TUCP::LoginAfterReloginLogout() {
+    pending_.back() = ucp::CmdLogin;
+    Login(false, kReloginTimeout, false);
 }
 
 void TUCP::SendAgain() {
@@ -302,17 +331,12 @@ void TUCP::SendAgain() {
 // ---- Receiving ------------------------------------------------------------------------------
 
 void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sender, quint16 senderPort) {
+    if (!PassesReceiveChecks(datagram))
+        return;
+    ReportDropped();
     Console(QString());
     Console(
         QStringLiteral("PeerIP: %1:%2 Len:%3").arg(sender.toString()).arg(senderPort).arg(datagram.size()));
-    const ucp::Check check = ucp::CheckDatagram(datagram, LocalMAC);
-    if (check != ucp::Check::Passed) {
-        // Our own broadcast comes back still enciphered, often under the well-known factory
-        // password: its payload (a new password, keys) stays out of the dump.
-        DumpPacket("[Rx]", check == ucp::Check::LocalMac ? datagram.left(ucp::kHeaderSize) : datagram);
-        Console(QString::fromLatin1(ucp::CheckText(check)));
-        return;
-    }
     QByteArray clear = datagram;
     ucp::Packet packet;
     packet.header = ucp::ReadHeader(clear);
@@ -321,6 +345,37 @@ void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sende
     packet.payload = clear.mid(ucp::kHeaderSize, packet.header.PayloadLength);
     DumpPacket("[Rx]", clear);
     Dispatch(packet, int(datagram.size()), sender);
+}
+
+// A flood of junk, or of packets carrying our own MAC, would cost a log line and a dump each and
+// could fill the socket's buffer ahead of the real answer: such datagrams are only counted.
+bool TUCP::PassesReceiveChecks(QByteArrayView datagram) {
+    const ucp::Check check = ucp::CheckDatagram(datagram, LocalMAC);
+    if (check == ucp::Check::Passed)
+        return true;
+    ++dropped_[size_t(check)];
+    return false;
+}
+
+quint64 TUCP::DroppedDatagrams() const {
+    return std::accumulate(dropped_.begin(), dropped_.end(), quint64(0));
+}
+
+// One line for all drops since the last one, when something else is logged anyway.
+void TUCP::ReportDropped() {
+    if (dropped_ == droppedReported_)
+        return;
+    QStringList reasons;
+    quint64 count = 0;
+    for (size_t check = 0; check < dropped_.size(); ++check) {
+        const quint64 since = dropped_[check] - droppedReported_[check];
+        if (since == 0)
+            continue;
+        count += since;
+        reasons << QStringLiteral("%1 %2").arg(QLatin1String(ucp::CheckText(ucp::Check(check)))).arg(since);
+    }
+    Console(QStringLiteral("receive checks dropped %1 datagram(s): %2").arg(count).arg(reasons.join(", ")));
+    droppedReported_ = dropped_;
 }
 
 void TUCP::Dispatch(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender) {
@@ -439,6 +494,13 @@ void TUCP::ProcCmdLogout(const ucp::Packet& packet) {
     const int result = outcomeOf(packet.payload);
     Console(result == TASK_RESULT_SUCCESS ? QStringLiteral("ProcCmdLogout: Logout success")
                                           : QStringLiteral("ProcCmdLogout: Logout fail"));
+    if (reloginLoggedOut_) {
+        // Reported, it would tell the dispatcher the session ended just as it is opened again.
+        // Only the first answer moves the re-login on; late copies find the Login on top.
+        if (ReloginLoggingOut())
+            LoginAfterReloginLogout();
+        return;
+    }
     Post(UM_TASK_DONE, TASK_PROG_LOGOUT, result);
     if (TopCommand() != ucp::CmdLogout)
         return;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -58,8 +59,11 @@ public:
     int CopySiteList(QList<SiteRecord>* target);
     int CopyAPDevList(QList<APDeviceRecord>* target) const;
 
-    // Receive checks, decipher and dispatch of one datagram (the endpoint feeds this).
+    // Receive checks, decipher and dispatch of one datagram (the endpoint feeds this). A datagram
+    // failing the checks is dropped without a line and counted.
     void ProcessDatagram(const QByteArray& datagram, const QHostAddress& sender, quint16 senderPort);
+    // How many datagrams the receive checks dropped, at the endpoint or here.
+    quint64 DroppedDatagrams() const;
 
     // ---- State, for the dispatcher and for inspection.
     int CurrentOperation() const { return currentOperation_; }
@@ -97,7 +101,14 @@ private:
     void PostPasswordToRemember();
     int TopCommand() const { return pending_.empty() ? 0 : pending_.back(); }
     void TimerProcTimeOutOnTimer1();
+    void StartRelogin();
+    // The re-login's Logout is on top, the interrupted command under it.
+    bool ReloginLoggingOut() const;
+    void LoginAfterReloginLogout();
     void SendAgain();
+
+    bool PassesReceiveChecks(QByteArrayView datagram);
+    void ReportDropped();
 
     // Answer handlers.
     void Dispatch(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender);
@@ -135,6 +146,12 @@ private:
     uint16_t sequence_ = 0;
     ProtocolTimer* replyTimer_ = nullptr;
     bool reloginAllowed_ = false;
+    // Per failed check, indexed by ucp::Check; and how many of them the console was told of.
+    std::array<quint64, ucp::kCheckCount> dropped_{};
+    std::array<quint64, ucp::kCheckCount> droppedReported_{};
+    // A re-login's Logout went out since the last Logout operation: Logout answers are its own
+    // and report nothing.
+    bool reloginLoggedOut_ = false;
     // Changes whenever an operation starts afresh, so that a delayed send-again of an
     // abandoned operation is dropped.
     quint64 operationEpoch_ = 0;

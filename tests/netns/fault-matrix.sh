@@ -113,6 +113,19 @@ site-flood  wpa    0 $LINK_UP \"HomeNet\"
 wps-lost    pbc    0 $LINK_UP \"HomeNet\"
 "
 
+# ---- two-port: the re-login against an adapter that also listens on its answer port and reads
+# that port late, so that a Login sent straight after the Logout would be read first and its
+# session ended by the Logout. One request of each command that may log in again goes unanswered.
+FAULTS[two-port]='.answerPort = 6000 | .faults = {answerPortLagMs: 300, ignore: {GetSiteList: 1, SetConfiguration: 1, EnableWPS: 1}}'
+MATRIX+="
+two-port    login  0 answer port       6000
+two-port    survey 0 \"HomeNet\"
+two-port    wpa    0 $LINK_UP \"HomeNet\"
+two-port    wep    0 $LINK_UP \"Attic\"
+two-port    pbc    0 $LINK_UP \"HomeNet\"
+"
+# ---- end of two-port
+
 ONLY=("$@")
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT

@@ -141,24 +141,76 @@ TEST_F(EngineTest, LogoutAndRebootAreNeverRepeated) {
     }
 }
 
+// To the answer port, the Logout could be read after a Login sent to 5432 at once and end its
+// session: the Login waits for the Logout's answer or its time-out (500 ms).
+// Both to 5432, they go together as ever.
+TEST_F(EngineTest, ReloginSendsItsLoginOnlyAfterTheLogoutsAnswerOrItsTimeOut) {
+    adapter.listenOn(6000);
+    struct Case {
+        const char* name;
+        quint16 port;
+        bool logoutAnswered;
+        qint64 loginAt; // heard, after the time-out of the interrupted command
+    } cases[] = {{"two ports, answered", 6000, true, 300 + 2},
+                 {"two ports, answer lost", 6000, false, 500 + 1},
+                 {"one port", ucp::kPort, false, 1}};
+    for (const Case& c : cases) {
+        loggedIn(adapter, c.port);
+        engine->GetLinkStatus(true, 1000);
+        const qint64 timedOut = clock.nowMs() + 1000;
+        clock.advance(1000 + 1);
+        ASSERT_GE(adapter.requests.size(), 2u) << c.name;
+        EXPECT_EQ(adapter.requests[1].header.Command, ucp::CmdLogout) << c.name;
+        EXPECT_EQ(adapter.requests[1].header.Sequence, 5) << c.name;
+        EXPECT_EQ(adapter.requests[1].port, c.port) << c.name;
+        if (c.logoutAnswered) {
+            EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdGetLinkStatus, ucp::CmdLogout}))
+                << c.name;
+            clock.advance(299);
+            adapter.answer(ucp::CmdLogout, 5, hex("00"));
+        }
+        clock.advance(std::max<qint64>(0, timedOut + c.loginAt - clock.nowMs()));
+        ASSERT_EQ(adapter.commands(),
+                  (std::vector<uint8_t>{ucp::CmdGetLinkStatus, ucp::CmdLogout, ucp::CmdLogin}))
+            << c.name;
+        EXPECT_EQ(adapter.last().at, timedOut + c.loginAt) << c.name;
+        EXPECT_EQ(adapter.last().header.Sequence, 0) << c.name;
+        EXPECT_EQ(adapter.last().port, ucp::kPort) << c.name;
+        EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdGetLinkStatus, ucp::CmdLogin})) << c.name;
+
+        // A late or repeated Logout answer starts no second Login and ends no session.
+        adapter.answer(ucp::CmdLogout, 5, hex("00"));
+        adapter.answer(ucp::CmdLogout, 5, hex("00"));
+        clock.advance(2);
+        EXPECT_EQ(adapter.requests.size(), 3u) << c.name;
+        EXPECT_TRUE(posts.empty()) << c.name << ": the re-login's Logout reports nothing";
+        EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdGetLinkStatus, ucp::CmdLogin})) << c.name;
+        clock.advance(1500);
+        forget();
+    }
+    // The dispatcher's own Logout reports again.
+    engine->Logout(true, 1500);
+    adapter.answer(ucp::CmdLogout, 9, hex("00"));
+    clock.advance(2);
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGOUT, 0}}));
+}
+
 TEST_F(EngineTest, UnansweredLinkStatusLogsInAgainOnceThenSendsItAgain) {
-    loggedIn(adapter);
+    adapter.listenOn(6000);
+    loggedIn(adapter, 6000);
     const qint64 start = clock.nowMs();
     engine->GetLinkStatus(true, 1000);
-    clock.advance(1000 + 1); // time-out, and the packets it sent arrive
+    clock.advance(1000 + 1);
+    adapter.answer(ucp::CmdLogout, 5, hex("00"));
+    clock.advance(2); // answer handled at start + 1002, the Login arrives 1 ms later
 
-    // Logout then Login, without a report; the Login is pushed over the interrupted command.
     EXPECT_EQ(adapter.commands(),
               (std::vector<uint8_t>{ucp::CmdGetLinkStatus, ucp::CmdLogout, ucp::CmdLogin}));
-    EXPECT_EQ(adapter.requests[1].header.Sequence, 5);
-    EXPECT_EQ(adapter.requests[2].header.Sequence, 0);
-    EXPECT_EQ(adapter.requests[2].at, start + 1001);
-    EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdGetLinkStatus, ucp::CmdLogin}));
     EXPECT_FALSE(engine->ReloginAllowed());
     EXPECT_EQ(engine->CurrentOperation(), TASK_PROG_GETSTATUS);
     EXPECT_TRUE(posts.empty());
 
-    adapter.answer(ucp::CmdLogin, 1, port(5432)); // handled at start + 1002
+    adapter.answer(ucp::CmdLogin, 1, port(5432)); // handled at start + 1004
     clock.advance(1000);
     EXPECT_TRUE(posts.empty()) << "the re-login reports nothing";
     EXPECT_EQ(adapter.requests.size(), 3u);
@@ -169,24 +221,58 @@ TEST_F(EngineTest, UnansweredLinkStatusLogsInAgainOnceThenSendsItAgain) {
 
     clock.advance(10000);
     EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_GETSTATUS, TASK_RESULT_NO_ANSWER}}));
-    EXPECT_EQ(postTimes, std::vector<qint64>{start + 2002 + 800}) << "the second try waits 800 ms";
+    EXPECT_EQ(postTimes, std::vector<qint64>{start + 2004 + 800}) << "the second try waits 800 ms";
     EXPECT_EQ(adapter.requests.size(), 4u) << "only one re-login per operation";
 }
 
+// Stack at its fullest: the configuration, the password change over it, the re-login on top.
+TEST_F(EngineTest, ReloginWithinThePasswordChangeResendsIt) {
+    adapter.listenOn(6000);
+    loggedIn(adapter, 6000);
+    NewPassword = "n3w-pass";
+    engine->WirelessSet(true, 1500);
+    clock.advance(1500 + 1);
+    EXPECT_EQ(engine->PendingCommands(),
+              (QList<int>{ucp::CmdSetConfiguration, ucp::CmdChangePassword, ucp::CmdLogout}));
+    adapter.answer(ucp::CmdLogout, 5, hex("00"));
+    clock.advance(2);
+    EXPECT_EQ(engine->PendingCommands(),
+              (QList<int>{ucp::CmdSetConfiguration, ucp::CmdChangePassword, ucp::CmdLogin}));
+    adapter.answer(ucp::CmdLogin, 1, port(5432));
+    clock.advance(1000 + 2);
+    EXPECT_EQ(adapter.commands(), (std::vector<uint8_t>{ucp::CmdChangePassword, ucp::CmdLogout, ucp::CmdLogin,
+                                                        ucp::CmdChangePassword}));
+    EXPECT_EQ(adapter.last().payload, QByteArray("\x08n3w-pass"));
+    EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdSetConfiguration, ucp::CmdChangePassword}));
+    EXPECT_TRUE(posts.empty());
+    NewPassword = LoginPassword;
+}
+
+// A status request nobody answers is reported within the WPS watch's 3.5 s poll.
 TEST_F(EngineTest, UnansweredReloginEndsTheOperationWithNoAnswer) {
-    loggedIn(adapter);
-    engine->GetSiteList(true, 1500);
-    const qint64 start = clock.nowMs();
-    clock.advance(1500 + 1500);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_SITE_LIST, TASK_RESULT_NO_ANSWER}}));
-    EXPECT_EQ(postTimes, std::vector<qint64>{start + 3000});
-    EXPECT_EQ(adapter.commands(), (std::vector<uint8_t>{ucp::CmdGetSiteList, ucp::CmdLogout, ucp::CmdLogin}));
+    struct Case {
+        void (TUCP::*request)(bool, int);
+        int timeout;
+        int operation;
+        qint64 reportedAfter;
+    } cases[] = {{&TUCP::GetSiteList, 1500, TASK_PROG_SITE_LIST, 1500 + 500 + 1500},
+                 {&TUCP::GetLinkStatus, 1000, TASK_PROG_GETSTATUS, 1000 + 500 + 1500}};
+    adapter.listenOn(6000);
+    for (const Case& c : cases) {
+        loggedIn(adapter, 6000);
+        const qint64 start = clock.nowMs();
+        (engine.get()->*c.request)(true, c.timeout);
+        clock.advance(10000);
+        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, c.operation, TASK_RESULT_NO_ANSWER}}));
+        EXPECT_EQ(postTimes, std::vector<qint64>{start + c.reportedAfter});
+        EXPECT_EQ(adapter.commands().size(), 3u);
+    }
 }
 
 TEST_F(EngineTest, ANewOperationDuringTheWaitAfterReloginIsNotDisturbed) {
     loggedIn(adapter);
     engine->EnableWPS(true, 1000);
-    clock.advance(1001);
+    clock.advance(1000 + 1);
     adapter.answer(ucp::CmdLogin, 1, port(5432));
     clock.advance(500);
     engine->Reboot(true, 1500);
@@ -628,37 +714,42 @@ TEST_F(EngineTest, LinkStatusAnswerStoresTheStatusAndPostsIt) {
 
 // ---- Receive checks on the engine -----------------------------------------------------------
 
-TEST_F(EngineTest, DatagramsFailingTheChecksChangeNothing) {
+// A flood of them must cost no line or dump each: they are counted, and the count is told once
+// with the next line logged anyway.
+TEST_F(EngineTest, DatagramsFailingTheChecksAreDroppedSilentlyAndCounted) {
     loggedIn(adapter);
     AppSettings.Debug = true;
     engine->GetSiteList(true, 1500);
     clock.advance(1); // its own echo comes and goes first
+    const quint64 before = engine->DroppedDatagrams();
     const QByteArray good = adapter.packet(ucp::CmdGetSiteList, 9, site("net", 0, 5));
-    const std::pair<QByteArray, const char*> cases[] = {
-        {good.left(19), "wrong data length"},
-        {QByteArray(), "wrong data length"},
-        {QByteArray(good).replace(0, 3, "XWP"), "wrong magic word"},
-        {QByteArray(good).replace(8, 1, "\x02"), "wrong protocol version"},
-        {QByteArray(good).replace(9, 6, reinterpret_cast<const char*>(kWizardMAC.data()), 6),
-         "local mac address"},
-        {good.left(40), "wrong data length"},
+    const QByteArray cases[] = {
+        good.left(19),                          // shorter than a header
+        QByteArray(),                           // a failed read
+        QByteArray(good).replace(0, 3, "XWP"),  // magic
+        QByteArray(good).replace(8, 1, "\x02"), // version
+        QByteArray(good).replace(9, 6, reinterpret_cast<const char*>(kWizardMAC.data()), 6), // ours
+        good.left(40), // payload cut short
     };
-    for (const auto& [datagram, line] : cases) {
+    for (const QByteArray& datagram : cases) {
         console.clear();
         engine->ProcessDatagram(datagram, QHostAddress("10.0.0.9"), 5432);
-        ASSERT_GE(console.size(), 4) << line;
-        EXPECT_EQ(console[0], "") << line;
-        EXPECT_EQ(console[1], QStringLiteral("PeerIP: 10.0.0.9:5432 Len:%1").arg(datagram.size())) << line;
-        // A datagram carrying our own MAC is dumped as its header only.
-        const qsizetype dumped = QByteArray(line) == "local mac address" ? ucp::kHeaderSize : datagram.size();
-        EXPECT_EQ(console[2], QStringLiteral("[Rx] %1").arg(dumped)) << line;
-        EXPECT_EQ(console.last(), line);
-        EXPECT_EQ(engine->Sequence(), 4) << line;
-        EXPECT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdGetSiteList}) << line;
-        EXPECT_EQ(engine->CopySiteList(nullptr), 0) << line;
+        EXPECT_TRUE(console.isEmpty()) << console.join('|').toStdString();
+        EXPECT_EQ(engine->Sequence(), 4);
+        EXPECT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdGetSiteList});
     }
-    clock.advance(1);
-    EXPECT_TRUE(posts.empty());
+    EXPECT_EQ(engine->DroppedDatagrams(), before + 6);
+    EXPECT_TRUE(logged.isEmpty()) << logged.join('|').toStdString();
+    EXPECT_EQ(engine->CopySiteList(nullptr), 0);
+
+    engine->ProcessDatagram(good, QHostAddress("10.0.0.9"), 5432);
+    ASSERT_FALSE(console.isEmpty());
+    // With the survey request's own echo.
+    EXPECT_EQ(console.first(),
+              "receive checks dropped 7 datagram(s): wrong data length 3, wrong magic word 1, "
+              "wrong protocol version 1, local mac address 2");
+    EXPECT_EQ(console.filter("receive checks").size(), 1);
+    EXPECT_EQ(engine->CopySiteList(nullptr), 1);
 }
 
 TEST_F(EngineTest, UnassignedCommandCodesAreDroppedQuietly) {
@@ -669,7 +760,8 @@ TEST_F(EngineTest, UnassignedCommandCodesAreDroppedQuietly) {
         console.clear();
         adapter.answer(command, 50, hex("00 01 02"));
         clock.advance(2);
-        EXPECT_EQ(console.size(), 2) << int(command) << ": only the PeerIP lines";
+        EXPECT_EQ(console.size() - console.filter("receive checks").size(), 2)
+            << int(command) << ": only the PeerIP lines";
     }
     EXPECT_EQ(engine->Sequence(), 4);
     EXPECT_TRUE(posts.empty());
@@ -684,12 +776,17 @@ TEST_F(EngineTest, ABareHeaderReachesItsHandler) {
     EXPECT_TRUE(consoleHas("ProcCmdLogout: Logout fail"));
 }
 
-TEST_F(EngineTest, OwnBroadcastsComeBackAndAreDroppedAsLocal) {
+// Its enciphered payload may hold a new password under the well-known factory one: never dumped.
+TEST_F(EngineTest, OwnBroadcastsComeBackAndAreOnlyCounted) {
     loggedIn(adapter);
-    engine->Logout(true, 1500);
+    AppSettings.Debug = true;
+    NewPassword = "Zq9";
+    engine->WirelessSet(true, 1500);
+    const quint64 before = engine->DroppedDatagrams();
+    console.clear();
     clock.advance(2);
-    EXPECT_TRUE(consoleHas("local mac address"));
-    EXPECT_FALSE(consoleHas("ProcCmdLogout: MAC doesn't match"));
+    EXPECT_EQ(engine->DroppedDatagrams(), before + 1);
+    EXPECT_TRUE(console.isEmpty()) << console.join('|').toStdString();
     EXPECT_TRUE(posts.empty());
 }
 
@@ -719,19 +816,6 @@ TEST_F(EngineTest, DumpsShowClearTextButNeverASecret) {
     console.clear();
     engine->Login(true, 1500, true);
     EXPECT_TRUE(console.join(' ').contains("41 68 6C 70 68 6C")) << "dumps are taken before enciphering";
-}
-
-TEST_F(EngineTest, OwnEchoIsDumpedWithoutItsEncipheredPayload) {
-    loggedIn(adapter);
-    AppSettings.Debug = true;
-    NewPassword = "Zq9";
-    engine->WirelessSet(true, 1500);
-    console.clear();
-    clock.advance(1); // the ChangePassword broadcast comes back to us
-    const qsizetype rx = console.indexOf("[Rx] 20");
-    ASSERT_GE(rx, 0) << console.join('\n').toStdString();
-    EXPECT_EQ(console[rx + 2], "04 05 00 04 ") << "the header's last bytes, no payload";
-    EXPECT_EQ(console[rx + 3], "local mac address");
 }
 
 TEST_F(EngineTest, NoDumpsUnlessDebugIsOn) {

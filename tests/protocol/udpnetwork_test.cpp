@@ -1,4 +1,5 @@
 // Real sockets, loopback only: nothing here leaves 127.0.0.1.
+#include "engine_fixture.h"
 #include "protocol/clock.h"
 #include "protocol/udpnetwork.h"
 
@@ -6,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <memory>
@@ -84,6 +86,93 @@ TEST(UdpNetwork, ReceiveBuffersAreNeverShrunk) {
     for (QUdpSocket* socket : sockets)
         EXPECT_GE(socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt(),
                   systemDefault);
+}
+
+// A flood must neither hold the event loop nor cost a copy per datagram: a wake-up reads at most
+// kReadBatch of a backlog (a zero timer started by the first delivery runs before the backlog is
+// through), the rest follows, and what the admission turns down is never delivered.
+TEST(UdpNetwork, BacklogIsReadInBatchesAndRefusedDatagramsAreNeverDelivered) {
+    UdpNetwork network;
+    QObject owner;
+    const quint16 port = freeLoopbackPort();
+    DatagramEndpoint* receiver = network.createEndpoint(&owner);
+    ASSERT_TRUE(receiver->open({kLoopback}, port));
+    int read = 0;
+    receiver->setAdmission([&](QByteArrayView datagram) {
+        ++read;
+        return datagram.startsWith("keep");
+    });
+    QList<QByteArray> delivered;
+    int readWhenTimerRan = -1;
+    QObject::connect(receiver, &DatagramEndpoint::datagramReceived, &owner, [&](const QByteArray& datagram) {
+        if (delivered.isEmpty())
+            QTimer::singleShot(0, &owner, [&] { readWhenTimerRan = read; });
+        delivered.append(datagram);
+    });
+
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(kLoopback, 0));
+    const int total = 3 * UdpNetwork::kReadBatch + 20;
+    for (int i = 0; i < total; ++i)
+        ASSERT_GT(sender.writeDatagram((i % 2 ? "junk " : "keep ") + QByteArray::number(i), kLoopback, port),
+                  0);
+    ASSERT_TRUE(processUntil([&] { return read == total; }));
+
+    ASSERT_EQ(delivered.size(), total / 2);
+    EXPECT_EQ(delivered.first(), "keep 0");
+    EXPECT_EQ(delivered.last(), "keep " + QByteArray::number(total - 2));
+    EXPECT_GE(readWhenTimerRan, 1);
+    EXPECT_LE(readWhenTimerRan, 2 * UdpNetwork::kReadBatch);
+}
+
+// 2,000 junk datagrams of 1,400 bytes ahead of the login answer (2.8 MB, more than a stock
+// kernel's receive buffer) lost the answer while each cost a copy, log lines and a dump. They go
+// in bursts that any buffer holds, so that the outcome does not hang on this host's speed (the
+// benchmark gives the rate): each is dropped unseen and counted, and the answer is taken.
+TEST(UdpNetwork, JunkAheadOfTheLoginAnswerIsDroppedUnseenAndTheLoginTaken) {
+    FreshRunValues runValues;
+    AppSettings.Debug = true; // every datagram that got through would be dumped
+    LocalMAC = kWizardMAC;
+    LoginPassword = "pelto";
+    ManualClock clock;
+    UdpNetwork network(kLoopback); // the engine's broadcasts stay on this host
+    FakeNetworkInfo info;
+    TUCP engine(clock, network, info);
+    QStringList console;
+    engine.SetConsole([&](const QString& line) { console.append(line); });
+    std::vector<Posted> posts;
+    QObject::connect(&engine, &TUCP::posted, &engine, [&](int m, int w, int l) {
+        posts.push_back({m, w, l});
+    });
+    engine.Login(true, 1500, true);
+    ASSERT_TRUE(processUntil([&] { return engine.DroppedDatagrams() == 1; })) << "its own Login comes back";
+
+    QUdpSocket adapter;
+    ASSERT_TRUE(adapter.bind(kLoopback, 0));
+    const QByteArray junk(1400, '\xA5');
+    constexpr int kJunk = 2000;
+    constexpr int kBurst = 50;
+    for (int sent = 0; sent < kJunk; sent += kBurst) {
+        for (int i = 0; i < kBurst; ++i)
+            ASSERT_EQ(adapter.writeDatagram(junk, kLoopback, ucp::kPort), junk.size());
+        ASSERT_TRUE(processUntil([&] { return engine.DroppedDatagrams() == quint64(1 + sent + kBurst); }))
+            << sent;
+    }
+    QByteArray answer = ucp::BuildPacket(kAdapterMAC, 1, ucp::CmdLogin, QByteArray::fromHex("1770"));
+    ucp::CipherPayload(answer, "pelto");
+    ASSERT_EQ(adapter.writeDatagram(answer, kLoopback, ucp::kPort), answer.size());
+    ASSERT_TRUE(processUntil([&] {
+        clock.advance(0);
+        return !posts.empty();
+    }));
+
+    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_SUCCESS}}));
+    EXPECT_EQ(engine.PeerPort(), 6000);
+    EXPECT_EQ(console.filter("PeerIP").size(), 1) << "the answer's only";
+    EXPECT_EQ(console.filter("[Rx]").size(), 1);
+    EXPECT_TRUE(console.contains(
+        "receive checks dropped 2001 datagram(s): wrong magic word 2000, local mac address 1"))
+        << console.join('\n').toStdString();
 }
 
 TEST(QtClock, SingleShotRunsInTheEventLoopUnlessItsContextIsGone) {

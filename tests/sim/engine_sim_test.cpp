@@ -201,17 +201,29 @@ TEST_F(EngineVersusSimulator, AnIgnoredRequestIsRecoveredByTheSilentRelogin) {
     EXPECT_TRUE(outcomes.empty());
 }
 
-// The re-login's Logout is answered too, after the Login has gone out: that late answer must not
-// take over the connection's sequence, or the Login answer would be rejected.
+// The re-login's Logout is answered before its Login goes out; that answer reports nothing, as
+// the session it ends is opened again at once.
 TEST_F(EngineVersusSimulator, AnsweredReloginLogoutDoesNotSpoilTheLogin) {
     auto s = homeScenario();
     s.faults.ignore[sim::Command::GetLinkStatus] = 1;
     start(s);
     ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_LOGOUT, 0})); // the Logout answer always reports
     EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 0, 0}));
     EXPECT_TRUE(outcomes.empty());
+}
+
+// Read late on its answer port, the re-login's Logout would end the session of a Login sent
+// straight after it: the Login waits for the Logout's answer.
+TEST_F(EngineVersusSimulator, ReloginOutlastsAnAdapterReadingItsAnswerPortLate) {
+    auto s = homeScenario();
+    s.faults.ignore[sim::Command::GetSiteList] = 1;
+    s.faults.answerPortLagMs = 300;
+    start(s);
+    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    engine->GetSiteList(true, 1500);
+    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}));
+    EXPECT_EQ(engine->CopySiteList(nullptr), 3);
 }
 
 TEST_F(EngineVersusSimulator, DiscoveryWindowListsEveryAdapterOnce) {

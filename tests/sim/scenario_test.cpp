@@ -35,7 +35,7 @@ TEST(Scenario, ReadsEveryPart) {
         "faults": {"refuseLogin": true, "ignore": {"GetSiteList": 2}, "fail": {"reboot": true},
                    "dropRate": 0.25, "seed": 4000000000, "duplicates": 1, "dropRequestRate": 0.5,
                    "reorderRate": 0.1, "corruptRate": 0.2, "delayMs": {"GetLinkStatus": 1200},
-                   "impostorMac": "00:0C:43:26:60:99", "replay": true}
+                   "impostorMac": "00:0C:43:26:60:99", "replay": true, "answerPortLagMs": 250}
     })");
     ASSERT_EQ(load.error, QString());
     ASSERT_EQ(load.adapters.size(), 1);
@@ -65,6 +65,7 @@ TEST(Scenario, ReadsEveryPart) {
     ASSERT_TRUE(a.faults.impostor.has_value());
     EXPECT_EQ(sim::formatMac(*a.faults.impostor), QStringLiteral("00:0C:43:26:60:99"));
     EXPECT_TRUE(a.faults.replay);
+    EXPECT_EQ(a.faults.answerPortLagMs, 250);
 }
 
 TEST(Scenario, SeveralAdaptersAndThePasswordDefault) {
@@ -110,6 +111,7 @@ TEST(Scenario, RefusesMistakesWithWhereTheyAre) {
          "scenario.faults.delayMs.Login: expected 0 to 600000"},
         {R"({"faults": {"impostorMac": "nobody"}})", "scenario.faults.impostorMac"},
         {R"({"faults": {"replay": 1}})", "scenario.faults.replay"},
+        {R"({"faults": {"answerPortLagMs": -1}})", "scenario.faults.answerPortLagMs"},
         {R"({"adapters": []})", "at least one adapter"},
         {R"({"adapters": [{"mac": "00:00:00:00:00:01"}, {"mac": "00:00:00:00:00:01"}]})", "share the MAC"},
         {R"({"adapters": [{}], "extra": 1})", "unknown key \"extra\""},

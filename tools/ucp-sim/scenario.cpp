@@ -241,6 +241,7 @@ void readFaults(const QJsonObject& object, const QString& where, FaultPlan& faul
     reader.readInt(QStringLiteral("duplicates"), faults.duplicates, 0, 10);
     reader.readBool(QStringLiteral("replay"), faults.replay);
     reader.readInt(QStringLiteral("siteFlood"), faults.siteFlood, 0, 100000);
+    reader.readInt(QStringLiteral("answerPortLagMs"), faults.answerPortLagMs, 0, 60000);
     if (reader.has(QStringLiteral("impostorMac"))) {
         const auto mac = parseMac(object.value(QStringLiteral("impostorMac")).toString());
         if (!mac)

@@ -72,6 +72,7 @@ struct FaultPlan {
     std::optional<Mac> impostor; // a second adapter that answers every request as failed
     bool replay = false;         // each answer is preceded by the one sent before it
     int siteFlood = 0;           // weak made-up networks sent ahead of each survey answer
+    int answerPortLagMs = 0;     // requests on the answer port are read this much later (never scaled)
 };
 
 enum class AnswerAddressing { Sender, Broadcast };

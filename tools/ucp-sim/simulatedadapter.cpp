@@ -154,6 +154,22 @@ void SimulatedAdapter::stop() {
 
 void SimulatedAdapter::receive(DatagramEndpoint* endpoint, const QByteArray& datagram,
                                const QHostAddress& address, quint16 port) {
+    // An adapter that serves 5432 before its answer port: of two requests sent back to back to
+    // the two ports, the one to 5432 is read first.
+    const bool answerPort = endpoints_.size() > 1 && endpoint == endpoints_[1];
+    if (answerPort && scenario_.faults.answerPortLagMs > 0) {
+        clock_.singleShot(scenario_.faults.answerPortLagMs, this,
+                          [this, guard = QPointer<DatagramEndpoint>(endpoint), datagram, address, port] {
+                              if (guard)
+                                  read(guard, datagram, address, port);
+                          });
+        return;
+    }
+    read(endpoint, datagram, address, port);
+}
+
+void SimulatedAdapter::read(DatagramEndpoint* endpoint, const QByteArray& datagram,
+                            const QHostAddress& address, quint16 port) {
     const Decoded decoded = decode(datagram);
     const QString from = QStringLiteral("%1:%2").arg(address.toString()).arg(port);
     if (decoded.error != DecodeError::None) {

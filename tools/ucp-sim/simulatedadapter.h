@@ -66,6 +66,8 @@ private:
 
     void receive(DatagramEndpoint* endpoint, const QByteArray& datagram, const QHostAddress& address,
                  quint16 port);
+    void read(DatagramEndpoint* endpoint, const QByteArray& datagram, const QHostAddress& address,
+              quint16 port);
     void dispatch(const Request& request);
     bool hasSession(const Request& request);
     bool consumeIgnore(Command command);
