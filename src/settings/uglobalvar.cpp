@@ -360,9 +360,23 @@ public:
     QString Write(const QString& password) override { return store().write(key(), password); }
     QString Forget() override { return store().remove(key()); }
 
+    // One entry: the remember choice as '1' or '0', then the password.
+    std::optional<StagedPassword> ReadStaged() override {
+        const std::optional<QString> entry = store().read(stagedKey());
+        if (!entry || entry->isEmpty())
+            return std::nullopt;
+        return StagedPassword{entry->mid(1), entry->front() == QLatin1Char('1')};
+    }
+    QString WriteStaged(const StagedPassword& staged) override {
+        return store().write(stagedKey(),
+                             (staged.remember ? QStringLiteral("1") : QStringLiteral("0")) + staged.password);
+    }
+    QString ForgetStaged() override { return store().remove(stagedKey()); }
+
 private:
     static platform::CredentialStore store() { return platform::CredentialStore(AppSettings.CompanyName); }
     static QString key() { return AppSettings.ShortName + QStringLiteral("/PW"); }
+    static QString stagedKey() { return AppSettings.ShortName + QStringLiteral("/PW-staged"); }
 };
 
 std::unique_ptr<PasswordVault>& vaultSlot() {
@@ -398,4 +412,20 @@ void ForgetRememberedPassword() {
     const QString error = vault().Forget();
     if (!error.isEmpty())
         LogPrint("ForgetRememberedPassword: %s", error);
+}
+
+std::optional<StagedPassword> ReadStagedPassword() {
+    return vault().ReadStaged();
+}
+
+void WriteStagedPassword(const StagedPassword& staged) {
+    const QString error = vault().WriteStaged(staged);
+    if (!error.isEmpty())
+        LogPrint("WriteStagedPassword: %s", error);
+}
+
+void ForgetStagedPassword() {
+    const QString error = vault().ForgetStaged();
+    if (!error.isEmpty())
+        LogPrint("ForgetStagedPassword: %s", error);
 }
