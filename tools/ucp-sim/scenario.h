@@ -60,12 +60,10 @@ struct WpsBehaviour {
 
 struct FaultPlan {
     bool refuseLogin = false;
-    QMap<Command, int> ignore;        // the first N requests of a command get no answer
-    QMap<Command, int> fail;          // the next N answers report failure; negative: always
-    QMap<Command, int> delayMs;       // answers to a command go out this much later (never scaled)
-    QMap<Command, int> powerCutAfter; // after the next N answers to a command (negative: every
-                                      // one) the adapter loses power and restarts
-    double dropRate = 0.0;            // fraction of answer datagrams lost
+    QMap<Command, int> ignore;  // the first N requests of a command get no answer
+    QMap<Command, int> fail;    // the next N answers report failure; negative: always
+    QMap<Command, int> delayMs; // answers to a command go out this much later (never scaled)
+    double dropRate = 0.0;      // fraction of answer datagrams lost
     double dropRequestRate = 0.0;
     double reorderRate = 0.0;    // fraction of answer datagrams held back until the next one has gone
     double corruptRate = 0.0;    // fraction of answer datagrams with one byte changed
@@ -73,6 +71,9 @@ struct FaultPlan {
     int duplicates = 0;          // extra copies of every answer datagram
     std::optional<Mac> impostor; // a second adapter that answers every request as failed
     bool replay = false;         // each answer is preceded by the one sent before it
+    // After the next N requests of a command (negative: every one) the adapter loses power and
+    // starts again, as after a Reboot.
+    QMap<Command, int> powerCutAfter;
 };
 
 enum class AnswerAddressing { Sender, Broadcast };
