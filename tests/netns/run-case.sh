@@ -152,8 +152,8 @@ start_keyring() {
     command -v dbus-daemon >/dev/null 2>&1 || skip "dbus-daemon is not installed"
     command -v gnome-keyring-daemon >/dev/null 2>&1 || skip "gnome-keyring-daemon is not installed"
     mkdir -p "$WORK/home"
-    KEYRING_BUS=$(ip netns exec "$TAG-client" env HOME="$WORK/home" dbus-daemon --session --fork --print-address=1 |
-        head -n 1)
+    KEYRING_BUS=$(ip netns exec "$TAG-client" env HOME="$WORK/home" dbus-daemon --session --fork \
+        --address="unix:path=$WORK/bus" --print-address=1 | head -n 1)
     [ -n "$KEYRING_BUS" ] || fail "no session bus"
     printf test | ip netns exec "$TAG-client" env HOME="$WORK/home" DBUS_SESSION_BUS_ADDRESS="$KEYRING_BUS" \
         gnome-keyring-daemon --replace --unlock --components=secrets --daemonize >/dev/null ||
