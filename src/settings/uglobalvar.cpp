@@ -402,16 +402,20 @@ QString ReadRememberedPassword() {
     return remembered ? *remembered : AppSettings.FactoryPassword;
 }
 
-void WriteRememberedPassword(const QString& password) {
-    const QString error = vault().Write(password);
+namespace {
+// Store failures are logged and otherwise ignored; the error text carries no secret.
+void LogStoreFailure(const char* operation, const QString& error) {
     if (!error.isEmpty())
-        LogPrint("WriteRememberedPassword: %s", error);
+        LogPrint("%s: %s", operation, error);
+}
+} // namespace
+
+void WriteRememberedPassword(const QString& password) {
+    LogStoreFailure("WriteRememberedPassword", vault().Write(password));
 }
 
 void ForgetRememberedPassword() {
-    const QString error = vault().Forget();
-    if (!error.isEmpty())
-        LogPrint("ForgetRememberedPassword: %s", error);
+    LogStoreFailure("ForgetRememberedPassword", vault().Forget());
 }
 
 std::optional<StagedPassword> ReadStagedPassword() {
@@ -419,13 +423,9 @@ std::optional<StagedPassword> ReadStagedPassword() {
 }
 
 void WriteStagedPassword(const StagedPassword& staged) {
-    const QString error = vault().WriteStaged(staged);
-    if (!error.isEmpty())
-        LogPrint("WriteStagedPassword: %s", error);
+    LogStoreFailure("WriteStagedPassword", vault().WriteStaged(staged));
 }
 
 void ForgetStagedPassword() {
-    const QString error = vault().ForgetStaged();
-    if (!error.isEmpty())
-        LogPrint("ForgetStagedPassword: %s", error);
+    LogStoreFailure("ForgetStagedPassword", vault().ForgetStaged());
 }
