@@ -146,6 +146,11 @@ void TUCP::PostPasswordToRemember() {
     clock_.singleShot(0, this, [this, password] { emit passwordToRemember(password); });
 }
 
+void TUCP::PostPasswordStaged() {
+    const StagedPassword staged{NewPassword, RememberPassword};
+    clock_.singleShot(0, this, [this, staged] { emit passwordStaged(staged); });
+}
+
 // ---- Requests -------------------------------------------------------------------------------
 
 void TUCP::Login(bool reset, int timeout, bool forgetPeer) {
@@ -533,6 +538,7 @@ void TUCP::ProcCmdChangePassword(const ucp::Packet& packet) {
     if (result == TASK_RESULT_SUCCESS) {
         Console(QStringLiteral("ProcCmdChangePassword: ChangePassword success"));
         PasswordChangeAccepted = true;
+        PostPasswordStaged();
     } else {
         Console(QStringLiteral("ProcCmdChangePassword: ChangePassword fail"));
     }

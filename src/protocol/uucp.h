@@ -84,6 +84,9 @@ signals:
     // Posted like the outcomes and ahead of the outcome that follows it; the engine never
     // touches the credential store itself.
     void passwordToRemember(std::optional<QString> password);
+    // The adapter accepted a new password; it applies it only at its next restart, whatever
+    // becomes of the rest of the run. Posted the same way; the dispatcher keeps it.
+    void passwordStaged(StagedPassword staged);
 
 private:
     // Endpoint and sending.
@@ -99,6 +102,7 @@ private:
                       const ucp::SecretRanges& secrets = {});
     void Post(int message, int wParam, int lParam);
     void PostPasswordToRemember();
+    void PostPasswordStaged();
     int TopCommand() const { return pending_.empty() ? 0 : pending_.back(); }
     void TimerProcTimeOutOnTimer1();
     void StartRelogin();

@@ -360,9 +360,23 @@ public:
     QString Write(const QString& password) override { return store().write(key(), password); }
     QString Forget() override { return store().remove(key()); }
 
+    // One entry: the remember choice as '1' or '0', then the password.
+    std::optional<StagedPassword> ReadStaged() override {
+        const std::optional<QString> entry = store().read(stagedKey());
+        if (!entry || entry->isEmpty())
+            return std::nullopt;
+        return StagedPassword{entry->mid(1), entry->front() == QLatin1Char('1')};
+    }
+    QString WriteStaged(const StagedPassword& staged) override {
+        return store().write(stagedKey(),
+                             (staged.remember ? QStringLiteral("1") : QStringLiteral("0")) + staged.password);
+    }
+    QString ForgetStaged() override { return store().remove(stagedKey()); }
+
 private:
     static platform::CredentialStore store() { return platform::CredentialStore(AppSettings.CompanyName); }
     static QString key() { return AppSettings.ShortName + QStringLiteral("/PW"); }
+    static QString stagedKey() { return AppSettings.ShortName + QStringLiteral("/PW-staged"); }
 };
 
 std::unique_ptr<PasswordVault>& vaultSlot() {
@@ -388,14 +402,30 @@ QString ReadRememberedPassword() {
     return remembered ? *remembered : AppSettings.FactoryPassword;
 }
 
-void WriteRememberedPassword(const QString& password) {
-    const QString error = vault().Write(password);
+namespace {
+// Store failures are logged and otherwise ignored; the error text carries no secret.
+void LogStoreFailure(const char* operation, const QString& error) {
     if (!error.isEmpty())
-        LogPrint("WriteRememberedPassword: %s", error);
+        LogPrint("%s: %s", operation, error);
+}
+} // namespace
+
+void WriteRememberedPassword(const QString& password) {
+    LogStoreFailure("WriteRememberedPassword", vault().Write(password));
 }
 
 void ForgetRememberedPassword() {
-    const QString error = vault().Forget();
-    if (!error.isEmpty())
-        LogPrint("ForgetRememberedPassword: %s", error);
+    LogStoreFailure("ForgetRememberedPassword", vault().Forget());
+}
+
+std::optional<StagedPassword> ReadStagedPassword() {
+    return vault().ReadStaged();
+}
+
+void WriteStagedPassword(const StagedPassword& staged) {
+    LogStoreFailure("WriteStagedPassword", vault().WriteStaged(staged));
+}
+
+void ForgetStagedPassword() {
+    LogStoreFailure("ForgetStagedPassword", vault().ForgetStaged());
 }

@@ -205,9 +205,14 @@ TEST_F(Navigation, PagesNoTransitionReachesAreBuiltAndHidden) {
 
 class Login : public Navigation {};
 
+// The factory password is tried silently before the prompt: this adapter has another one.
 TEST_F(Login, WrongPasswordPromptsThenWarnsThenPromptsAgain) {
     vault->stored = QStringLiteral("wrong");
     window.reset();
+    adapter.reset();
+    sim::AdapterScenario scenario = sim::defaultScenario();
+    scenario.password = QStringLiteral("adm1n");
+    startAdapter(scenario);
     openWindow();
     walkToLastInstruction();
     dialogs.typedPasswords = {QStringLiteral("still wrong")};
@@ -218,10 +223,10 @@ TEST_F(Login, WrongPasswordPromptsThenWarnsThenPromptsAgain) {
     EXPECT_EQ(dialogs.warnings, QList<int>{2});
     EXPECT_EQ(page(), "TFrameInstruction") << "a failed login leaves the page as it is";
 
-    dialogs.typedPasswords = {QStringLiteral("pelto")};
+    dialogs.typedPasswords = {QStringLiteral("adm1n")};
     click(MainButton::BtnNext);
-    EXPECT_EQ(page(), "TFrameNewPw");
-    EXPECT_EQ(LoginPassword, "pelto");
+    EXPECT_EQ(page(), "TFrameConnectMethod");
+    EXPECT_EQ(LoginPassword, "adm1n");
 }
 
 TEST_F(Login, RefusedLoginWarnsOnceWithoutAPrompt) {

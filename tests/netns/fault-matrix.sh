@@ -125,6 +125,16 @@ two-port    wep    0 $LINK_UP \"Attic\"
 two-port    pbc    0 $LINK_UP \"HomeNet\"
 "
 # ---- end of two-port
+# ---- The password left staged: the configuration fails after the adapter took the new
+# password, and the adapter loses power right after. A second `ucp -v login`, with no password
+# named, gets in with the staged one; a third with it as the remembered one. Both share a private
+# credential store in the client's namespace.
+FAULTS[staged]='.faults = {fail: {SetConfiguration: true}, powerCutAfter: {SetConfiguration: 1}}'
+LIMITS[staged]=60
+MATRIX+="
+staged      staged 0 logged in with the staged password
+"
+# ---- end of the staged password
 
 ONLY=("$@")
 OUT=$(mktemp -d)
@@ -141,7 +151,7 @@ wanted() {
 # runs get theirs first.
 declare -A PIDS
 NAMES=()
-for first in pbc wpa wep survey login; do
+for first in pbc wpa wep staged survey login; do
     while read -r fault run status message; do
         [ -n "$fault" ] && [ "$run" = "$first" ] && wanted "$fault" || continue
         name="$fault-$run"

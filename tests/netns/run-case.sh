@@ -133,18 +133,33 @@ secret_file() {
 }
 
 # Runs ucp in the client namespace within LIMIT seconds; sets OUTPUT (stdout), ERRORS (stderr)
-# and STATUS. The credential store is left out of reach: these runs name their passwords.
+# and STATUS. The credential store is left out of reach (these runs name their passwords) unless
+# start_keyring gave the namespace one.
 run_ucp() {
     local limit=$1
     shift
     [ -n "$UCP" ] || skip "no ucp given"
-    OUTPUT=$(ip netns exec "$TAG-client" env -u DBUS_SESSION_BUS_ADDRESS timeout "$limit" "$UCP" "$@" \
-        2>"$WORK/ucp.err")
+    OUTPUT=$(ip netns exec "$TAG-client" env -u DBUS_SESSION_BUS_ADDRESS ${KEYRING_BUS:+HOME="$WORK/home" \
+        DBUS_SESSION_BUS_ADDRESS="$KEYRING_BUS"} timeout "$limit" "$UCP" "$@" 2>"$WORK/ucp.err")
     STATUS=$?
     ERRORS=$(cat "$WORK/ucp.err")
     { echo "== ucp $*"; cat "$WORK/ucp.err"; } >>"$WORK/ucp.log"
     echo "ucp $*: exit $STATUS"
     echo "$OUTPUT"
+}
+
+# A private session bus and Secret Service in the client namespace, for the ucp runs that follow;
+# both die with the namespace.
+start_keyring() {
+    command -v dbus-daemon >/dev/null 2>&1 || skip "dbus-daemon is not installed"
+    command -v gnome-keyring-daemon >/dev/null 2>&1 || skip "gnome-keyring-daemon is not installed"
+    mkdir -p "$WORK/home"
+    KEYRING_BUS=$(ip netns exec "$TAG-client" env HOME="$WORK/home" dbus-daemon --session --fork \
+        --address="unix:path=$WORK/bus" --print-address=1 | head -n 1)
+    [ -n "$KEYRING_BUS" ] || fail "no session bus"
+    printf test | ip netns exec "$TAG-client" env HOME="$WORK/home" DBUS_SESSION_BUS_ADDRESS="$KEYRING_BUS" \
+        gnome-keyring-daemon --replace --unlock --components=secrets --daemonize >/dev/null ||
+        fail "no Secret Service"
 }
 
 expect_errors() {
@@ -233,6 +248,25 @@ fault)
     wep) run_ucp "$FAULT_LIMIT" configure --ssid Attic --security wep128 \
         --wep-key-file "$(secret_file key EE62A086E715F5ED69A4452179)" --password-file "$pw" ;;
     pbc) run_ucp "$FAULT_LIMIT" wps pbc --password-file "$pw" ;;
+    staged)
+        start_keyring
+        run_ucp 30 configure --ssid HomeNet --security wpa2 --psk-file "$(secret_file psk 'correct horse')" \
+            --new-password-file "$(secret_file new n3w-secret)" --remember --password-file "$pw"
+        expect_status 1
+        expect_errors "the adapter reported a failure"
+        for _ in $(seq 100); do grep -qF 'new password in effect' "$WORK/sim-adapter.log" && break; sleep 0.2; done
+        expect_sim_log adapter 'power cut'
+        expect_sim_log adapter 'new password in effect'
+        run_ucp 30 -v login
+        expect_status 0
+        expect_errors 'logged in with the staged password'
+        STAGED_ERRORS=$ERRORS
+        run_ucp 30 -v login
+        expect_status 0
+        expect_errors 'logged in with the remembered password'
+        grep -qF n3w-secret "$WORK/ucp.log" && fail "a password was shown"
+        ERRORS=$STAGED_ERRORS
+        ;;
     *) fail "unknown run $FAULT_RUN" ;;
     esac
     echo "$ERRORS" | tail -n 3

@@ -45,4 +45,27 @@ TEST_F(RememberedPasswordTest, SecretServiceRoundTrip) {
     EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("pelto"));
 }
 
+// The staged password has a key of its own: it and the remembered one come and go apart, and the
+// remember choice travels with it (passwords that begin like the stored choice included).
+TEST_F(RememberedPasswordTest, StagedPasswordBesideTheRememberedOne) {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "no session bus: run through scripts/test";
+    const QString shortName = QStringLiteral("T") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    load("[Product]\nShortName=" + shortName.toLatin1() + "\n");
+
+    EXPECT_FALSE(ReadStagedPassword());
+    WriteRememberedPassword(QStringLiteral("old"));
+    for (const StagedPassword& staged :
+         {StagedPassword{QStringLiteral("1st"), false}, StagedPassword{QStringLiteral("0pen"), true},
+          StagedPassword{{}, true}}) {
+        WriteStagedPassword(staged);
+        EXPECT_EQ(ReadStagedPassword(), staged);
+    }
+    EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("old"));
+    ForgetRememberedPassword();
+    EXPECT_TRUE(ReadStagedPassword());
+    ForgetStagedPassword();
+    EXPECT_FALSE(ReadStagedPassword());
+}
+
 } // namespace

@@ -215,6 +215,32 @@ TEST_F(AdapterTest, PasswordChangeTakesEffectAtTheFollowingReboot) {
     EXPECT_EQ(bench.linkStatus("n3w-pass"), std::make_tuple(1, 82, QByteArray("HomeNet")));
 }
 
+// A power cut is a restart too: what was staged before it takes effect, even when the
+// configuration that followed the password change failed.
+TEST_F(AdapterTest, PowerCutAfterAFailedConfigurationAppliesTheStagedPassword) {
+    auto s = baseScenario();
+    s.faults.fail[sim::Command::SetConfiguration] = -1;
+    s.faults.powerCutAfter[sim::Command::SetConfiguration] = 1;
+    bench.start(s);
+    ASSERT_TRUE(bench.login());
+    ASSERT_EQ(bench.exchange(5, 4, passwordBlock("n3w-pass")).size(), 1);
+    const QList<Answer> refused = bench.exchange(6, 5, wpaConfig("HomeNet", "correct horse"));
+    ASSERT_EQ(refused.size(), 1) << "answered before the power goes";
+    EXPECT_EQ(refused[0].clear("pelto").toHex(), "01");
+    EXPECT_EQ(bench.adapterPhase(), sim::SimulatedAdapter::Phase::Rebooting);
+    EXPECT_FALSE(bench.login("pelto")) << "silent while it starts again";
+
+    bench.clock.advance(10000);
+    EXPECT_FALSE(bench.login("pelto"));
+    ASSERT_TRUE(bench.login("n3w-pass"));
+    EXPECT_EQ(bench.exchange(6, 4, wpaConfig("HomeNet", "correct horse"), "n3w-pass").size(), 1);
+    EXPECT_EQ(bench.adapterPhase(), sim::SimulatedAdapter::Phase::Running) << "one power cut only";
+
+    bench.adapter().powerCut(); // by hand, with nothing staged: the password stays
+    bench.clock.advance(10000);
+    EXPECT_TRUE(bench.login("n3w-pass"));
+}
+
 TEST_F(AdapterTest, TimeScaleShortensItsOwnDelays) {
     bench.start(baseScenario(), 0.1);
     ASSERT_TRUE(bench.login());

@@ -68,6 +68,15 @@ TEST(Scenario, ReadsEveryPart) {
     EXPECT_EQ(a.faults.answerPortLagMs, 250);
 }
 
+TEST(Scenario, PowerCutsAfterACommand) {
+    const auto load = parse(R"({"faults": {"powerCutAfter": {"SetConfiguration": 1, "Reboot": true}}})");
+    ASSERT_EQ(load.error, QString());
+    const sim::FaultPlan& faults = load.adapters[0].faults;
+    EXPECT_EQ(faults.powerCutAfter.value(sim::Command::SetConfiguration), 1);
+    EXPECT_EQ(faults.powerCutAfter.value(sim::Command::Reboot), -1);
+    EXPECT_NE(parse(R"({"faults": {"powerCutAfter": {"SetConfig": 1}}})").error, QString());
+}
+
 TEST(Scenario, SeveralAdaptersAndThePasswordDefault) {
     const auto load = parse(R"({"adapters": [{"mac": "00:00:00:00:00:01"}, {"mac": "00:00:00:00:00:02"}]})");
     ASSERT_EQ(load.error, QString());

@@ -123,6 +123,7 @@ public:
     }
 
     sim::SimulatedAdapter::Phase adapterPhase() const { return adapters_.back()->phase(); }
+    sim::SimulatedAdapter& adapter() { return *adapters_.back(); }
 
     ManualClock clock;
     MemoryNetwork network{clock};

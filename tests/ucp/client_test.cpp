@@ -152,6 +152,46 @@ TEST_F(UcpClientTest, FailedLoginsEndWithoutAPrompt) {
     }
 }
 
+// No password named: the stored one, then the staged one, then the factory one, and the log
+// says which got in (never the password). A named password is the only one tried.
+TEST_F(UcpClientTest, StoredPasswordsAreTriedInTurnAndTheWinnerIsNamed) {
+    using Origin = UcpClient::PasswordOrigin;
+    const struct {
+        const char* name;
+        const char* adapterHas;
+        const char* inUse;
+        Origin origin;
+        int result;
+        const char* said;
+    } cases[] = {
+        {"the staged one", "n3w-secret", "rem3mbered", Origin::Stored, 0,
+         "logged in with the staged password"},
+        {"the factory one", "pelto", "rem3mbered", Origin::Stored, 0, "logged in with the factory password"},
+        {"the remembered one", "rem3mbered", "rem3mbered", Origin::Stored, 0,
+         "logged in with the remembered password"},
+        {"a named one only", "n3w-secret", "pelto", Origin::Given, TASK_RESULT_NO_ANSWER, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        QStringList log;
+        DebugLog::SetObserver(
+            [&log](std::string_view line) { log << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        vault->WriteStaged({QStringLiteral("n3w-secret"), false});
+        auto scenario = homeScenario();
+        scenario.password = QString::fromLatin1(c.adapterHas);
+        startAdapter(scenario);
+        client->Prepare(Secret(QString::fromLatin1(c.inUse)), c.origin);
+        EXPECT_EQ(client->Login(std::nullopt).result, c.result);
+        DebugLog::SetObserver(nullptr);
+        if (c.said) {
+            EXPECT_EQ(log.filter(QLatin1String(c.said)).size(), 1);
+        }
+        EXPECT_TRUE(log.filter(QStringLiteral("n3w-secret")).isEmpty());
+    }
+}
+
 TEST_F(UcpClientTest, TargetAddressesOneAdapter) {
     auto den = homeScenario();
     auto attic = homeScenario();

@@ -255,7 +255,8 @@ void readFaults(const QJsonObject& object, const QString& where, FaultPlan& faul
         bool always;
     } maps[] = {{QStringLiteral("ignore"), faults.ignore, 1000000, true},
                 {QStringLiteral("fail"), faults.fail, 1000000, true},
-                {QStringLiteral("delayMs"), faults.delayMs, 600000, false}};
+                {QStringLiteral("delayMs"), faults.delayMs, 600000, false},
+                {QStringLiteral("powerCutAfter"), faults.powerCutAfter, 1000000, true}};
     for (const auto& map : maps) {
         if (!reader.has(map.key))
             continue;

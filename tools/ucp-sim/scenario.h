@@ -73,6 +73,9 @@ struct FaultPlan {
     bool replay = false;         // each answer is preceded by the one sent before it
     int siteFlood = 0;           // weak made-up networks sent ahead of each survey answer
     int answerPortLagMs = 0;     // requests on the answer port are read this much later (never scaled)
+    // After the next N requests of a command (negative: every one) the adapter loses power and
+    // starts again, as after a Reboot.
+    QMap<Command, int> powerCutAfter;
 };
 
 enum class AnswerAddressing { Sender, Broadcast };

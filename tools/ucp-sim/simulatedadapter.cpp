@@ -111,6 +111,7 @@ SimulatedAdapter::SimulatedAdapter(AdapterScenario scenario, DatagramNetwork& ne
     active_ = staged_ = scenario_.configuration;
     ignoresLeft_ = scenario_.faults.ignore;
     failuresLeft_ = scenario_.faults.fail;
+    powerCutsLeft_ = scenario_.faults.powerCutAfter;
 }
 
 bool SimulatedAdapter::start() {
@@ -206,6 +207,8 @@ void SimulatedAdapter::read(DatagramEndpoint* endpoint, const QByteArray& datagr
                                ? request.packet.payload
                                : cipher(request.packet.payload, password_, options_.defaultCipherKey);
     dispatch(request);
+    if (phase_ == Phase::Running && consumePowerCut(Command(request.packet.command)))
+        powerCut();
 }
 
 void SimulatedAdapter::dispatch(const Request& request) {
@@ -263,6 +266,15 @@ bool SimulatedAdapter::consumeFailure(Command command) {
     if (*it > 0)
         --*it;
     log(QStringLiteral("   answered as failed (fault)"));
+    return true;
+}
+
+bool SimulatedAdapter::consumePowerCut(Command command) {
+    auto it = powerCutsLeft_.find(command);
+    if (it == powerCutsLeft_.end() || *it == 0)
+        return false;
+    if (*it > 0)
+        --*it;
     return true;
 }
 
@@ -527,6 +539,13 @@ QList<QByteArray> SimulatedAdapter::surveyAnswers(bool empty) const {
 }
 
 // ---- Phases ---------------------------------------------------------------------------------
+
+void SimulatedAdapter::powerCut() {
+    if (phase_ == Phase::Stopped || phase_ == Phase::Rebooting)
+        return;
+    log(QStringLiteral("power cut (fault)"));
+    beginReboot();
+}
 
 void SimulatedAdapter::beginReboot() {
     phase_ = Phase::Rebooting;

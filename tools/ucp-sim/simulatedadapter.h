@@ -40,6 +40,10 @@ public:
     const AdapterScenario& scenario() const { return scenario_; }
     Phase phase() const { return phase_; }
 
+    // A power cut: the session is lost and the adapter starts again as after a Reboot, so what it
+    // staged takes effect. Nothing happens while it is stopped or already restarting.
+    void powerCut();
+
     // What the adapter holds: the password and configuration in effect and those staged for the
     // next restart. Secrets are in clear: this is for tests that check what a client stored.
     QJsonObject storedState() const;
@@ -72,6 +76,7 @@ private:
     bool hasSession(const Request& request);
     bool consumeIgnore(Command command);
     bool consumeFailure(Command command);
+    bool consumePowerCut(Command command);
 
     void onLogin(const Request& request);
     void onLogout(const Request& request);
@@ -126,6 +131,7 @@ private:
 
     QMap<Command, int> ignoresLeft_;
     QMap<Command, int> failuresLeft_;
+    QMap<Command, int> powerCutsLeft_;
     QRandomGenerator random_;
     QByteArray lastAnswer_;                                    // what a replay sends again
     std::optional<std::pair<Request, QByteArray>> heldAnswer_; // reordered: waits for the next

@@ -107,9 +107,11 @@ UcpClient::UcpClient(ProtocolClock& clock, DatagramNetwork& network,
 
 UcpClient::~UcpClient() = default;
 
-void UcpClient::Prepare(const Secret& loginPassword) {
+void UcpClient::Prepare(const Secret& loginPassword, PasswordOrigin origin) {
     startMs_ = clock_.nowMs();
     LoginPassword = loginPassword.reveal();
+    origin_ = origin;
+    dispatcher_->SetTryStoredPasswords(origin == PasswordOrigin::Stored);
     LocalMAC = dispatcher_->AddressLookup().FindLocalMAC();
 }
 
@@ -141,9 +143,28 @@ int UcpClient::LogIn(Target target) {
     refused_ = false;
     const bool loggedIn = dispatcher_->EnsureLoggedIn(target);
     WatchEngine();
-    if (loggedIn)
+    if (loggedIn) {
+        LogPrint("ucp: logged in with %s", LoginSourceText());
         return TASK_RESULT_SUCCESS;
+    }
     return refused_ ? TASK_RESULT_REFUSED : TASK_RESULT_NO_ANSWER;
+}
+
+// Which password worked, never the password.
+QString UcpClient::LoginSourceText() const {
+    switch (dispatcher_->LastLoginSource()) {
+    case TFormUDP::LoginSource::Staged:
+        return QStringLiteral("the staged password");
+    case TFormUDP::LoginSource::Factory:
+        return QStringLiteral("the factory password");
+    case TFormUDP::LoginSource::Typed:
+    case TFormUDP::LoginSource::InUse:
+        break;
+    }
+    if (origin_ == PasswordOrigin::Given)
+        return QStringLiteral("the given password");
+    return LoginPassword == AppSettings.FactoryPassword ? QStringLiteral("the factory password")
+                                                        : QStringLiteral("the remembered password");
 }
 
 // As the main window does after the login, with the new-password page's answer; a new password

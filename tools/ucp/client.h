@@ -49,8 +49,12 @@ public:
     // Data a person needs before the command ends (the WPS PIN).
     void SetAnnounceSink(LineSink sink) { announce_ = std::move(sink); }
 
-    // The dispatcher's start-up with the chosen password in place of the remembered one.
-    void Prepare(const Secret& loginPassword);
+    // Where the login password came from: named by the user (a file, the environment), or taken
+    // from the store (the remembered one, else the factory password).
+    enum class PasswordOrigin { Given, Stored };
+    // The dispatcher's start-up with the chosen password in place of the remembered one. A stored
+    // one is followed, when it gets no answer, by the staged and the factory password.
+    void Prepare(const Secret& loginPassword, PasswordOrigin origin = PasswordOrigin::Given);
     // Whether a password change replaces the remembered password (the new-password page's
     // "remember" box); off, a login with the factory password forgets it, as the wizard does.
     void SetRememberPassword(bool remember) { remember_ = remember; }
@@ -69,6 +73,7 @@ public:
 
 private:
     int LogIn(Target target);
+    QString LoginSourceText() const;
     int EnableWPS();
     void SetPasswords(const std::optional<Secret>& newPassword);
     void WatchEngine();
@@ -84,6 +89,7 @@ private:
     TFormUDP* dispatcher_;
     TMainRouting* routing_;
     bool remember_ = false;
+    PasswordOrigin origin_ = PasswordOrigin::Given;
     LineSink progress_;
     LineSink diagnostic_;
     LineSink announce_;

@@ -194,11 +194,11 @@ PasswordChoice ChooseLoginPassword(const UcpArguments& arguments, const FileSour
                                    const std::function<QString()>& remembered) {
     if (!arguments.passwordFile.isEmpty()) {
         SecretRead read = ReadSecretFile(files, arguments.passwordFile, QStringLiteral("the password"));
-        return {std::move(read.secret), read.error};
+        return {std::move(read.secret), read.error, true};
     }
     if (const auto fromEnvironment = environment())
-        return {Secret(QString::fromLatin1(*fromEnvironment)), {}};
-    return {Secret(remembered()), {}};
+        return {Secret(QString::fromLatin1(*fromEnvironment)), {}, true};
+    return {Secret(remembered()), {}, false};
 }
 
 NewPasswordRead ReadNewPassword(const UcpArguments& arguments, const FileSource& files) {

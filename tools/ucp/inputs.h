@@ -32,6 +32,7 @@ SecretRead ReadSecretFile(const FileSource& files, const QString& path, const QS
 struct PasswordChoice {
     std::optional<Secret> password;
     InputError error;
+    bool given = false; // from the file or the environment, not from the store
 };
 // The login password: --password-file, else UCP_PASSWORD, else the remembered password (which
 // is the factory password when nothing is remembered).

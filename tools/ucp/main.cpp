@@ -80,12 +80,14 @@ int main(int argc, char** argv) {
     // Every input is read and checked before anything is sent.
     const FileSource files = SystemFiles();
     Secret password(AppSettings.FactoryPassword);
+    auto origin = UcpClient::PasswordOrigin::Stored;
     if (a.command != UcpCommand::Discover) {
         PasswordChoice choice =
             ChooseLoginPassword(a, files, passwordFromEnvironment, ReadRememberedPassword);
         if (!choice.password)
             return out.UsageError(choice.error.text, choice.error.messageKey, kExitUsage);
         password = std::move(*choice.password);
+        origin = choice.given ? UcpClient::PasswordOrigin::Given : UcpClient::PasswordOrigin::Stored;
     }
     const NewPasswordRead newPassword = ReadNewPassword(a, files);
     if (newPassword.failed())
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
         client.SetProgressSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });
     client.SetDiagnosticSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });
     client.SetAnnounceSink([&out](const QString& line) { out.Announce(line); });
-    client.Prepare(password);
+    client.Prepare(password, origin);
     client.SetRememberPassword(a.remember);
     // Interrupted mid-run: leave the adapter logged out rather than holding its session. The
     // Logout datagram is handed to the kernel at once; the runs' nested loops are not unwound.

@@ -6,6 +6,8 @@
 #include "protocol/uucp.h"
 #include "settings/udebug.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kLoginTimeout = 1500;
 constexpr int kDiscoverTimeout = 3000;
@@ -48,6 +50,7 @@ TUCP& TFormUDP::EnsureEngine() {
         engine_->SetConsole([this](const QString& line) { LogLine(line); });
         connect(engine_, &TUCP::posted, this, &TFormUDP::WndProc);
         connect(engine_, &TUCP::passwordToRemember, this, &TFormUDP::KeepRememberedPassword);
+        connect(engine_, &TUCP::passwordStaged, this, &TFormUDP::KeepStagedPassword);
     }
     return *engine_;
 }
@@ -142,6 +145,44 @@ bool TFormUDP::RunWPSWait() {
     return RunProgressTask(TASK_PROG_WPS_WAIT) != -1;
 }
 
+// The passwords worth one silent attempt before the user is asked: the one in use (at start the
+// remembered one), the staged one, the factory password; each only once.
+QList<TFormUDP::PasswordAttempt> TFormUDP::PasswordsToTry() const {
+    QList<PasswordAttempt> attempts{{LoginPassword, LoginSource::InUse}};
+    if (!tryStoredPasswords_)
+        return attempts;
+    const auto add = [&attempts](const QString& password, LoginSource source) {
+        const bool tried =
+            std::any_of(attempts.cbegin(), attempts.cend(),
+                        [&password](const PasswordAttempt& a) { return a.password == password; });
+        if (!tried)
+            attempts.append({password, source});
+    };
+    if (const std::optional<StagedPassword> staged = ReadStagedPassword())
+        add(staged->password, LoginSource::Staged);
+    add(AppSettings.FactoryPassword, LoginSource::Factory);
+    return attempts;
+}
+
+// One login run per password; the result of the last one, the password in use left as it was
+// when none answered (so that the prompt shows it).
+int TFormUDP::TryPasswords(const QList<PasswordAttempt>& attempts) {
+    const QString inUse = LoginPassword;
+    int result = TASK_RESULT_NO_ANSWER;
+    for (const PasswordAttempt& attempt : attempts) {
+        LoginPassword = attempt.password;
+        result = RunProgressTask(TASK_PROG_LOGIN);
+        if (result == TASK_RESULT_SUCCESS) {
+            lastLoginSource_ = attempt.source;
+            return result;
+        }
+        if (result != TASK_RESULT_NO_ANSWER)
+            break; // refused, or another run is going
+    }
+    LoginPassword = inUse;
+    return result;
+}
+
 bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
     if (loggedIn_)
         return true;
@@ -149,9 +190,12 @@ bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
         return false;
     TargetMAC = mac.value_or(kAnyMAC);
     bool firstTry = true;
+    bool typed = false;
     for (;;) {
-        const int result = RunProgressTask(TASK_PROG_LOGIN);
+        const int result = typed ? RunProgressTask(TASK_PROG_LOGIN) : TryPasswords(PasswordsToTry());
         if (result == 0) {
+            if (typed)
+                lastLoginSource_ = LoginSource::Typed;
             loggedIn_ = true;
             return true;
         }
@@ -164,15 +208,17 @@ bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
             return false;
         if (firstTry) {
             firstTry = false;
-            const std::optional<QString> typed =
+            const std::optional<QString> entered =
                 hooks_.promptPassword ? hooks_.promptPassword(LoginPassword) : std::nullopt;
-            if (!typed)
+            if (!entered)
                 return false;
-            LoginPassword = *typed;
+            LoginPassword = *entered;
+            typed = true;
         } else {
             if (!hooks_.showWarning || hooks_.showWarning(2) != 1)
                 return false;
             firstTry = true;
+            typed = false;
         }
     }
 }
@@ -213,6 +259,24 @@ void TFormUDP::KeepRememberedPassword(const std::optional<QString>& password) {
         ForgetRememberedPassword();
 }
 
+void TFormUDP::KeepStagedPassword(const StagedPassword& staged) {
+    WriteStagedPassword(staged);
+}
+
+// A login shows which password the adapter has in effect, not what it still holds staged: a
+// login with the staged password settles it (it becomes the remembered one when the user chose
+// to remember it, and is no longer staged); a login with any other password leaves it staged,
+// since the adapter applies it at its next restart. A later accepted password change replaces it.
+void TFormUDP::SettleStagedPassword(const QString& working) {
+    const std::optional<StagedPassword> staged = ReadStagedPassword();
+    if (!staged || staged->password != working)
+        return;
+    LogPrint("TFormUDP: the staged password is in effect");
+    if (staged->remember)
+        WriteRememberedPassword(staged->password);
+    ForgetStagedPassword();
+}
+
 void TFormUDP::WndProc(int message, int wParam, int lParam) {
     if (message == UM_LINK_STATUS) {
         if (WPSTimerOn()) {
@@ -231,6 +295,8 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
     switch (wParam) {
     case TASK_PROG_LOGIN:
         LogPrint("TFormUDP::WndProc TASK_PROG_LOGIN");
+        if (lParam == TASK_RESULT_SUCCESS)
+            SettleStagedPassword(LoginPassword);
         if (currentOperation_ == TASK_PROG_LOGIN)
             EndOrPost(TASK_PROG_LOGIN, lParam);
         break;

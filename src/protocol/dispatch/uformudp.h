@@ -67,7 +67,14 @@ public:
     bool RunWPSWait();
     // Runs any progress task and returns its result (-1 when a run is already going).
     int RunProgressTask(int task);
+    // Logs in with the password in use, then the staged one, then the factory password, then
+    // asks the user (the login dialog, then the no-adapter warning).
     bool EnsureLoggedIn(std::optional<MacAddress> mac = std::nullopt);
+    // Which password the last login procedure got in with.
+    enum class LoginSource { InUse, Staged, Factory, Typed };
+    LoginSource LastLoginSource() const { return lastLoginSource_; }
+    // Off: only the password in use is tried (one the user named).
+    void SetTryStoredPasswords(bool on) { tryStoredPasswords_ = on; }
 
     // ---- WPS watch.
     void StartWPSWatch();
@@ -117,7 +124,15 @@ private:
     void PostLinkStatus();
     void EndOrPost(int operation, int result);
     bool RunningAnotherTask(int task) const;
+    struct PasswordAttempt {
+        QString password;
+        LoginSource source;
+    };
+    QList<PasswordAttempt> PasswordsToTry() const;
+    int TryPasswords(const QList<PasswordAttempt>& attempts);
     void KeepRememberedPassword(const std::optional<QString>& password);
+    void KeepStagedPassword(const StagedPassword& staged);
+    void SettleStagedPassword(const QString& working);
     void TimerWPSTimer();
 
     ProtocolClock& clock_;
@@ -139,4 +154,6 @@ private:
     bool wpsRestartUnseen_ = false;
     QByteArray cipherBuffer_;
     bool hasCipherBuffer_ = false;
+    bool tryStoredPasswords_ = true;
+    LoginSource lastLoginSource_ = LoginSource::InUse;
 };
