@@ -742,7 +742,7 @@ TEST_F(EngineTest, DatagramsFailingTheChecksAreDroppedSilentlyAndCounted) {
     EXPECT_TRUE(logged.isEmpty()) << logged.join('|').toStdString();
     EXPECT_EQ(engine->CopySiteList(nullptr), 0);
 
-    engine->ProcessDatagram(good, QHostAddress("10.0.0.9"), 5432);
+    engine->ProcessDatagram(good, QHostAddress("10.0.0.2"), 5432); // from the adapter's address
     ASSERT_FALSE(console.isEmpty());
     // With the survey request's own echo.
     EXPECT_EQ(console.first(),
