@@ -66,6 +66,16 @@ protected:
         return heldProfile(adapter->storedState()[QLatin1String(part)].toObject());
     }
 
+    // Logged in, WPS started by push button, and the watch running with its time limit.
+    void startPushButtonWps() {
+        ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+        WirelessProfile.WPSMethod = 2;
+        dispatcher->EnableWPS();
+        runFor(2000);
+        dispatcher->StartWPSWatch();
+        dispatcher->ArmWPSTimeLimit();
+    }
+
     int count(const char* line) const { return int(log.filter(QLatin1String(line)).size()); }
 };
 
@@ -205,12 +215,7 @@ TEST_F(FaultsTest, WpsWatchGivesUpWhenTheAdapterStaysSilentAfterWps) {
         s.faults.impostor = sim::Mac{0, 0x0C, 0x43, 0x26, 0x60, 0x99};
         s.faults.replay = true;
     });
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
-    WirelessProfile.WPSMethod = 2;
-    dispatcher->EnableWPS();
-    runFor(2000);
-    dispatcher->StartWPSWatch();
-    dispatcher->ArmWPSTimeLimit();
+    startPushButtonWps();
     runFor(8000);
     EXPECT_EQ(dispatcher->WPSState(), WPSState::Entered) << "neither the impostor nor a replay ended it";
     runFor(10 * 1000);
@@ -229,12 +234,7 @@ TEST_F(FaultsTest, WpsWatchSeesTheReturnWhenEveryAnswerInWpsWasLost) {
         s.wps.restartMs = 12000;
         s.faults.ignore[sim::Command::GetLinkStatus] = 2; // the poll and its resend
     });
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
-    WirelessProfile.WPSMethod = 2;
-    dispatcher->EnableWPS();
-    runFor(2000);
-    dispatcher->StartWPSWatch();
-    dispatcher->ArmWPSTimeLimit();
+    startPushButtonWps();
     runFor(40 * 1000);
     EXPECT_EQ(dispatcher->WPSState(), WPSState::Done);
     EXPECT_FALSE(dispatcher->WPSTimerOn());
