@@ -1,6 +1,6 @@
 // The floor for Setup's start-up: a frameless 750 x 564 window that paints one picture, with the
 // same first-frame report as Setup's (SETUP_BENCH_FIRST_FRAME, SETUP_BENCH_QUIT, SETUP_BENCH_T0).
-#include "app/benchprocess.h"
+#include "benchprocess.h"
 
 #include <QApplication>
 #include <QLinearGradient>

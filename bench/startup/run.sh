@@ -5,12 +5,13 @@
 # scripted login; then whole path-2 runs (Welcome to link up, HomeNet of the demo's home scenario)
 # for their peak RSS and longest stall. Nothing is sent on any network: the demo's adapter lives
 # in the process.
-#   run.sh SETUP [RUNS [PATH2_RUNS]]   (barewindow is looked for beside SETUP, or in $BARE_WINDOW)
+#   run.sh SETUP_BENCH [RUNS [PATH2_RUNS]]   (setup-bench: Setup with the measurement hooks;
+#   barewindow is looked for beside it, or in $BARE_WINDOW)
 # RUNS 0 or PATH2_RUNS 0 leaves that part out; a path-2 run takes about 50 s. With RAW_LOG=FILE
 # every program's own report lines are appended to FILE.
 set -uo pipefail
 
-SETUP=${1:?usage: run.sh SETUP [RUNS [PATH2_RUNS]]}
+SETUP=${1:?usage: run.sh SETUP_BENCH [RUNS [PATH2_RUNS]]}
 RUNS=${2:-10}
 PATH2_RUNS=${3:-3}
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The window's rounded outline as a desktop shows it, with `Setup --demo` (a simulated adapter in
 # process: nothing goes on the network).
-#   wayland_outline_test.sh SETUP weston   under a headless weston with Qt's Wayland plugin: the
+#   wayland_outline_test.sh SETUP weston SETUP_BENCH   under a headless weston with Qt's Wayland plugin: the
 #       window appears with the menu entry's app id and its title; its four corners are transparent
 #       (the compositor's background shows through) while the middles of its edges are opaque; the
 #       exit question (Esc) is a dialog with the window as its parent, and it sits over the window.
+#       A headless weston has no seat to press Esc with: that phase runs setup-bench, the same
+#       program with the key hook added (SETUP_CHECK_KEYS).
 #   wayland_outline_test.sh SETUP xvfb     under Xvfb at QT_SCALE_FACTOR 1, 1.5 and 2, without a
 #       compositor (the shape cuts the corners) and, when xcompmgr is installed, with one (the
 #       corners are translucent): the four corners are mirror images of each other.
@@ -14,6 +16,7 @@ set -uo pipefail
 
 SETUP=${1:?Setup}
 MODE=${2:?weston or xvfb}
+SETUP_BENCH=${3:-}
 
 skip() {
     echo "SKIP: $*"
@@ -281,6 +284,8 @@ check_weston() {
     mv "$WORK/setup.log" "$WORK/setup-window.log"
 
     # Esc on the window asks whether to exit, in a message box that is a dialog of the window.
+    [ -x "$SETUP_BENCH" ] || fail "setup-bench is needed for the Esc phase"
+    cp "$SETUP_BENCH" "$WORK/setup/Setup"
     start_setup WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client SETUP_CHECK_KEYS=Escape
     wait_for 20 grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' "$WORK/setup.log" ||
         fail "no dialog with a parent was opened"

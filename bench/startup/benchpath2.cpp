@@ -1,6 +1,6 @@
-#include "app/benchpath2.h"
+#include "benchpath2.h"
 
-#include "app/bench.h"
+#include "bench.h"
 #include "pages/uframeconnectmethod.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"

@@ -1,4 +1,4 @@
-#include "app/benchprocess.h"
+#include "benchprocess.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/bench.h"
+#include "bench.h"
 
-#include "app/benchpath2.h"
+#include "benchpath2.h"
 #include "pages/uframesteps.h"
 #include "wizard/uformmain.h"
 

@@ -1,4 +1,4 @@
-#include "app/checkhooks.h"
+#include "checkhooks.h"
 
 #include <QApplication>
 #include <QKeyEvent>

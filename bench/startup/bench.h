@@ -1,6 +1,6 @@
 // Measurement hooks for bench/startup/run.sh, off unless their environment variable is 1.
 #pragma once
-#include "app/benchprocess.h"
+#include "benchprocess.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,0 +1,91 @@
+#include "app/runsetup.h"
+
+#include "app/demoadapter.h"
+#include "app/startup.h"
+#include "platform/executable.h"
+#include "platform/networkinfo.h"
+#include "platform/terminationsignals.h"
+#include "protocol/dispatch/modalrun.h"
+#include "protocol/udpnetwork.h"
+#include "settings/udebug.h"
+#include "settings/uglobalvar.h"
+#include "skin/uformres.h"
+#include "wizard/uformmain.h"
+#include "wizard/uformudpconsole.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+struct CommandLine {
+    bool demo = false;
+    QString scenario;
+};
+
+CommandLine readCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--demo")) {
+            line.demo = true;
+            if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')))
+                line.scenario = arguments[++i];
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+int RunSetup(int argc, char** argv, const SetupHooks& hooks) {
+    DebugLog log(platform::executablePath());
+    DebugLog::SetInstance(&log);
+
+    QApplication app(argc, argv);
+    // The menu entry's name: Wayland compositors find the icon and the name by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.marlocorvane.AdapterSetup"));
+    // SIGINT/SIGTERM end the event loop normally, so everything is torn down in order. One that
+    // arrives while the window is being created (a nested loop reads the credential store) is
+    // remembered, since quitting before the loop runs does nothing.
+    bool stopRequested = false;
+    platform::OnTerminationSignal(&app, [&stopRequested](int) {
+        stopRequested = true;
+        QCoreApplication::quit();
+    });
+    const CommandLine commandLine = readCommandLine(app.arguments());
+    const auto program = StartProgram();
+    if (!program)
+        return 0;
+    QApplication::setApplicationDisplayName(AppSettings.AppTitle);
+    // Pictures are decoded when first shown, so the store costs start-up next to nothing.
+    TFormRes formRes;
+
+    QtClock clock;
+    UdpNetwork udpNetwork;
+    platform::SystemNetworkInfo systemCards;
+    std::unique_ptr<DemoAdapter> demo;
+    if (commandLine.demo) {
+        QString error;
+        demo = DemoAdapter::Create(clock, commandLine.scenario, &error);
+        if (!demo) {
+            std::fprintf(stderr, "Setup: %s\n", qPrintable(error));
+            return 2;
+        }
+        LogPrint("demo mode: simulated adapter in process");
+    }
+    DesktopServices desktop = DesktopServices::System();
+    if (demo)
+        desktop.flushArp = [] {}; // nothing of the real network is touched in the demo
+
+    EventLoopRunner progressWait;
+    TFormMain window(WizardServices{clock, demo ? demo->Network() : udpNetwork,
+                                    demo ? demo->NetworkInfo() : systemCards, progressWait, desktop},
+                     nullptr, TFormMain::PageCreation::WelcomeFirst);
+    if (AppSettings.Debug)
+        window.Console()->show();
+    if (hooks.beforeShow)
+        hooks.beforeShow(window);
+    window.show();
+    return stopRequested ? 0 : app.exec();
+}
