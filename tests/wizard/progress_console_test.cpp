@@ -2,7 +2,7 @@
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "virtualtime.h"
-#include "wizard/dialogreview.h"
+#include "dialogreview.h"
 #include "wizard/skinning.h"
 #include "wizard/uformprogress.h"
 #include "wizard/uformudpconsole.h"

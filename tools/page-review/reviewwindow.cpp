@@ -31,7 +31,7 @@
 #include "settings/profilefields.h"
 #include "settings/uglobalvar.h"
 #include "skin/uformres.h"
-#include "wizard/dialogreview.h"
+#include "dialogreview.h"
 #include "wizard/uformmain.h"
 #include "wizard/uformselsecurity.h"
 #include "wizard/uformweplevel.h"

@@ -1,4 +1,4 @@
-#include "wizard/dialogreview.h"
+#include "dialogreview.h"
 
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformprogress.h"
