@@ -20,7 +20,7 @@ declare -A FAULTS=(
     [drop-twice]='.faults = {dropRate: 0.2, dropRequestRate: 0.2, seed: 11}'
     [duplicate]='.faults = {duplicates: 2}'
     [reorder]='.faults = {reorderRate: 0.5, seed: 3}'
-    [delay]='.faults = {delayMs: {GetSiteList: 1700, GetLinkStatus: 1200, EnableWPS: 1200, SetConfiguration: 1700}}'
+    [delay]='.faults = {delayMs: {GetSiteList: 1900, GetLinkStatus: 1400, EnableWPS: 1400, SetConfiguration: 1900}}'
     [corrupt]='.faults = {corruptRate: 0.2, seed: 5}'
     [impostor]='.faults = {impostorMac: "00:0C:43:26:60:99"}'
     [replay]='.faults = {replay: true}'
