@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libqt6network6 libqt6test6 libxcb-shape0-dev
   libjpeg62-turbo-dev libfmt-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  iproute2 xvfb xdotool imagemagick fonts-dejavu-core weston qt6-wayland xcompmgr qt6-gtk-platformtheme
+  iproute2 jq xvfb xdotool imagemagick fonts-dejavu-core weston qt6-wayland xcompmgr qt6-gtk-platformtheme
   gnome-keyring dbus libsecret-1-0 xdg-utils
   dpkg-dev file desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
