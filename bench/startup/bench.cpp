@@ -2,7 +2,7 @@
 
 #include "benchpath2.h"
 #include "pages/uframesteps.h"
-#include "wizard/uformmain.h"
+#include "shell/uformmain.h"
 
 #include <QApplication>
 

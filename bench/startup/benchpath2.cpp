@@ -9,7 +9,7 @@
 #include "pages/uframewnlist.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
-#include "wizard/uformmain.h"
+#include "shell/uformmain.h"
 #include "wizard/uformselsecurity.h"
 
 #include <QCheckBox>

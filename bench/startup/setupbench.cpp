@@ -3,7 +3,7 @@
 #include "app/runsetup.h"
 #include "bench.h"
 #include "checkhooks.h"
-#include "wizard/uformmain.h"
+#include "shell/uformmain.h"
 
 int main(int argc, char** argv) {
     return RunSetup(argc, argv, {[](TFormMain& window) {

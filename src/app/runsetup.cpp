@@ -10,7 +10,7 @@
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
 #include "skin/uformres.h"
-#include "wizard/uformmain.h"
+#include "shell/uformmain.h"
 #include "wizard/uformudpconsole.h"
 
 #include <QApplication>

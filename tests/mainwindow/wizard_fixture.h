@@ -14,7 +14,7 @@
 #include "testdoubles.h"
 #include "testsettings.h"
 #include "virtualtime.h"
-#include "wizard/uformmain.h"
+#include "shell/uformmain.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>

@@ -32,7 +32,7 @@
 #include "settings/uglobalvar.h"
 #include "skin/uformres.h"
 #include "dialogreview.h"
-#include "wizard/uformmain.h"
+#include "shell/uformmain.h"
 #include "wizard/uformselsecurity.h"
 #include "wizard/uformweplevel.h"
 #include "wizard/wizarddialogs.h"

@@ -1,4 +1,4 @@
-#include "wizard/uformmain.h"
+#include "shell/uformmain.h"
 
 #include "pages/uframeapdevlist.h"
 #include "pages/uframeapinst.h"
@@ -26,7 +26,7 @@
 #include "skin/focusring.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
-#include "wizard/formdialogs.h"
+#include "shell/formdialogs.h"
 #include "wizard/skinning.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformprogress.h"

@@ -1,4 +1,4 @@
-#include "wizard/formdialogs.h"
+#include "shell/formdialogs.h"
 
 #include "settings/uglobalvar.h"
 #include "wizard/skinning.h"
