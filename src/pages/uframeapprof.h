@@ -147,7 +147,7 @@ public:
     TFrameAPWlMode* FrameAPWlMode1;
 
 protected:
-    // Entering forward starts from the login password.
+    // Entering forward, the login password becomes the access point's password.
     TFrameBase* EntrySubPage() override;
     // The confirmation saves: Save, Back and Exit in the row; elsewhere Next and Back only.
     void PlaceButtons() override;

@@ -91,6 +91,7 @@ public:
 
     // Every page placed directly on the window, in creation order.
     const QList<TFrameBase*>& Pages() const { return pages_; }
+    // By class name ("TFrameLinkStatus"); null when none.
     TFrameBase* PageByClass(const QString& className);
     // Null for a page not made yet.
     TFrameBase* Page(PageId page) const { return byId_[size_t(page)]; }
