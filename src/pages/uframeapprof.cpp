@@ -310,15 +310,14 @@ void TFrameAPWPAPSKA::InitPage() {
 
 // ---- TFrameCreateAPProf ------------------------------------------------------------------------
 
-TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
-    FrameAPBasicSet1 = MakeSubPage<TFrameAPBasicSet>("FrameAPBasicSet1", kSubPageSize);
-    FrameAPConfirm1 = MakeSubPage<TFrameAPConfirm>("FrameAPConfirm1", kSubPageSize);
-    FrameAPWirelessA1 = MakeSubPage<TFrameAPWirelessA>("FrameAPWirelessA1", kSubPageSize);
-    FrameAPWEPA1 = MakeSubPage<TFrameAPWEPA>("FrameAPWEPA1", kSubPageSize);
-    FrameAPWlMode1 = MakeSubPage<TFrameAPWlMode>("FrameAPWlMode1", kSubPageSize);
-    for (TFrameBase* page : std::initializer_list<TFrameBase*>{
-             FrameAPBasicSet1, FrameAPConfirm1, FrameAPWirelessA1, FrameAPWEPA1, FrameAPWlMode1})
-        AddSubPage(page);
+TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, QWidget* parent)
+    : TFrameContainer(host, parent, kSubPageSize) {
+    FrameAPBasicSet1 = MakeSubPage<TFrameAPBasicSet>("FrameAPBasicSet1");
+    FrameAPConfirm1 = MakeSubPage<TFrameAPConfirm>("FrameAPConfirm1");
+    FrameAPWirelessA1 = MakeSubPage<TFrameAPWirelessA>("FrameAPWirelessA1");
+    FrameAPWEPA1 = MakeSubPage<TFrameAPWEPA>("FrameAPWEPA1");
+    FrameAPWlMode1 = MakeSubPage<TFrameAPWlMode>("FrameAPWlMode1");
+    SetFirstSubPage(FrameAPBasicSet1);
 }
 
 // The sub-pages cover the container; under them lies the first one's picture, never a blank page.
@@ -327,33 +326,29 @@ void TFrameCreateAPProf::InitPage() {
     TFrameContainer::InitPage();
 }
 
-bool TFrameCreateAPProf::EnterPage(TFrameBase* from, PageDirection direction) {
-    if (direction == PageDirection::Forward) {
-        APPassword = LoginPassword;
-        ShowSubPage(FrameAPBasicSet1, PageDirection::Forward);
-    }
-    return TFrameContainer::EnterPage(from, direction);
+TFrameBase* TFrameCreateAPProf::EntrySubPage() {
+    APPassword = LoginPassword;
+    return TFrameContainer::EntrySubPage();
 }
 
-TFrameBase* TFrameCreateAPProf::NextSubPage(TFrameBase*, bool& isLast) {
-    isLast = false;
-    return nullptr;
-}
+namespace {
 
-TFrameBase* TFrameCreateAPProf::FirstSubPage() const {
-    return FrameAPBasicSet1;
-}
+// Exit goes left of Back on the confirmation.
+constexpr ButtonPlacement kSaveRow[] = {
+    {MainButton::BtnSave, 0},
+    {MainButton::BtnBack, 1},
+    {MainButton::BtnExit1, 1},
+    {MainButton::BtnNext, -1, false},
+};
+constexpr ButtonPlacement kNextRow[] = {
+    {MainButton::BtnNext, 0},
+    {MainButton::BtnBack, 1},
+    {MainButton::BtnSave, -1, false},
+    {MainButton::BtnExit1, -1, false},
+};
+
+} // namespace
 
 void TFrameCreateAPProf::PlaceButtons() {
-    if (CurrentSubPage == FrameAPConfirm1) {
-        Host().PlaceButton(MainButton::BtnSave, 0, true, true);
-        Host().PlaceButton(MainButton::BtnBack, 1, true, true);
-        Host().PlaceButton(MainButton::BtnExit1, 1, true, true);
-        Host().PlaceButton(MainButton::BtnNext, -1, true, false);
-    } else {
-        Host().PlaceButton(MainButton::BtnNext, 0, true, true);
-        Host().PlaceButton(MainButton::BtnBack, 1, true, true);
-        Host().PlaceButton(MainButton::BtnSave, -1, true, false);
-        Host().PlaceButton(MainButton::BtnExit1, -1, true, false);
-    }
+    PlaceRow(Host(), CurrentSubPage == FrameAPConfirm1 ? ButtonRow(kSaveRow) : ButtonRow(kNextRow));
 }

@@ -139,7 +139,6 @@ public:
     TFrameCreateAPProf(PageHost& host, QWidget* parent);
 
     void InitPage() override;
-    bool EnterPage(TFrameBase* from, PageDirection direction) override;
 
     TFrameAPBasicSet* FrameAPBasicSet1;
     TFrameAPConfirm* FrameAPConfirm1;
@@ -148,8 +147,8 @@ public:
     TFrameAPWlMode* FrameAPWlMode1;
 
 protected:
-    TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override;
-    TFrameBase* FirstSubPage() const override;
+    // Entering forward, the login password becomes the access point's password.
+    TFrameBase* EntrySubPage() override;
     // The confirmation saves: Save, Back and Exit in the row; elsewhere Next and Back only.
     void PlaceButtons() override;
 };

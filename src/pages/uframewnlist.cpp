@@ -383,5 +383,5 @@ void TFrameWNList::BtnConnectClick() {
 }
 
 void TFrameWNList::ShowLinkStatus() {
-    Host().ShowPage(Host().PageByClass(QStringLiteral("TFrameLinkStatus")), PageDirection::Forward);
+    Host().Request(Transition::Configured);
 }
