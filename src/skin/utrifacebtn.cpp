@@ -80,6 +80,21 @@ QImage atLogicalPixels(const QImage& face) {
     return logical;
 }
 
+// The face with its transparent colour see-through: drawn at another scale than its own, its
+// pixels are blended with their neighbours, and the cut-away colour would tint the edge.
+QImage withClearCut(const QImage& face, const Transparency& transparent) {
+    QImage clear = face.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
+        for (int x = 0; x < clear.width(); ++x) {
+            const uchar pixel[3] = {uchar(qBlue(line[x])), uchar(qGreen(line[x])), uchar(qRed(line[x]))};
+            if (transparent(pixel))
+                line[x] = 0;
+        }
+    }
+    return clear;
+}
+
 } // namespace
 
 std::vector<QRect> OpaqueRuns(const QImage& picture, QRgb transColor, int tolerance) {
@@ -298,9 +313,14 @@ void TTrifaceBtn::DoDrawButtonFace(QPainter& canvas, unsigned state) {
         TColorBtn::DoDrawButtonFace(canvas, state);
         return;
     }
-    const QImage picture = shifted ? DrawShiftFace(*source) : *source;
-    // a 2x face on a screen of 1.25 or 1.5
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+    QImage picture = shifted ? DrawShiftFace(*source) : *source;
+    const qreal deviceRatio = canvas.device() ? canvas.device()->devicePixelRatio() : 1;
+    if (deviceRatio != picture.devicePixelRatio()) {
+        // a 2x face on a screen of 1.25 or 1.5, scaled down smoothly
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (autoShape_)
+            picture = withClearCut(picture, Transparency(transColor_, transTolerance_));
+    }
     if (LogicalSize(picture) == size())
         canvas.drawImage(0, 0, picture);
     else

@@ -284,18 +284,19 @@ QImage twiceFace(const QImage& face) {
     for (int y = 0; y < twice.height(); y += 2)
         for (int x = 0; x < twice.width(); x += 2)
             if ((twice.pixel(x, y) & RGB_MASK) != kMagenta)
-                twice.setPixel(x + 1, y + 1, qRgb(255, 200, 200));
+                twice.setPixel(x + 1, y + 1, qRgb(255, 200, 0));
     twice.setDevicePixelRatio(2);
     return twice;
 }
 
-// The button rendered onto a surface of scale 2, as a window on a scaled screen paints it.
-QImage renderAtTwice(QWidget& widget) {
-    QImage shot(widget.size() * 2, QImage::Format_RGB32);
-    shot.setDevicePixelRatio(2);
+// The button rendered onto a black surface of `scale`, as a window on a scaled screen paints it.
+QImage renderAt(QWidget& widget, qreal scale) {
+    QImage shot((QSizeF(widget.size()) * scale).toSize(), QImage::Format_RGB32);
+    shot.setDevicePixelRatio(scale);
     shot.fill(Qt::black);
-    widget.render(&shot, widget.mask().boundingRect().topLeft());
-    return shot;
+    // no window background: what is not the face stays black
+    widget.render(&shot, widget.mask().boundingRect().topLeft(), QRegion(), QWidget::DrawChildren);
+    return shot.convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(TrifaceBtnScale, A2xFaceKeepsTheLogicalSizeAndShapeAndIsPaintedPixelForPixel) {
@@ -313,12 +314,21 @@ TEST(TrifaceBtnScale, A2xFaceKeepsTheLogicalSizeAndShapeAndIsPaintedPixelForPixe
     EXPECT_EQ(sharp.Shape(), plain.Shape());
     EXPECT_EQ(sharp.FocusRingInk(), plain.FocusRingInk());
 
-    const QImage shot = renderAtTwice(sharp).convertToFormat(QImage::Format_RGB32);
+    const QImage shot = renderAt(sharp, 2);
     const QPoint offset = sharp.Shape().boundingRect().topLeft() * 2;
     for (const QRect& run : sharp.Shape())
         for (int x = run.left() * 2; x <= run.right() * 2 + 1; ++x)
             for (int y = run.top() * 2; y <= run.top() * 2 + 1; ++y)
                 ASSERT_EQ(shot.pixel(QPoint(x, y) - offset), twice.pixel(x, y)) << x << "," << y;
+
+    // Scaled down to 1.25 and 1.5 its edges blend red into the black around it, never into the
+    // magenta cut away (the only colour here with blue in it).
+    for (const qreal scale : {1.25, 1.5}) {
+        const QImage smaller = renderAt(sharp, scale);
+        for (int y = 0; y < smaller.height(); ++y)
+            for (int x = 0; x < smaller.width(); ++x)
+                ASSERT_LT(qBlue(smaller.pixel(x, y)), 60) << scale << ": " << x << "," << y;
+    }
 }
 
 // The built-in faces at 1x and 2x cut a button to the very same outline.
