@@ -1,6 +1,7 @@
 #include "pages/pagecontrols.h"
 
 #include "settings/keyrules.h"
+#include "settings/profilecodes.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
@@ -77,8 +78,8 @@ void SelectDataOrFirst(QComboBox* combo, std::optional<int> value) {
 
 void FillWEPLengths(QComboBox* combo) {
     combo->clear();
-    combo->addItem(stringText("WEP64", "64-bit"), 1);
-    combo->addItem(stringText("WEP128", "128-bit"), 2);
+    combo->addItem(stringText("WEP64", "64-bit"), CodeOf(SecurityCode::WEP64));
+    combo->addItem(stringText("WEP128", "128-bit"), CodeOf(SecurityCode::WEP128));
 }
 
 TFrameRadioChoice::TFrameRadioChoice(PageHost& host, QWidget* parent, const ChoicePageDesign& design)

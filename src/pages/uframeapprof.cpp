@@ -4,6 +4,7 @@
 #include "pages/nameedit.h"
 #include "pages/pagecontrols.h"
 #include "settings/approfilefields.h"
+#include "settings/profilecodes.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
 #include "skin/uframeipedit.h"
@@ -130,9 +131,9 @@ void TFrameAPWirelessA::InitPage() {
     addTextItem(CmbBroadcast, DisplayString::Enabled, 1);
     addTextItem(CmbBroadcast, DisplayString::Disabled, 0);
     CmbSecurity->clear();
-    addTextItem(CmbSecurity, DisplayString::Security_Disable, 0);
-    addTextItem(CmbSecurity, DisplayString::Security_WEP, 1);
-    addTextItem(CmbSecurity, DisplayString::Security_WPA_Auto, 6);
+    addTextItem(CmbSecurity, DisplayString::Security_Disable, CodeOf(SecurityCode::Disabled));
+    addTextItem(CmbSecurity, DisplayString::Security_WEP, CodeOf(SecurityCode::WEP64));
+    addTextItem(CmbSecurity, DisplayString::Security_WPA_Auto, CodeOf(SecurityCode::WPAAutoPersonal));
     const QString section = ClassName();
     SetAccessibleText(EdtSSID, section, tr("Network name"));
     SetAccessibleText(CmbChannel, section, tr("Channel"));
@@ -167,7 +168,7 @@ bool TFrameAPWEPA::EnterPage(TFrameBase* from, PageDirection direction) {
 
 bool TFrameAPWEPA::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        const int kind = SelectedLength().value_or(1);
+        const int kind = SelectedLength().value_or(CodeOf(SecurityCode::WEP64));
         if (!PassesRule(Host().Dialogs(), CheckWEPKey(EdtKey1->Field().Text, kind), EdtKey1))
             return false;
     }

@@ -2,6 +2,7 @@
 
 #include "pages/maskededit.h"
 #include "pages/pagecontrols.h"
+#include "settings/profilecodes.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
@@ -35,7 +36,7 @@ TFrameWEPEntry::TFrameWEPEntry(PageHost& host, QWidget* parent, const WEPEntryLa
     for (int i = 0; i < layout_.keyCount; ++i) {
         auto* key = new TMaskedEdit(this);
         place(key, keyNames[i], layout_.keyTop);
-        key->setMaxLength(WEPKeyDigits(1));
+        key->setMaxLength(WEPKeyDigits(CodeOf(SecurityCode::WEP64)));
         keys_.push_back(key);
     }
     EdtKey1 = keys_.front();
@@ -70,7 +71,8 @@ std::optional<int> TFrameWEPEntry::SelectedLength() const {
 
 void TFrameWEPEntry::ApplyKeyLength() {
     const QScopedValueRollback loading(Loading, true);
-    const int digits = WEPKeyDigits(SelectedLength() == 2 ? 2 : 1);
+    const int wep128 = CodeOf(SecurityCode::WEP128);
+    const int digits = WEPKeyDigits(SelectedLength() == wep128 ? wep128 : CodeOf(SecurityCode::WEP64));
     for (TMaskedEdit* key : keys_) {
         key->setMaxLength(digits);
         key->SetField({});
