@@ -1,5 +1,5 @@
 #pragma once
-// The access point's band is one of the band pages.
+// The access point's band and WEP key pages are uses of the shared band and WEP pages.
 #include "pages/uframewep.h"
 #include "pages/uframewlmode.h"
 #include "wizard/uframebase.h"
@@ -8,7 +8,6 @@ class QComboBox;
 class QLineEdit;
 class TEllipsisLabel;
 class TFrameIPEdit;
-class TMaskedEdit;
 
 // Access-point basics: the adapter's name and password, and how it gets its LAN address.
 class TFrameAPBasicSet : public TFrameBase {

@@ -1,7 +1,6 @@
 #pragma once
 #include "wizard/uframebase.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
