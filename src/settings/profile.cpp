@@ -1,6 +1,7 @@
 #include "settings/profile.h"
 
 #include "settings/appsettings.h"
+#include "settings/profilecodes.h"
 #include "settings/uutility.h"
 #include "settings/wirenames.h"
 
@@ -12,7 +13,7 @@ void LoadProfileDefaults(TWirelessProfile& p) {
     };
     auto text = [&](const char* key) { return ini.ReadString(s, QString::fromLatin1(key), ""); };
 
-    p.WPSMethod = 0;
+    p.WPSMethod = CodeOf(WPSMethodCode::None);
     p.OpMode = integer("DefaultOpMode", 0);
     p.GamingSetType = integer("DefaultGamingSetType", 0);
     p.HeadSetOption = integer("DefaultHeadSetOption", 0);
@@ -58,18 +59,18 @@ void FillProfileFromSite(const SiteRecord& site, TWirelessProfile& p) {
     p.SSID = site.SSID;
     p.SSIDBytes = site.SSIDBytes;
     p.Channel = 0;
-    switch (site.Security) {
-    case 0:
-        p.Security = 0;
+    switch (SiteSecurity(site.Security)) {
+    case SiteSecurity::Open:
+        p.Security = CodeOf(SecurityCode::Disabled);
         break;
-    case 1:
-        p.Security = 1;
+    case SiteSecurity::WEP:
+        p.Security = CodeOf(SecurityCode::WEP64);
         p.WEPAuthen = 2;
         p.WEPKeyIndex = 0;
         ClearWEPKeys(p);
         break;
-    case 2:
-        p.Security = 6;
+    case SiteSecurity::WPA:
+        p.Security = CodeOf(SecurityCode::WPAAutoPersonal);
         p.WPAEncry = 3;
         p.PSKKey.clear();
         break;
@@ -100,16 +101,17 @@ QByteArray SSIDOnWire(const TWirelessProfile& p) {
 
 std::pair<bool, WEPKeySet> GenerateWEPKeys(const QByteArray& passphrase, int kind) {
     WEPKeySet result;
-    if (kind != 1 && kind != 2)
+    if (!IsWEPSecurity(kind))
         return {false, result};
-    const int keyBytes = kind == 1 ? 5 : 13;
+    const bool wep64 = kind == CodeOf(SecurityCode::WEP64);
+    const int keyBytes = wep64 ? 5 : 13;
     result.HexLength = 2 * keyBytes;
     if (passphrase.isEmpty())
         return {true, result};
 
     const auto* bytes = reinterpret_cast<const uint8_t*>(passphrase.constData());
     const qsizetype length = passphrase.size();
-    if (kind == 1) {
+    if (wep64) {
         uint32_t word = 0;
         for (qsizetype i = 0; i < length; ++i)
             word ^= uint32_t(bytes[i]) << (8 * (i % 4));
