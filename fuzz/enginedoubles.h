@@ -1,7 +1,7 @@
 #pragma once
 // The engine's surroundings with nothing in them, for the receive target and the corpus writer.
 #include "platform/networkinfo.h"
-#include "settings/uglobalvar.h"
+#include "settings/passwordvault.h"
 
 namespace fuzz {
 

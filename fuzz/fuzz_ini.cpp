@@ -2,8 +2,8 @@
 // that must change the one key it names and nothing else.
 #include "fuzzsupport.h"
 
+#include "settings/appsettings.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
 #include "settings/uthreadini.h"
 
 #include <QDir>

@@ -15,8 +15,11 @@
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"
+#include "settings/appsettings.h"
+#include "settings/passwordvault.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
 
 namespace {
 
@@ -68,8 +71,8 @@ bool KnownCommand(uint8_t command) {
 
 // Whether the engine must leave its connection as it was: the receive checks refuse the
 // datagram, nobody handles its command, or it comes from another adapter than the peer.
-bool MustBeRejected(const QByteArray& datagram, const MacAddress& peer) {
-    if (ucp::CheckDatagram(datagram, LocalMAC) != ucp::Check::Passed)
+bool MustBeRejected(const QByteArray& datagram, const MacAddress& ownMAC, const MacAddress& peer) {
+    if (ucp::CheckDatagram(datagram, ownMAC) != ucp::Check::Passed)
         return true;
     const ucp::Header header = ucp::ReadHeader(datagram);
     if (!KnownCommand(header.Command))
@@ -97,11 +100,19 @@ void SettleUntilQuiet(ManualClock& clock) {
     }
 }
 
+TRunValues loggedOutRun() {
+    TRunValues run;
+    run.LocalMAC = kWizardMAC;
+    run.LoginPassword = run.NewPassword = QStringLiteral("pelto");
+    return run;
+}
+
 struct Bench {
+    TRunValues run = loggedOutRun();
     ManualClock clock;
     MemoryNetwork network{clock};
     fuzz::NoInterfaces interfaces;
-    TUCP engine{clock, network, interfaces};
+    TUCP engine{run, clock, network, interfaces};
     DatagramEndpoint* adapter = network.createEndpoint(nullptr, kAdapterAddress);
 
     Bench() {
@@ -115,7 +126,7 @@ struct Bench {
         const QList<int> pending = engine.PendingCommands();
         const uint16_t sequence = engine.Sequence();
         const MacAddress peer = engine.PeerMAC();
-        const bool rejected = MustBeRejected(datagram, peer);
+        const bool rejected = MustBeRejected(datagram, run.LocalMAC, peer);
         adapter->broadcast(datagram, ucp::kPort);
         clock.advance(1);
         fuzz::Require(engine.CopySiteList(nullptr) <= TUCP::kMaxSiteRecords, "site list beyond its bound");
@@ -130,7 +141,7 @@ struct Bench {
     void logIn() {
         engine.Login(true, 1500, true);
         QByteArray answer = ucp::BuildPacket(kAdapterMAC, 1, ucp::CmdLogin, QByteArray("\x15\x38", 2));
-        ucp::CipherPayload(answer, ucp::CipherKey());
+        ucp::CipherPayload(answer, ucp::CipherKey(run.LoginPassword));
         deliver(answer);
         fuzz::Require(engine.PeerMAC() == kAdapterMAC, "the login answer was not taken");
     }
@@ -171,9 +182,6 @@ static void Run(fuzz::InputReader& input) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ResetRunWideValues();
-    LocalMAC = kWizardMAC;
-    LoginPassword = NewPassword = QStringLiteral("pelto");
     fuzz::InputReader input(data, size);
     Run(input);
     fuzz::DeleteLaterNow();

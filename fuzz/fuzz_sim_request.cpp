@@ -13,7 +13,7 @@
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/urc4encry.h"
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
 #include "simulatedadapter.h"
 
 namespace {

@@ -6,7 +6,11 @@
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/passwordvault.h"
+#include "settings/profile.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 #include "simulatedadapter.h"
 #include "skin/jpegencoder.h"
 
@@ -30,6 +34,8 @@ const QHostAddress kClientAddress(QStringLiteral("10.0.0.1"));
 const QHostAddress kAdapterAddress(QStringLiteral("10.0.0.2"));
 
 QString g_root;
+// The run every exchange of the corpus shares, as one wizard run would.
+TRunValues g_run;
 
 void Write(const QString& target, const QString& name, const QByteArray& bytes) {
     QDir().mkpath(g_root + QLatin1Char('/') + target);
@@ -73,7 +79,7 @@ struct Exchange {
             QObject::connect(adapter.get(), &sim::SimulatedAdapter::logLine,
                              [](const QString& l) { std::fprintf(stderr, "%s\n", qPrintable(l)); });
         adapter->start();
-        engine = std::make_unique<TUCP>(clock, network, interfaces);
+        engine = std::make_unique<TUCP>(g_run, clock, network, interfaces);
         engine->SetConsole([](const QString&) {});
     }
     void run(const std::function<void(TUCP&)>& start, int ms = 4000) {
@@ -104,17 +110,17 @@ const QList<Operation>& Operations() {
 }
 
 void WpaProfile() {
-    WirelessProfile = TWirelessProfile{};
-    WirelessProfile.SSID = QStringLiteral("HomeNet");
-    WirelessProfile.Security = 5;
-    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+    g_run.WirelessProfile = TWirelessProfile{};
+    g_run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+    g_run.WirelessProfile.Security = 5;
+    g_run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
 }
 
 void WepProfile() {
-    WirelessProfile = TWirelessProfile{};
-    WirelessProfile.SSID = QStringLiteral("OldRouter");
-    WirelessProfile.Security = 2;
-    WirelessProfile.WEPKey1 = QStringLiteral("0102030405");
+    g_run.WirelessProfile = TWirelessProfile{};
+    g_run.WirelessProfile.SSID = QStringLiteral("OldRouter");
+    g_run.WirelessProfile.Security = 2;
+    g_run.WirelessProfile.WEPKey1 = QStringLiteral("0102030405");
 }
 
 // A fresh adapter and engine, logged in, then one operation; each seed starts from a login.
@@ -128,7 +134,7 @@ std::unique_ptr<Exchange> AfterLogin(const sim::Mac& adapterMac, const Operation
 
 // Answers as the client hears them: one seed per operation, after a login.
 void ReceiveSeeds() {
-    LocalMAC = MacAddress{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
+    g_run.LocalMAC = MacAddress{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
     QByteArray login("\x00\x00", 2);
     const auto loggedIn = AfterLogin(kFuzzAdapterMac, nullptr);
     for (const QByteArray& answer : loggedIn->answers)
@@ -147,7 +153,7 @@ void ReceiveSeeds() {
 
 // Requests as the adapter hears them: the login, then one operation's requests.
 void RequestSeeds() {
-    LocalMAC = kClientMAC;
+    g_run.LocalMAC = kClientMAC;
     const QByteArray login = Framed(0, AfterLogin(kSimAdapterMac, nullptr)->requests.value(0).datagram);
     Write("sim_request", "login", QByteArray(1, char(0)) + login);
     WepProfile();
@@ -163,7 +169,7 @@ void RequestSeeds() {
          {std::pair{"configWPA", &WpaProfile}, std::pair{"configWEP", &WepProfile}}) {
         profile();
         Write("sim_request", name,
-              QByteArray(1, char(2)) + ucp::TryConfigurationBlock(WirelessProfile).value());
+              QByteArray(1, char(2)) + ucp::TryConfigurationBlock(g_run.WirelessProfile).value());
     }
 }
 
@@ -220,7 +226,7 @@ int main(int argc, char** argv) {
     AppSettings.FactoryPassword = QString::fromLatin1(kFactoryPasswordDefault);
     AppSettings.DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
     SetPasswordVault(std::make_unique<fuzz::NoVault>());
-    LoginPassword = NewPassword = AppSettings.FactoryPassword;
+    g_run.LoginPassword = g_run.NewPassword = AppSettings.FactoryPassword;
     ReceiveSeeds();
     RequestSeeds();
     PictureSeeds();

@@ -7,6 +7,9 @@
 #include "protocol/udpnetwork.h"
 #include "protocol/urc4encry.h"
 #include "protocol/uucp.h"
+#include "settings/appsettings.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -27,16 +30,19 @@ public:
     QList<platform::AdapterInfo> adapters() const override { return {}; }
 };
 
-void useRunWideDefaults() {
-    ResetRunWideValues();
-    LocalMAC = {0x02, 0, 0, 0, 0, 1};
-    LoginPassword = NewPassword = "pelto";
+constexpr const char* kPassword = "pelto";
+
+TRunValues runWideDefaults() {
     AppSettings.Debug = false;
+    TRunValues run;
+    run.LocalMAC = {0x02, 0, 0, 0, 0, 1};
+    run.LoginPassword = run.NewPassword = kPassword;
+    return run;
 }
 
 QByteArray answer(uint8_t command, uint16_t sequence, const QByteArray& payload) {
     QByteArray packet = ucp::BuildPacket(kAdapterMAC, sequence, command, payload);
-    ucp::CipherPayload(packet, LoginPassword.toLatin1());
+    ucp::CipherPayload(packet, kPassword);
     return packet;
 }
 
@@ -56,11 +62,11 @@ QByteArray siteRecords(int count) {
 
 // An engine on the in-memory medium with its default console (LogPrint, no log file open).
 struct Bench {
-    Bench() { useRunWideDefaults(); }
+    TRunValues run = runWideDefaults();
     ManualClock clock;
     MemoryNetwork network{clock};
     NoInterfaces info;
-    TUCP engine{clock, network, info};
+    TUCP engine{run, clock, network, info};
 };
 
 void BM_Rc4Floor(benchmark::State& state) {
@@ -76,10 +82,11 @@ void BM_Rc4Floor(benchmark::State& state) {
 BENCHMARK(BM_Rc4Floor)->Arg(94)->Arg(kLoginAnswerPayload)->Arg(kSurveyDatagram - 20)->Arg(1000 * 38);
 
 void BM_BuildLoginRequest(benchmark::State& state) {
-    useRunWideDefaults();
+    const TRunValues run = runWideDefaults();
     for (auto _ : state) {
-        QByteArray packet = ucp::BuildPacket(0, ucp::CmdLogin, ucp::LoginPayload(TargetMAC));
-        ucp::CipherPayload(packet, ucp::CipherKey());
+        QByteArray packet =
+            ucp::BuildPacket(run.LocalMAC, 0, ucp::CmdLogin, ucp::LoginPayload(run.TargetMAC));
+        ucp::CipherPayload(packet, ucp::CipherKey(run.LoginPassword));
         benchmark::DoNotOptimize(packet.data());
     }
 }
@@ -162,7 +169,7 @@ QByteArray junkDatagram() {
 // sent with the timers paused (on loopback the send call queues it at the receiver), then drained
 // with them on. items_per_second is the figure.
 void BM_DiscardJunkThroughUdpNetwork(benchmark::State& state) {
-    useRunWideDefaults();
+    const TRunValues run = runWideDefaults();
     UdpNetwork network;
     QObject owner;
     DatagramEndpoint* endpoint = network.createEndpoint(&owner);
@@ -172,7 +179,7 @@ void BM_DiscardJunkThroughUdpNetwork(benchmark::State& state) {
     const quint16 port = endpoint->findChildren<QUdpSocket*>().front()->localPort();
     quint64 dropped = 0;
     endpoint->setAdmission([&](QByteArrayView datagram) {
-        if (ucp::CheckDatagram(datagram, LocalMAC) == ucp::Check::Passed)
+        if (ucp::CheckDatagram(datagram, run.LocalMAC) == ucp::Check::Passed)
             return true;
         ++dropped;
         return false;

@@ -7,10 +7,11 @@
 #include "platform/terminationsignals.h"
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/udpnetwork.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
-#include "skin/uformres.h"
 #include "shell/uformmain.h"
+#include "skin/uformres.h"
 #include "wizard/uformudpconsole.h"
 
 #include <QApplication>
@@ -79,7 +80,8 @@ int RunSetup(int argc, char** argv, const SetupHooks& hooks) {
         desktop.flushArp = [] {}; // nothing of the real network is touched in the demo
 
     EventLoopRunner progressWait;
-    TFormMain window(WizardServices{clock, demo ? demo->Network() : udpNetwork,
+    TRunValues run;
+    TFormMain window(WizardServices{run, clock, demo ? demo->Network() : udpNetwork,
                                     demo ? demo->NetworkInfo() : systemCards, progressWait, desktop},
                      nullptr, TFormMain::PageCreation::WelcomeFirst);
     if (AppSettings.Debug)

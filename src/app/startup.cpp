@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
+#include "settings/appsettings.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
 
 std::optional<StartedProgram> StartProgram() {
     LoadAppSettings();

@@ -1,6 +1,7 @@
 #include "pages/channellist.h"
 
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 
 #include <QComboBox>
 
@@ -8,10 +9,10 @@ namespace {
 constexpr uint8_t kChannelListEnd = 255;
 }
 
-void FillChannelList(QComboBox* combo, int band) {
+void FillChannelList(QComboBox* combo, const TRunValues& run, int band) {
     combo->clear();
     combo->addItem(AppSettings.Text(DisplayString::Auto), 0);
-    const auto& channels = band == 1 ? Channels5 : Channels24;
+    const auto& channels = band == 1 ? run.Channels5 : run.Channels24;
     for (uint8_t channel : channels) {
         if (channel == kChannelListEnd)
             break;

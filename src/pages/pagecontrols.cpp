@@ -1,8 +1,9 @@
 #include "pages/pagecontrols.h"
 
+#include "settings/appsettings.h"
 #include "settings/keyrules.h"
 #include "settings/profilecodes.h"
-#include "settings/uglobalvar.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 #include "wizard/wizarddialogs.h"
@@ -82,8 +83,9 @@ void FillWEPLengths(QComboBox* combo) {
     combo->addItem(stringText("WEP128", "128-bit"), CodeOf(SecurityCode::WEP128));
 }
 
-TFrameRadioChoice::TFrameRadioChoice(PageHost& host, QWidget* parent, const ChoicePageDesign& design)
-    : TFrameBase(host, parent), design_(design) {
+TFrameRadioChoice::TFrameRadioChoice(PageHost& host, TRunValues& run, QWidget* parent,
+                                     const ChoicePageDesign& design)
+    : TFrameBase(host, run, parent), design_(design) {
     for (const ChoiceOption& option : design_.options) {
         const RadioOption made = MakeRadioOption(this, QString::fromLatin1(option.radioName), option.radioAt,
                                                  QString::fromLatin1(option.labelName), option.labelAt);
@@ -104,7 +106,7 @@ void TFrameRadioChoice::InitPage() {
 
 bool TFrameRadioChoice::EnterPage(TFrameBase* from, PageDirection direction) {
     if (design_.field) {
-        const int checked = design_.checkedOnEnter(WirelessProfile.*design_.field);
+        const int checked = design_.checkedOnEnter(Run().WirelessProfile.*design_.field);
         options_[size_t(checked)].radio->setChecked(true);
     }
     return TFrameBase::EnterPage(from, direction);
@@ -112,7 +114,7 @@ bool TFrameRadioChoice::EnterPage(TFrameBase* from, PageDirection direction) {
 
 bool TFrameRadioChoice::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward && design_.field)
-        WirelessProfile.*design_.field = design_.storedOnLeave(CheckedOption());
+        Run().WirelessProfile.*design_.field = design_.storedOnLeave(CheckedOption());
     return TFrameBase::LeavePage(to, direction);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
 #include "wizard/uframebase.h"
 
 #include <QLabel>
@@ -95,7 +96,7 @@ public:
     const std::vector<RadioOption>& Options() const { return options_; }
 
 protected:
-    TFrameRadioChoice(PageHost& host, QWidget* parent, const ChoicePageDesign& design);
+    TFrameRadioChoice(PageHost& host, TRunValues& run, QWidget* parent, const ChoicePageDesign& design);
 
 private:
     QString OptionName(const ChoiceOption& option) const;

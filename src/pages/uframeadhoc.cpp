@@ -1,12 +1,13 @@
 #include "pages/uframeadhoc.h"
 
 #include "pages/channellist.h"
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 
 #include <QComboBox>
 
-TFrameAdHoc::TFrameAdHoc(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameAdHoc::TFrameAdHoc(PageHost& host, TRunValues& run, QWidget* parent) : TFrameBase(host, run, parent) {
     CmbChannel = new QComboBox(this);
     CmbChannel->setObjectName(QStringLiteral("CmbChannel"));
     CmbChannel->setGeometry(150, 181, 140, 22);
@@ -18,7 +19,7 @@ TFrameAdHoc::TFrameAdHoc(PageHost& host, QWidget* parent) : TFrameBase(host, par
 
 bool TFrameAdHoc::EnterPage(TFrameBase* from, PageDirection direction) {
     FillBands();
-    if (!SelectComboByData(CmbWlMode, WirelessProfile.WlBand) && CmbWlMode->count() > 0)
+    if (!SelectComboByData(CmbWlMode, Run().WirelessProfile.WlBand) && CmbWlMode->count() > 0)
         CmbWlMode->setCurrentIndex(0);
     CmbWlModeSelect();
     return TFrameBase::EnterPage(from, direction);
@@ -26,8 +27,8 @@ bool TFrameAdHoc::EnterPage(TFrameBase* from, PageDirection direction) {
 
 bool TFrameAdHoc::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        WirelessProfile.WlBand = SelectedValue(CmbWlMode);
-        WirelessProfile.Channel = SelectedValue(CmbChannel);
+        Run().WirelessProfile.WlBand = SelectedValue(CmbWlMode);
+        Run().WirelessProfile.Channel = SelectedValue(CmbChannel);
     }
     return TFrameBase::LeavePage(to, direction);
 }
@@ -36,12 +37,12 @@ void TFrameAdHoc::FillBands() {
     CmbWlMode->clear();
     const QString band24 = AppSettings.Text(DisplayString::Band2GHz);
     const QString band5 = AppSettings.Text(DisplayString::Band5GHz);
-    const bool bothBands = AppSettings.SupportAdHocA && WirelessProfile.WlBand == 2;
+    const bool bothBands = AppSettings.SupportAdHocA && Run().WirelessProfile.WlBand == 2;
     SetBackground(bothBands ? "ImgFrBgAdHoc2" : "ImgFrBgAdHoc");
     if (bothBands) {
         CmbWlMode->addItem(band5, 1);
         CmbWlMode->addItem(band24, 0);
-    } else if (AppSettings.SupportAdHocA && WirelessProfile.WlBand == 1) {
+    } else if (AppSettings.SupportAdHocA && Run().WirelessProfile.WlBand == 1) {
         CmbWlMode->addItem(band5, 1);
     } else {
         CmbWlMode->addItem(band24, 0);
@@ -50,6 +51,6 @@ void TFrameAdHoc::FillBands() {
 }
 
 void TFrameAdHoc::CmbWlModeSelect() {
-    FillChannelList(CmbChannel, SelectedValue(CmbWlMode));
-    SelectComboByData(CmbChannel, WirelessProfile.Channel);
+    FillChannelList(CmbChannel, Run(), SelectedValue(CmbWlMode));
+    SelectComboByData(CmbChannel, Run().WirelessProfile.Channel);
 }

@@ -8,7 +8,7 @@ class QComboBox;
 class TFrameAdHoc : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameAdHoc(PageHost& host, QWidget* parent);
+    TFrameAdHoc(PageHost& host, TRunValues& run, QWidget* parent);
 
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
     bool LeavePage(TFrameBase* to, PageDirection direction) override;

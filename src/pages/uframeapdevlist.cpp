@@ -3,6 +3,7 @@
 #include "pages/pagecontrols.h"
 #include "protocol/dispatch/uformudp.h"
 #include "settings/approfilefields.h"
+#include "settings/runvalues.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
@@ -21,7 +22,8 @@ TEllipsisLabel* makeDetailLabel(QWidget* page, const char* name, int left, int t
 
 } // namespace
 
-TFrameAPDevList::TFrameAPDevList(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameAPDevList::TFrameAPDevList(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     LBoxDev = new QListWidget(this);
     LBoxDev->setObjectName(QStringLiteral("LBoxDev"));
     LBoxDev->setGeometry(78, 207, 152, 110);
@@ -74,7 +76,7 @@ bool TFrameAPDevList::LeavePage(TFrameBase* to, PageDirection direction) {
         const APDeviceRecord* device = SelectedDevice();
         if (!device)
             return false;
-        SelectedAPDevice = *device;
+        Run().SelectedAPDevice = *device;
     }
     return TFrameBase::LeavePage(to, direction);
 }

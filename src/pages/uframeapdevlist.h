@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
 #include "wizard/uframebase.h"
 
 #include <QList>
@@ -13,7 +13,7 @@ class TTrifaceBtn;
 class TFrameAPDevList : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameAPDevList(PageHost& host, QWidget* parent);
+    TFrameAPDevList(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
     void ResetPage() override;

@@ -3,8 +3,9 @@
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
-TFrameAPInst::TFrameAPInst(PageHost& host, QWidget* parent)
-    : TFrameSteps(host, parent, {"ImgFrBgAPInst2", "ImgFrBgAPInst3", "ImgFrBgAPInst4", "ImgFrBgAPInst5"}) {
+TFrameAPInst::TFrameAPInst(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameSteps(host, run, parent,
+                  {"ImgFrBgAPInst2", "ImgFrBgAPInst3", "ImgFrBgAPInst4", "ImgFrBgAPInst5"}) {
     BtnReview = MakeSkinButton(this, QStringLiteral("BtnReview"), {74, 332}, "ImgBtnReviewN", "ImgBtnReviewH",
                                "ImgBtnReviewH");
     BtnReview->hide();

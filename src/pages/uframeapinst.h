@@ -6,7 +6,7 @@
 class TFrameAPInst : public TFrameSteps {
     Q_OBJECT
 public:
-    TFrameAPInst(PageHost& host, QWidget* parent);
+    TFrameAPInst(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
     void SetStep(int step) override;
 

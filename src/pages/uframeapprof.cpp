@@ -4,8 +4,10 @@
 #include "pages/nameedit.h"
 #include "pages/pagecontrols.h"
 #include "settings/approfilefields.h"
+#include "settings/appsettings.h"
 #include "settings/profilecodes.h"
 #include "settings/profilefields.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "skin/uframeipedit.h"
 #include "wizard/skinning.h"
@@ -56,7 +58,8 @@ void addTextItem(QComboBox* combo, DisplayString text, int value) {
 
 // ---- TFrameAPBasicSet --------------------------------------------------------------------------
 
-TFrameAPBasicSet::TFrameAPBasicSet(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameAPBasicSet::TFrameAPBasicSet(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     constexpr int left = 148;
     EdtDevName = makeEdit(this, "EdtDevName", {left, 171}, 32);
     LimitToNameBytes(EdtDevName);
@@ -85,7 +88,7 @@ void TFrameAPBasicSet::InitPage() {
 }
 
 bool TFrameAPBasicSet::EnterPage(TFrameBase* from, PageDirection direction) {
-    const APBasicFields fields = LoadAPBasicFields(WirelessProfile, APPassword);
+    const APBasicFields fields = LoadAPBasicFields(Run().WirelessProfile, Run().APPassword);
     EdtDevName->setText(fields.EdtDevName);
     EdtPassword->setText(fields.EdtPassword);
     SelectDataOrFirst(CmbNetwork, fields.CmbNetwork);
@@ -101,7 +104,7 @@ bool TFrameAPBasicSet::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward)
         StoreAPBasicFields({EdtDevName->text(), EdtPassword->text(), SelectedData(CmbNetwork),
                             IPEditIP->GetAddress(), IPEditSubnet->GetAddress(), IPEditGateway->GetAddress()},
-                           WirelessProfile, APPassword);
+                           Run().WirelessProfile, Run().APPassword);
     return TFrameBase::LeavePage(to, direction);
 }
 
@@ -116,7 +119,8 @@ void TFrameAPBasicSet::NetworkStep() {
 
 // ---- TFrameAPWirelessA -------------------------------------------------------------------------
 
-TFrameAPWirelessA::TFrameAPWirelessA(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameAPWirelessA::TFrameAPWirelessA(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     constexpr int left = 148;
     EdtSSID = makeEdit(this, "EdtSSID", {left, 170}, 32);
     LimitToNameBytes(EdtSSID);
@@ -153,7 +157,8 @@ namespace {
 const WEPEntryLayout kAPWEPLayout{"ImgFrBgAPProfWEPG", 149, kControlSize, 170, 212, 259, 1};
 } // namespace
 
-TFrameAPWEPA::TFrameAPWEPA(PageHost& host, QWidget* parent) : TFrameWEPEntry(host, parent, kAPWEPLayout) {}
+TFrameAPWEPA::TFrameAPWEPA(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameWEPEntry(host, run, parent, kAPWEPLayout) {}
 
 // What was typed stays, masked like a stored secret.
 bool TFrameAPWEPA::EnterPage(TFrameBase* from, PageDirection direction) {
@@ -177,7 +182,8 @@ bool TFrameAPWEPA::LeavePage(TFrameBase* to, PageDirection direction) {
 
 // ---- TFrameAPConfirm ---------------------------------------------------------------------------
 
-TFrameAPConfirm::TFrameAPConfirm(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameAPConfirm::TFrameAPConfirm(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     constexpr int current = 200, next = 380;
     constexpr int rows[] = {150, 172, 194, 216, 238, 260, 282, 304};
     LbOldDevName = makeValueLabel(this, "LbOldDevName", current, rows[0]);
@@ -204,7 +210,7 @@ void TFrameAPConfirm::InitPage() {
 }
 
 bool TFrameAPConfirm::EnterPage(TFrameBase* from, PageDirection direction) {
-    const APDeviceTexts texts = DeviceTexts(SelectedAPDevice);
+    const APDeviceTexts texts = DeviceTexts(Run().SelectedAPDevice);
     LbOldDevName->setText(texts.DeviceName);
     LbOldIP->clear();
     for (TEllipsisLabel* label : {LbOldSSIDA, LbOldSSIDG})
@@ -218,7 +224,8 @@ bool TFrameAPConfirm::EnterPage(TFrameBase* from, PageDirection direction) {
 
 // ---- TFrameAPWPAPSKA ---------------------------------------------------------------------------
 
-TFrameAPWPAPSKA::TFrameAPWPAPSKA(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameAPWPAPSKA::TFrameAPWPAPSKA(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     constexpr int left = 149;
     CmbEncryption = makeControl<QComboBox>(this, "CmbEncryption", {left, 170});
     EdtPassphrase = makeControl<QLineEdit>(this, "EdtPassphrase", {left, 212});
@@ -233,8 +240,8 @@ void TFrameAPWPAPSKA::InitPage() {
 
 // ---- TFrameCreateAPProf ------------------------------------------------------------------------
 
-TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, QWidget* parent)
-    : TFrameContainer(host, parent, kSubPageSize) {
+TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameContainer(host, run, parent, kSubPageSize) {
     FrameAPBasicSet1 = MakeSubPage<TFrameAPBasicSet>("FrameAPBasicSet1");
     FrameAPConfirm1 = MakeSubPage<TFrameAPConfirm>("FrameAPConfirm1");
     FrameAPWirelessA1 = MakeSubPage<TFrameAPWirelessA>("FrameAPWirelessA1");
@@ -250,7 +257,7 @@ void TFrameCreateAPProf::InitPage() {
 }
 
 TFrameBase* TFrameCreateAPProf::EntrySubPage() {
-    APPassword = LoginPassword;
+    Run().APPassword = Run().LoginPassword;
     return TFrameContainer::EntrySubPage();
 }
 

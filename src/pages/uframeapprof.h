@@ -13,7 +13,7 @@ class TFrameIPEdit;
 class TFrameAPBasicSet : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameAPBasicSet(PageHost& host, QWidget* parent);
+    TFrameAPBasicSet(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -35,7 +35,7 @@ private:
 class TFrameAPWirelessA : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameAPWirelessA(PageHost& host, QWidget* parent);
+    TFrameAPWirelessA(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -51,7 +51,7 @@ public:
 class TFrameAPWEPA : public TFrameWEPEntry {
     Q_OBJECT
 public:
-    TFrameAPWEPA(PageHost& host, QWidget* parent);
+    TFrameAPWEPA(PageHost& host, TRunValues& run, QWidget* parent);
 
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
     bool LeavePage(TFrameBase* to, PageDirection direction) override;
@@ -61,7 +61,7 @@ public:
 class TFrameAPConfirm : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameAPConfirm(PageHost& host, QWidget* parent);
+    TFrameAPConfirm(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -89,7 +89,7 @@ public:
 class TFrameAPWPAPSKA : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameAPWPAPSKA(PageHost& host, QWidget* parent);
+    TFrameAPWPAPSKA(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
 
@@ -102,7 +102,7 @@ public:
 class TFrameCreateAPProf : public TFrameContainer {
     Q_OBJECT
 public:
-    TFrameCreateAPProf(PageHost& host, QWidget* parent);
+    TFrameCreateAPProf(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
 

@@ -2,6 +2,7 @@
 
 #include "pages/pagecontrols.h"
 #include "settings/profilefields.h"
+#include "settings/runvalues.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ TEllipsisLabel* makeValueLabel(QWidget* page, const char* name, int left, int to
 
 } // namespace
 
-TFrameConfirm::TFrameConfirm(PageHost& host, QWidget* parent, const char* background)
-    : TFrameBase(host, parent), background_(background) {
+TFrameConfirm::TFrameConfirm(PageHost& host, TRunValues& run, QWidget* parent, const char* background)
+    : TFrameBase(host, run, parent), background_(background) {
     constexpr int wireless = 279, address = 508, narrow = 118, wide = 194;
     LbSSID = makeValueLabel(this, "LbSSID", wireless, 285, narrow);
     LbWlBand = makeValueLabel(this, "LbWlBand", wireless, 305, narrow);
@@ -39,7 +40,7 @@ void TFrameConfirm::InitPage() {
 }
 
 bool TFrameConfirm::EnterPage(TFrameBase* from, PageDirection direction) {
-    const ConfirmLabels texts = ConfirmTexts(WirelessProfile);
+    const ConfirmLabels texts = ConfirmTexts(Run().WirelessProfile);
     const std::pair<TEllipsisLabel*, const QString*> labels[] = {
         {LbSSID, &texts.LbSSID},       {LbWlBand, &texts.LbWlBand},       {LbWlType, &texts.LbWlType},
         {LbChannel, &texts.LbChannel}, {LbSecurity, &texts.LbSecurity},   {LbAuthen, &texts.LbAuthen},

@@ -8,7 +8,8 @@ class TFrameConfirm : public TFrameBase {
     Q_OBJECT
 public:
     // `background`: the skin picture; the security-profile pages repeat this page over their own.
-    TFrameConfirm(PageHost& host, QWidget* parent, const char* background = "ImgFrBgConfirm");
+    TFrameConfirm(PageHost& host, TRunValues& run, QWidget* parent,
+                  const char* background = "ImgFrBgConfirm");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;

@@ -4,7 +4,8 @@
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
-TFrameConnectMethod::TFrameConnectMethod(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameConnectMethod::TFrameConnectMethod(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     BtnUseWPS = MakeSkinButton(this, QStringLiteral("BtnUseWPS"), {119, 385}, "ImgBtnUseWPSN",
                                "ImgBtnUseWPSN", "ImgBtnUseWPSH");
     BtnSkip = MakeSkinButton(this, QStringLiteral("BtnSkip"), {472, 385}, "ImgBtnSkipN", "ImgBtnSkipN",

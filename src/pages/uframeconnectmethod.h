@@ -5,7 +5,7 @@
 class TFrameConnectMethod : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameConnectMethod(PageHost& host, QWidget* parent);
+    TFrameConnectMethod(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
 
     TTrifaceBtn* BtnUseWPS;

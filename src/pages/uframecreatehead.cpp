@@ -2,10 +2,11 @@
 
 #include "pages/uframehprofssid.h"
 #include "pages/uframeopmode.h"
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 
-TFrameCreateHead::TFrameCreateHead(PageHost& host, QWidget* parent)
-    : TFrameContainer(host, parent, {580, 436}) {
+TFrameCreateHead::TFrameCreateHead(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameContainer(host, run, parent, {580, 436}) {
     FrameHProfWlMode1 = MakeSubPage<TFrameHProfWlMode>("FrameHProfWlMode1");
     FrameHProfSSID1 = MakeSubPage<TFrameHProfSSID>("FrameHProfSSID1");
     SetFirstSubPage(FrameHProfWlMode1);
@@ -14,6 +15,6 @@ TFrameCreateHead::TFrameCreateHead(PageHost& host, QWidget* parent)
 TFrameBase* TFrameCreateHead::EntrySubPage() {
     if (AppSettings.SupportAdHocA)
         return FrameHProfWlMode1;
-    WirelessProfile.WlBand = 0; // head-to-head on 2.4 GHz only
+    Run().WirelessProfile.WlBand = 0; // head-to-head on 2.4 GHz only
     return FrameHProfSSID1;
 }

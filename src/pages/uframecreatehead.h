@@ -9,7 +9,7 @@ class TFrameHProfSSID;
 class TFrameCreateHead : public TFrameContainer {
     Q_OBJECT
 public:
-    TFrameCreateHead(PageHost& host, QWidget* parent);
+    TFrameCreateHead(PageHost& host, TRunValues& run, QWidget* parent);
 
     TFrameHProfWlMode* FrameHProfWlMode1;
     TFrameHProfSSID* FrameHProfSSID1;

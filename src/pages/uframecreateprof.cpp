@@ -8,9 +8,10 @@
 #include "pages/uframessid.h"
 #include "pages/uframewep.h"
 #include "pages/uframewlmode.h"
-#include "settings/uglobalvar.h"
+#include "settings/runvalues.h"
 
-TFrameCreateProf::TFrameCreateProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
+TFrameCreateProf::TFrameCreateProf(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameContainer(host, run, parent) {
     FrameWlMode1 = MakeSubPage<TFrameWlMode>("FrameWlMode1");
     FrameInternet1 = MakeSubPage<TFrameInternet>("FrameInternet1");
     FrameSSID1 = MakeSubPage<TFrameSSID>("FrameSSID1");
@@ -32,7 +33,7 @@ TFrameCreateProf::TFrameCreateProf(PageHost& host, QWidget* parent) : TFrameCont
 }
 
 TFrameBase* TFrameCreateProf::PageAfterSecurity() const {
-    switch (WirelessProfile.Security) {
+    switch (Run().WirelessProfile.Security) {
     case 0:
         return FrameConfirm1;
     case 1:

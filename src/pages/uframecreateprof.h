@@ -15,7 +15,7 @@ class TFrameAdHoc;
 class TFrameCreateProf : public TFrameContainer {
     Q_OBJECT
 public:
-    TFrameCreateProf(PageHost& host, QWidget* parent);
+    TFrameCreateProf(PageHost& host, TRunValues& run, QWidget* parent);
 
     TFrameWlMode* FrameWlMode1;
     TFrameInternet* FrameInternet1;

@@ -4,6 +4,7 @@
 #include "pages/nameedit.h"
 #include "pages/pagecontrols.h"
 #include "settings/profilefields.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
@@ -28,7 +29,8 @@ constexpr int kFieldLeft = 150;
 
 } // namespace
 
-TFrameHProfSSID::TFrameHProfSSID(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameHProfSSID::TFrameHProfSSID(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     EdtSSID = new QLineEdit(this);
     EdtSSID->setObjectName(QStringLiteral("EdtSSID"));
     EdtSSID->setGeometry(kFieldLeft, k24GHzLayout.ssidTop, kEditWidth, kControlHeight);
@@ -46,13 +48,13 @@ void TFrameHProfSSID::InitPage() {
 }
 
 bool TFrameHProfSSID::EnterPage(TFrameBase* from, PageDirection direction) {
-    const int band = WirelessProfile.WlBand == 1 ? 1 : 0;
+    const int band = Run().WirelessProfile.WlBand == 1 ? 1 : 0;
     const BandLayout& layout = band == 1 ? k5GHzLayout : k24GHzLayout;
     SetBackground(layout.background);
     EdtSSID->move(kFieldLeft, layout.ssidTop);
     CmbChannel->move(kFieldLeft, layout.channelTop);
-    FillChannelList(CmbChannel, band);
-    const HProfSSIDFields fields = LoadHProfSSIDFields(WirelessProfile);
+    FillChannelList(CmbChannel, Run(), band);
+    const HProfSSIDFields fields = LoadHProfSSIDFields(Run().WirelessProfile);
     EdtSSID->setText(fields.EdtSSID);
     SelectComboByData(CmbChannel, fields.CmbChannel);
     return TFrameBase::EnterPage(from, direction);
@@ -66,7 +68,7 @@ void TFrameHProfSSID::PageShown(TFrameBase* from, PageDirection direction) {
 bool TFrameHProfSSID::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         const HProfSSIDFields fields{EdtSSID->text(), SelectedValue(CmbChannel)};
-        if (!PassesRule(Host().Dialogs(), StoreHProfSSIDFields(fields, WirelessProfile), EdtSSID))
+        if (!PassesRule(Host().Dialogs(), StoreHProfSSIDFields(fields, Run().WirelessProfile), EdtSSID))
             return false;
     }
     return TFrameBase::LeavePage(to, direction);

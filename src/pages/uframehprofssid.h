@@ -9,7 +9,7 @@ class QLineEdit;
 class TFrameHProfSSID : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameHProfSSID(PageHost& host, QWidget* parent);
+    TFrameHProfSSID(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;

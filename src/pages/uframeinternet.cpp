@@ -3,6 +3,7 @@
 #include "pages/pagecontrols.h"
 #include "settings/addressrules.h"
 #include "settings/profilefields.h"
+#include "settings/runvalues.h"
 #include "skin/centeredit.h"
 #include "skin/uframeipedit.h"
 #include "wizard/skinning.h"
@@ -34,8 +35,8 @@ QString typedAddress(const TFrameIPEdit& field) {
 
 } // namespace
 
-TFrameInternet::TFrameInternet(PageHost& host, QWidget* parent, const char* background)
-    : TFrameBase(host, parent), background_(background) {
+TFrameInternet::TFrameInternet(PageHost& host, TRunValues& run, QWidget* parent, const char* background)
+    : TFrameBase(host, run, parent), background_(background) {
     const RadioOption dhcp =
         MakeRadioOption(this, QStringLiteral("RBtnDHCP"), {119, 236}, QStringLiteral("LbDHCP"), {146, 236});
     const RadioOption fixed = MakeRadioOption(this, QStringLiteral("RBtnStaticIP"), {119, 287},
@@ -74,7 +75,7 @@ std::array<TFrameIPEdit*, 5> TFrameInternet::AddressFields() const {
 }
 
 bool TFrameInternet::EnterPage(TFrameBase* from, PageDirection direction) {
-    const InternetFields fields = LoadInternetFields(WirelessProfile);
+    const InternetFields fields = LoadInternetFields(Run().WirelessProfile);
     (fields.RBtnDHCP ? RBtnDHCP : RBtnStaticIP)->setChecked(true);
     ApplyRadioRule();
     const QString* addresses[5] = {&fields.IPEditIP, &fields.IPEditSubnet, &fields.IPEditGateway,
@@ -92,7 +93,8 @@ InternetFields TFrameInternet::CurrentFields() const {
 
 bool TFrameInternet::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        const std::optional<RuleMessage> message = StoreInternetFields(CurrentFields(), WirelessProfile);
+        const std::optional<RuleMessage> message =
+            StoreInternetFields(CurrentFields(), Run().WirelessProfile);
         if (!PassesRule(Host().Dialogs(), message, nullptr))
             return false;
     }

@@ -14,7 +14,8 @@ class TFrameInternet : public TFrameBase {
     Q_OBJECT
 public:
     // `background`: the skin picture; the security-profile pages repeat this page over their own.
-    TFrameInternet(PageHost& host, QWidget* parent, const char* background = "ImgFrBgInternet");
+    TFrameInternet(PageHost& host, TRunValues& run, QWidget* parent,
+                   const char* background = "ImgFrBgInternet");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;

@@ -1,6 +1,7 @@
 #include "pages/uframelicense.h"
 
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
@@ -21,7 +22,8 @@ QString decodeLicence(const QByteArray& bytes) {
 }
 } // namespace
 
-TFrameLicense::TFrameLicense(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameLicense::TFrameLicense(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     // The text box's place; the box itself is made when the page is first shown, since a text
     // document loads the font database, which the Welcome page does not need.
     licencePlace_ = new QWidget(this);

@@ -8,7 +8,7 @@ class QTextEdit;
 class TFrameLicense : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameLicense(PageHost& host, QWidget* parent);
+    TFrameLicense(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
     void PageShown(TFrameBase* from, PageDirection direction) override;

@@ -2,6 +2,7 @@
 
 #include "protocol/clock.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/runvalues.h"
 #include "wizard/skinning.h"
 
 #include <QLabel>
@@ -82,8 +83,9 @@ LinkMeters MetersForSignal(int signalPercent, bool connected, int offset) {
     return meters;
 }
 
-TFrameLinkStatus::TFrameLinkStatus(PageHost& host, QWidget* parent, std::function<int(int bound)> random)
-    : TFrameBase(host, parent), random_(std::move(random)) {
+TFrameLinkStatus::TFrameLinkStatus(PageHost& host, TRunValues& run, QWidget* parent,
+                                   std::function<int(int bound)> random)
+    : TFrameBase(host, run, parent), random_(std::move(random)) {
     ImgSignal = makeMeter(this, "ImgSignal", {260, 428});
     ImgQuality = makeMeter(this, "ImgQuality", {453, 428});
 
@@ -120,7 +122,7 @@ void TFrameLinkStatus::InitPage() {
 void TFrameLinkStatus::PageShown(TFrameBase* from, PageDirection direction) {
     if (!WPSRunFailed())
         TimerCheckStatus->start();
-    UpdateStatus(LinkStatus);
+    UpdateStatus(Run().LinkStatus);
     TFrameBase::PageShown(from, direction);
 }
 
@@ -134,7 +136,7 @@ void TFrameLinkStatus::TimerCheckStatusTimer() {
 }
 
 bool TFrameLinkStatus::WPSRunFailed() {
-    return WirelessProfile.WPSMethod != 0 && Host().Dispatcher().WPSState() != WPSState::Done;
+    return Run().WirelessProfile.WPSMethod != 0 && Host().Dispatcher().WPSState() != WPSState::Done;
 }
 
 void TFrameLinkStatus::UpdateStatus(const LinkStatusRecord& status) {
@@ -143,7 +145,8 @@ void TFrameLinkStatus::UpdateStatus(const LinkStatusRecord& status) {
     const char* background = nullptr;
     QString text;
     if (WPSRunFailed()) {
-        background = WirelessProfile.WPSMethod == 1 ? "ImgFrBgLinkStatusFailPIN" : "ImgFrBgLinkStatusFailPBC";
+        background =
+            Run().WirelessProfile.WPSMethod == 1 ? "ImgFrBgLinkStatusFailPIN" : "ImgFrBgLinkStatusFailPBC";
         connected_ = false;
         linkUp_ = false;
     } else if (connected_) {
@@ -151,12 +154,12 @@ void TFrameLinkStatus::UpdateStatus(const LinkStatusRecord& status) {
         text = QStringLiteral("\"%1\"").arg(status.SSID);
         linkUp_ = true;
     } else {
-        background = downBackground(WirelessProfile.WPSMethod, WirelessProfile.Security);
+        background = downBackground(Run().WirelessProfile.WPSMethod, Run().WirelessProfile.Security);
         linkUp_ = false;
     }
     if (!linkUp_) {
         signal = 0;
-        LinkStatus.Signal = 0;
+        Run().LinkStatus.Signal = 0;
     }
     // Another page's Next is not this page's to hide.
     if (!isHidden())

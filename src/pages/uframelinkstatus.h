@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
 #include "wizard/uframebase.h"
 
 #include <cstdint>
@@ -25,7 +25,7 @@ class TFrameLinkStatus : public TFrameBase {
     Q_OBJECT
 public:
     // `random` (bound) answers 0 to bound - 1.
-    TFrameLinkStatus(PageHost& host, QWidget* parent, std::function<int(int bound)> random);
+    TFrameLinkStatus(PageHost& host, TRunValues& run, QWidget* parent, std::function<int(int bound)> random);
 
     void InitPage() override;
     void PageShown(TFrameBase* from, PageDirection direction) override;

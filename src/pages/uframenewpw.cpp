@@ -1,6 +1,6 @@
 #include "pages/uframenewpw.h"
 
-#include "settings/uglobalvar.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxPassword = 15;
 }
 
-TFrameNewPw::TFrameNewPw(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameNewPw::TFrameNewPw(PageHost& host, TRunValues& run, QWidget* parent) : TFrameBase(host, run, parent) {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(13);
     EdtPassword =
@@ -40,7 +40,7 @@ bool TFrameNewPw::EnterPage(TFrameBase* from, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         EdtPassword->clear();
         EdtConfirmPW->clear();
-        ChkRemeber->setChecked(RememberPassword);
+        ChkRemeber->setChecked(Run().RememberPassword);
     }
     return TFrameBase::EnterPage(from, direction);
 }
@@ -58,8 +58,8 @@ bool TFrameNewPw::LeavePage(TFrameBase* to, PageDirection direction) {
             FocusIfPossible(EdtConfirmPW);
             return false;
         }
-        NewPassword = EdtPassword->text();
-        RememberPassword = ChkRemeber->isChecked();
+        Run().NewPassword = EdtPassword->text();
+        Run().RememberPassword = ChkRemeber->isChecked();
     }
     return TFrameBase::LeavePage(to, direction);
 }

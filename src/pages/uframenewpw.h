@@ -9,7 +9,7 @@ class QLineEdit;
 class TFrameNewPw : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameNewPw(PageHost& host, QWidget* parent);
+    TFrameNewPw(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
     void PageShown(TFrameBase* from, PageDirection direction) override;

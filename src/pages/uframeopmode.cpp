@@ -1,4 +1,5 @@
 #include "pages/uframeopmode.h"
+#include "settings/profile.h"
 
 #include <QRadioButton>
 
@@ -52,24 +53,24 @@ const ChoicePageDesign kHeadSetOption{
 
 } // namespace
 
-TFrameOperateMode::TFrameOperateMode(PageHost& host, QWidget* parent)
-    : TFrameRadioChoice(host, parent, kOperateMode) {
+TFrameOperateMode::TFrameOperateMode(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameRadioChoice(host, run, parent, kOperateMode) {
     RBtnAP = Options()[0].radio;
     LbAP = Options()[0].label;
     RBtnGaming = Options()[1].radio;
     LbGaming = Options()[1].label;
 }
 
-TFrameGamingSetType::TFrameGamingSetType(PageHost& host, QWidget* parent)
-    : TFrameRadioChoice(host, parent, kGamingSetType) {
+TFrameGamingSetType::TFrameGamingSetType(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameRadioChoice(host, run, parent, kGamingSetType) {
     RBtnHtoH = Options()[0].radio;
     LbHtoH = Options()[0].label;
     RBtnCtoI = Options()[1].radio;
     LbCtoI = Options()[1].label;
 }
 
-TFrameHeadSetOption::TFrameHeadSetOption(PageHost& host, QWidget* parent)
-    : TFrameRadioChoice(host, parent, kHeadSetOption) {
+TFrameHeadSetOption::TFrameHeadSetOption(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameRadioChoice(host, run, parent, kHeadSetOption) {
     RBtnAdapter1 = Options()[kAdapter1].radio;
     LbAdapter1 = Options()[kAdapter1].label;
     RBtnAdapter2 = Options()[kAdapter2].radio;

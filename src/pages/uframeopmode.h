@@ -9,7 +9,7 @@ class QRadioButton;
 class TFrameOperateMode : public TFrameRadioChoice {
     Q_OBJECT
 public:
-    TFrameOperateMode(PageHost& host, QWidget* parent);
+    TFrameOperateMode(PageHost& host, TRunValues& run, QWidget* parent);
 
     QRadioButton* RBtnAP;
     QRadioButton* RBtnGaming;
@@ -21,7 +21,7 @@ public:
 class TFrameGamingSetType : public TFrameRadioChoice {
     Q_OBJECT
 public:
-    TFrameGamingSetType(PageHost& host, QWidget* parent);
+    TFrameGamingSetType(PageHost& host, TRunValues& run, QWidget* parent);
 
     QRadioButton* RBtnHtoH;
     QRadioButton* RBtnCtoI;
@@ -34,7 +34,7 @@ public:
 class TFrameHeadSetOption : public TFrameRadioChoice {
     Q_OBJECT
 public:
-    TFrameHeadSetOption(PageHost& host, QWidget* parent);
+    TFrameHeadSetOption(PageHost& host, TRunValues& run, QWidget* parent);
 
     QRadioButton* RBtnAdapter1;
     QRadioButton* RBtnAdapter2;

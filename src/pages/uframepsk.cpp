@@ -3,6 +3,7 @@
 #include "pages/maskededit.h"
 #include "pages/pagecontrols.h"
 #include "settings/profilefields.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
@@ -10,8 +11,8 @@ namespace {
 constexpr int kMaxPassphraseLength = 63;
 }
 
-TFramePSK::TFramePSK(PageHost& host, QWidget* parent, const char* background)
-    : TFrameBase(host, parent), background_(background) {
+TFramePSK::TFramePSK(PageHost& host, TRunValues& run, QWidget* parent, const char* background)
+    : TFrameBase(host, run, parent), background_(background) {
     EdtPassphrase = new TMaskedEdit(this);
     EdtPassphrase->setObjectName(QStringLiteral("EdtPassphrase"));
     EdtPassphrase->setGeometry(193, 325, 153, 22);
@@ -25,7 +26,7 @@ void TFramePSK::InitPage() {
 }
 
 bool TFramePSK::EnterPage(TFrameBase* from, PageDirection direction) {
-    EdtPassphrase->SetField(LoadPSKFields(WirelessProfile).EdtPassphrase);
+    EdtPassphrase->SetField(LoadPSKFields(Run().WirelessProfile).EdtPassphrase);
     return TFrameBase::EnterPage(from, direction);
 }
 
@@ -43,5 +44,5 @@ bool TFramePSK::LeavePage(TFrameBase* to, PageDirection direction) {
 }
 
 std::optional<RuleMessage> TFramePSK::StoreFields() {
-    return StorePSKFields({EdtPassphrase->Field()}, WirelessProfile);
+    return StorePSKFields({EdtPassphrase->Field()}, Run().WirelessProfile);
 }

@@ -11,7 +11,7 @@ class TFramePSK : public TFrameBase {
     Q_OBJECT
 public:
     // `background`: the skin picture; the security-profile pages repeat this page over their own.
-    TFramePSK(PageHost& host, QWidget* parent, const char* background = "ImgFrBgPSK1");
+    TFramePSK(PageHost& host, TRunValues& run, QWidget* parent, const char* background = "ImgFrBgPSK1");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;

@@ -2,12 +2,13 @@
 
 #include "pages/pagecontrols.h"
 #include "settings/profilefields.h"
+#include "settings/runvalues.h"
 #include "wizard/skinning.h"
 
 #include <QRadioButton>
 
-TFrameSecurity::TFrameSecurity(PageHost& host, QWidget* parent, const char* background)
-    : TFrameBase(host, parent), background_(background) {
+TFrameSecurity::TFrameSecurity(PageHost& host, TRunValues& run, QWidget* parent, const char* background)
+    : TFrameBase(host, run, parent), background_(background) {
     const RadioOption psk =
         MakeRadioOption(this, QStringLiteral("RBtnPSK"), {90, 255}, QStringLiteral("LbPSK"), {114, 255});
     const RadioOption wep =
@@ -32,7 +33,7 @@ void TFrameSecurity::InitPage() {
 }
 
 bool TFrameSecurity::EnterPage(TFrameBase* from, PageDirection direction) {
-    const SecurityFields fields = LoadSecurityFields(WirelessProfile);
+    const SecurityFields fields = LoadSecurityFields(Run().WirelessProfile);
     RBtnPSK->setChecked(fields.RBtnPSK);
     RBtnWEP->setChecked(fields.RBtnWEP);
     RBtnDisable->setChecked(fields.RBtnDisable);
@@ -42,6 +43,6 @@ bool TFrameSecurity::EnterPage(TFrameBase* from, PageDirection direction) {
 bool TFrameSecurity::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward)
         StoreSecurityFields({RBtnPSK->isChecked(), RBtnWEP->isChecked(), RBtnDisable->isChecked()},
-                            WirelessProfile);
+                            Run().WirelessProfile);
     return TFrameBase::LeavePage(to, direction);
 }

@@ -9,7 +9,8 @@ class TFrameSecurity : public TFrameBase {
     Q_OBJECT
 public:
     // `background`: the skin picture; the security-profile pages repeat this page over their own.
-    TFrameSecurity(PageHost& host, QWidget* parent, const char* background = "ImgFrBgSecurity1");
+    TFrameSecurity(PageHost& host, TRunValues& run, QWidget* parent,
+                   const char* background = "ImgFrBgSecurity1");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;

@@ -3,8 +3,9 @@
 #include "pages/maskededit.h"
 #include "pages/uframeconfirm.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/appsettings.h"
 #include "settings/profilefields.h"
-#include "settings/uglobalvar.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
@@ -14,21 +15,23 @@
 
 // ---- Sub-pages that repeat the client pages ---------------------------------------------------
 
-TFrameSPInternet::TFrameSPInternet(PageHost& host, QWidget* parent)
-    : TFrameInternet(host, parent, "ImgFrBgSPInternet") {}
+TFrameSPInternet::TFrameSPInternet(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameInternet(host, run, parent, "ImgFrBgSPInternet") {}
 
 bool TFrameSPInternet::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward)
-        WirelessProfile.LanSettingsChanged = true;
+        Run().WirelessProfile.LanSettingsChanged = true;
     return TFrameInternet::LeavePage(to, direction);
 }
 
-TFrameSPSecurity::TFrameSPSecurity(PageHost& host, QWidget* parent)
-    : TFrameSecurity(host, parent, "ImgFrBgSPSecurity") {}
+TFrameSPSecurity::TFrameSPSecurity(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameSecurity(host, run, parent, "ImgFrBgSPSecurity") {}
 
-TFrameSPWEP::TFrameSPWEP(PageHost& host, QWidget* parent) : TFrameWEP(host, parent, "ImgFrBgSPWEP") {}
+TFrameSPWEP::TFrameSPWEP(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameWEP(host, run, parent, "ImgFrBgSPWEP") {}
 
-TFrameSPWPAPSK::TFrameSPWPAPSK(PageHost& host, QWidget* parent) : TFramePSK(host, parent, "ImgFrBgWPAPSK") {
+TFrameSPWPAPSK::TFrameSPWPAPSK(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFramePSK(host, run, parent, "ImgFrBgWPAPSK") {
     CmbEncryption = new QComboBox(this);
     CmbEncryption->setObjectName(QStringLiteral("CmbEncryption"));
     CmbEncryption->setGeometry(238, 283, 155, 24);
@@ -46,7 +49,7 @@ void TFrameSPWPAPSK::InitPage() {
 }
 
 bool TFrameSPWPAPSK::EnterPage(TFrameBase* from, PageDirection direction) {
-    const std::optional<int> encryption = LoadSPWPAPSKFields(WirelessProfile).CmbEncryption;
+    const std::optional<int> encryption = LoadSPWPAPSKFields(Run().WirelessProfile).CmbEncryption;
     if (!encryption || !SelectComboByData(CmbEncryption, *encryption))
         CmbEncryption->setCurrentIndex(CmbEncryption->count() > 0 ? 0 : -1);
     return TFramePSK::EnterPage(from, direction);
@@ -56,12 +59,13 @@ std::optional<RuleMessage> TFrameSPWPAPSK::StoreFields() {
     const int index = CmbEncryption->currentIndex();
     const std::optional<int> encryption =
         index < 0 ? std::nullopt : std::optional(CmbEncryption->itemData(index).toInt());
-    return StoreSPWPAPSKFields({EdtPassphrase->Field(), encryption}, WirelessProfile);
+    return StoreSPWPAPSKFields({EdtPassphrase->Field(), encryption}, Run().WirelessProfile);
 }
 
 // ---- WPS sub-pages ----------------------------------------------------------------------------
 
-TFrameSPSelectWPS::TFrameSPSelectWPS(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameSPSelectWPS::TFrameSPSelectWPS(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     BtnUseWPS = MakeSkinButton(this, QStringLiteral("BtnUseWPS"), {185, 350}, "ImgBtnUseWPSN",
                                "ImgBtnUseWPSH", "ImgBtnUseWPSH");
     BtnSkip = MakeSkinButton(this, QStringLiteral("BtnSkip"), {445, 350}, "ImgBtnSkipN", "ImgBtnSkipH",
@@ -111,7 +115,8 @@ constexpr QSize kSubPageSize(750, 564);
 
 } // namespace
 
-TFrameSecurityProf::TFrameSecurityProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
+TFrameSecurityProf::TFrameSecurityProf(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameContainer(host, run, parent) {
     FrameSPInternet1 = MakeSubPage<TFrameSPInternet>("FrameSPInternet1", kSubPageSize);
     FrameSPSelectWPS1 = MakeSubPage<TFrameSPSelectWPS>("FrameSPSelectWPS1", kSubPageSize);
     FrameSPWPS1 = MakeSubPage<TFrameSPWPS>("FrameSPWPS1", kSubPageSize);
@@ -140,12 +145,12 @@ TFrameBase* TFrameSecurityProf::FirstSubPage() const {
 }
 
 void TFrameSecurityProf::BtnUseWPSClick() {
-    WirelessProfile.WPSMethod = 2;
+    Run().WirelessProfile.WPSMethod = 2;
     ShowSubPage(FrameSPWPS1, PageDirection::Forward);
 }
 
 void TFrameSecurityProf::BtnSkipClick() {
-    WirelessProfile.WPSMethod = 0;
+    Run().WirelessProfile.WPSMethod = 0;
     ShowSubPage(FrameSPSecurity1, PageDirection::Forward);
 }
 

@@ -13,7 +13,7 @@ class TTrifaceBtn;
 class TFrameSPInternet : public TFrameInternet {
     Q_OBJECT
 public:
-    TFrameSPInternet(PageHost& host, QWidget* parent);
+    TFrameSPInternet(PageHost& host, TRunValues& run, QWidget* parent);
     // Next counts as a change of the LAN settings even when the entries are refused.
     bool LeavePage(TFrameBase* to, PageDirection direction) override;
 };
@@ -21,20 +21,20 @@ public:
 class TFrameSPSecurity : public TFrameSecurity {
     Q_OBJECT
 public:
-    TFrameSPSecurity(PageHost& host, QWidget* parent);
+    TFrameSPSecurity(PageHost& host, TRunValues& run, QWidget* parent);
 };
 
 class TFrameSPWEP : public TFrameWEP {
     Q_OBJECT
 public:
-    TFrameSPWEP(PageHost& host, QWidget* parent);
+    TFrameSPWEP(PageHost& host, TRunValues& run, QWidget* parent);
 };
 
 // The WPA passphrase with a choice of encryption.
 class TFrameSPWPAPSK : public TFramePSK {
     Q_OBJECT
 public:
-    TFrameSPWPAPSK(PageHost& host, QWidget* parent);
+    TFrameSPWPAPSK(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -51,7 +51,7 @@ protected:
 class TFrameSPSelectWPS : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameSPSelectWPS(PageHost& host, QWidget* parent);
+    TFrameSPSelectWPS(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
 
     TTrifaceBtn* BtnUseWPS;
@@ -83,7 +83,7 @@ public:
 class TFrameSecurityProf : public TFrameContainer {
     Q_OBJECT
 public:
-    TFrameSecurityProf(PageHost& host, QWidget* parent);
+    TFrameSecurityProf(PageHost& host, TRunValues& run, QWidget* parent);
 
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
     bool StepSubPage(bool) override { return false; }

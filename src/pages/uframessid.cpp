@@ -3,13 +3,14 @@
 #include "pages/nameedit.h"
 #include "pages/pagecontrols.h"
 #include "settings/profilefields.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 
-TFrameSSID::TFrameSSID(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameSSID::TFrameSSID(PageHost& host, TRunValues& run, QWidget* parent) : TFrameBase(host, run, parent) {
     EdtSSID = new QLineEdit(this);
     EdtSSID->setObjectName(QStringLiteral("EdtSSID"));
     EdtSSID->setGeometry(265, 326, 134, 22);
@@ -34,7 +35,7 @@ void TFrameSSID::InitPage() {
 }
 
 bool TFrameSSID::EnterPage(TFrameBase* from, PageDirection direction) {
-    const SSIDFields fields = LoadSSIDFields(WirelessProfile);
+    const SSIDFields fields = LoadSSIDFields(Run().WirelessProfile);
     (fields.RBtnInfrastructure ? RBtnInfrastructure : RBtnAdHoc)->setChecked(true);
     EdtSSID->setText(fields.EdtSSID);
     return TFrameBase::EnterPage(from, direction);
@@ -48,7 +49,7 @@ void TFrameSSID::PageShown(TFrameBase* from, PageDirection direction) {
 bool TFrameSSID::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         const SSIDFields fields{EdtSSID->text(), RBtnInfrastructure->isChecked()};
-        if (!PassesRule(Host().Dialogs(), StoreSSIDFields(fields, WirelessProfile), EdtSSID))
+        if (!PassesRule(Host().Dialogs(), StoreSSIDFields(fields, Run().WirelessProfile), EdtSSID))
             return false;
     }
     return TFrameBase::LeavePage(to, direction);

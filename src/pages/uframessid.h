@@ -10,7 +10,7 @@ class TRadioLabel;
 class TFrameSSID : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameSSID(PageHost& host, QWidget* parent);
+    TFrameSSID(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;

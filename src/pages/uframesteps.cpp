@@ -3,8 +3,8 @@
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
-TFrameSteps::TFrameSteps(PageHost& host, QWidget* parent, std::vector<const char*> pictures)
-    : TFrameBase(host, parent), pictures_(std::move(pictures)) {}
+TFrameSteps::TFrameSteps(PageHost& host, TRunValues& run, QWidget* parent, std::vector<const char*> pictures)
+    : TFrameBase(host, run, parent), pictures_(std::move(pictures)) {}
 
 bool TFrameSteps::EnterPage(TFrameBase* from, PageDirection direction) {
     if (direction == PageDirection::Forward)
@@ -19,8 +19,8 @@ void TFrameSteps::SetStep(int step) {
     SetBackground(pictures_[size_t(step - 1)]);
 }
 
-TFrameInstruction::TFrameInstruction(PageHost& host, QWidget* parent)
-    : TFrameSteps(host, parent,
+TFrameInstruction::TFrameInstruction(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameSteps(host, run, parent,
                   {"ImgFrBgInstruction1", "ImgFrBgInstruction2", "ImgFrBgInstruction3", "ImgFrBgInstruction4",
                    "ImgFrBgInstruction5"}) {
     BtnReview = MakeSkinButton(this, QStringLiteral("BtnReview"), {44, 420}, "ImgBtnReviewN", "ImgBtnReviewN",
@@ -42,8 +42,8 @@ void TFrameInstruction::SetStep(int step) {
     BtnReview->raise();
 }
 
-TFrameInstLast::TFrameInstLast(PageHost& host, QWidget* parent)
-    : TFrameSteps(host, parent, {"ImgFrBgInstruction10", "ImgFrBgInstruction11"}) {}
+TFrameInstLast::TFrameInstLast(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameSteps(host, run, parent, {"ImgFrBgInstruction10", "ImgFrBgInstruction11"}) {}
 
 void TFrameInstLast::InitPage() {
     SetBackground("ImgFrBgInstruction10");

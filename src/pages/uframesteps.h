@@ -8,7 +8,7 @@
 class TFrameSteps : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameSteps(PageHost& host, QWidget* parent, std::vector<const char*> pictures);
+    TFrameSteps(PageHost& host, TRunValues& run, QWidget* parent, std::vector<const char*> pictures);
 
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
     virtual void SetStep(int step);
@@ -23,7 +23,7 @@ private:
 class TFrameInstruction : public TFrameSteps {
     Q_OBJECT
 public:
-    TFrameInstruction(PageHost& host, QWidget* parent);
+    TFrameInstruction(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
     void SetStep(int step) override;
 
@@ -34,6 +34,6 @@ public:
 class TFrameInstLast : public TFrameSteps {
     Q_OBJECT
 public:
-    TFrameInstLast(PageHost& host, QWidget* parent);
+    TFrameInstLast(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
 };

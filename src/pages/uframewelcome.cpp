@@ -3,7 +3,8 @@
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
-TFrameWelcome::TFrameWelcome(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameWelcome::TFrameWelcome(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     BtnStart = MakeSkinButton(this, QStringLiteral("BtnStart"), {484, 336}, "ImgBtnStartN", "ImgBtnStartN",
                               "ImgBtnStartH");
     connect(BtnStart, &QAbstractButton::clicked, this, &TFrameWelcome::BtnStartClick);

@@ -5,7 +5,7 @@
 class TFrameWelcome : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameWelcome(PageHost& host, QWidget* parent);
+    TFrameWelcome(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
 
     TTrifaceBtn* BtnStart;

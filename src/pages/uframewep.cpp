@@ -2,8 +2,10 @@
 
 #include "pages/maskededit.h"
 #include "pages/pagecontrols.h"
+#include "settings/appsettings.h"
 #include "settings/profilecodes.h"
 #include "settings/profilefields.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
@@ -22,8 +24,8 @@ WEPEntryLayout clientLayout(const char* background) {
 
 // ---- TFrameWEPEntry ----------------------------------------------------------------------------
 
-TFrameWEPEntry::TFrameWEPEntry(PageHost& host, QWidget* parent, const WEPEntryLayout& layout)
-    : TFrameBase(host, parent), layout_(layout) {
+TFrameWEPEntry::TFrameWEPEntry(PageHost& host, TRunValues& run, QWidget* parent, const WEPEntryLayout& layout)
+    : TFrameBase(host, run, parent), layout_(layout) {
     const auto place = [this](QWidget* control, const char* name, int top) {
         control->setObjectName(QString::fromLatin1(name));
         control->setGeometry(QRect({layout_.left, top}, layout_.controlSize));
@@ -101,8 +103,8 @@ void TFrameWEPEntry::KeyChanged() {
 
 // ---- TFrameWEP ---------------------------------------------------------------------------------
 
-TFrameWEP::TFrameWEP(PageHost& host, QWidget* parent, const char* background)
-    : TFrameWEPEntry(host, parent, clientLayout(background)) {
+TFrameWEP::TFrameWEP(PageHost& host, TRunValues& run, QWidget* parent, const char* background)
+    : TFrameWEPEntry(host, run, parent, clientLayout(background)) {
     EdtKey2 = Keys()[1];
     EdtKey3 = Keys()[2];
     EdtKey4 = Keys()[3];
@@ -128,7 +130,7 @@ void TFrameWEP::InitPage() {
 bool TFrameWEP::EnterPage(TFrameBase* from, PageDirection direction) {
     {
         const QScopedValueRollback loading(Loading, true);
-        const WEPFields fields = LoadWEPFields(WirelessProfile);
+        const WEPFields fields = LoadWEPFields(Run().WirelessProfile);
         SelectDataOrFirst(CmbWEP, fields.CmbWEP);
         ApplyKeyLength();
         SelectDataOrFirst(CmbAuthen, fields.CmbAuthen);
@@ -143,7 +145,8 @@ bool TFrameWEP::EnterPage(TFrameBase* from, PageDirection direction) {
 
 bool TFrameWEP::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        if (!PassesRule(Host().Dialogs(), StoreWEPFields(CurrentFields(), WirelessProfile), SelectedKey()))
+        if (!PassesRule(Host().Dialogs(), StoreWEPFields(CurrentFields(), Run().WirelessProfile),
+                        SelectedKey()))
             return false;
     }
     return TFrameWEPEntry::LeavePage(to, direction);

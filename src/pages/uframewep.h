@@ -37,7 +37,7 @@ public:
     bool Generating = false;
 
 protected:
-    TFrameWEPEntry(PageHost& host, QWidget* parent, const WEPEntryLayout& layout);
+    TFrameWEPEntry(PageHost& host, TRunValues& run, QWidget* parent, const WEPEntryLayout& layout);
 
     const std::vector<TMaskedEdit*>& Keys() const { return keys_; }
     std::optional<int> SelectedLength() const;
@@ -59,7 +59,7 @@ class TFrameWEP : public TFrameWEPEntry {
     Q_OBJECT
 public:
     // `background`: the skin picture; the security-profile pages repeat this page over their own.
-    TFrameWEP(PageHost& host, QWidget* parent, const char* background = "ImgFrBgWEP");
+    TFrameWEP(PageHost& host, TRunValues& run, QWidget* parent, const char* background = "ImgFrBgWEP");
 
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;

@@ -1,4 +1,6 @@
 #include "pages/uframewlmode.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
 
 #include <QRadioButton>
 
@@ -63,8 +65,8 @@ const ChoicePageDesign& designFor(BandPageUse use) {
 
 } // namespace
 
-TFrameBandChoice::TFrameBandChoice(PageHost& host, QWidget* parent, BandPageUse use)
-    : TFrameRadioChoice(host, parent, designFor(use)) {
+TFrameBandChoice::TFrameBandChoice(PageHost& host, TRunValues& run, QWidget* parent, BandPageUse use)
+    : TFrameRadioChoice(host, run, parent, designFor(use)) {
     RBtnMix = Options()[kMix].radio;
     LbMix = Options()[kMix].label;
     RBtn5GHz = Options()[k5GHz].radio;

@@ -18,28 +18,29 @@ public:
     TRadioLabel* Lb2GHz;
 
 protected:
-    TFrameBandChoice(PageHost& host, QWidget* parent, BandPageUse use);
+    TFrameBandChoice(PageHost& host, TRunValues& run, QWidget* parent, BandPageUse use);
 };
 
 // The manual profile's band: the stored band is checked, the checked one stored.
 class TFrameWlMode : public TFrameBandChoice {
     Q_OBJECT
 public:
-    TFrameWlMode(PageHost& host, QWidget* parent) : TFrameBandChoice(host, parent, BandPageUse::Client) {}
+    TFrameWlMode(PageHost& host, TRunValues& run, QWidget* parent)
+        : TFrameBandChoice(host, run, parent, BandPageUse::Client) {}
 };
 
 // The access point's band. It reads and stores nothing.
 class TFrameAPWlMode : public TFrameBandChoice {
     Q_OBJECT
 public:
-    TFrameAPWlMode(PageHost& host, QWidget* parent)
-        : TFrameBandChoice(host, parent, BandPageUse::AccessPoint) {}
+    TFrameAPWlMode(PageHost& host, TRunValues& run, QWidget* parent)
+        : TFrameBandChoice(host, run, parent, BandPageUse::AccessPoint) {}
 };
 
 // The band of a head-to-head link; the either-band option is kept hidden.
 class TFrameHProfWlMode : public TFrameBandChoice {
     Q_OBJECT
 public:
-    TFrameHProfWlMode(PageHost& host, QWidget* parent)
-        : TFrameBandChoice(host, parent, BandPageUse::HeadToHead) {}
+    TFrameHProfWlMode(PageHost& host, TRunValues& run, QWidget* parent)
+        : TFrameBandChoice(host, run, parent, BandPageUse::HeadToHead) {}
 };

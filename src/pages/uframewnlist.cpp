@@ -2,6 +2,9 @@
 
 #include "protocol/clock.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "skin/utrifacebtn.h"
@@ -98,7 +101,7 @@ int CompareSites(const SiteRecord& a, const SiteRecord& b, int state) {
     return state > 0 ? result : -result;
 }
 
-TFrameWNList::TFrameWNList(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameWNList::TFrameWNList(PageHost& host, TRunValues& run, QWidget* parent) : TFrameBase(host, run, parent) {
     BuildList();
     BuildHeaderLabels();
     BtnRefresh = MakeSkinButton(this, QStringLiteral("BtnRefresh"), {588, 338}, "ImgBtnRefreshN",
@@ -340,20 +343,20 @@ bool TFrameWNList::SelectedSiteToProfile() {
     const int row = SelectedRow();
     if (row < 0)
         return false;
-    ResetProfile(WirelessProfile);
-    FillProfileFromSite(sites_[row], WirelessProfile);
+    ResetProfile(Run().WirelessProfile);
+    FillProfileFromSite(sites_[row], Run().WirelessProfile);
     return true;
 }
 
 // ---- Connect ----------------------------------------------------------------------------------
 
 bool TFrameWNList::AskForKey() {
-    if (needsKey(WirelessProfile.Security)) {
-        TFormSelSecurity dialog(Host().Dialogs(), window());
+    if (needsKey(Run().WirelessProfile.Security)) {
+        TFormSelSecurity dialog(Host().Dialogs(), Run().WirelessProfile, window());
         const int result = RunSecurityDialog ? RunSecurityDialog(dialog) : dialog.ShowOver();
         return result == TFormSelSecurity::kConnect;
     }
-    if (ShowOpenNetworkWarning)
+    if (Run().ShowOpenNetworkWarning)
         return Host().Dialogs().Warning(1) == WizardDialogs::kContinue;
     return true;
 }
@@ -366,17 +369,18 @@ void TFrameWNList::BtnConnectClick() {
         return;
     }
     // A passphrase typed for WEP gives 128-bit keys first; 64-bit ones if those do not connect.
-    const bool fallback = WirelessProfile.Security == 2 && !WirelessProfile.WEPPassphrase.isEmpty();
+    const bool fallback =
+        Run().WirelessProfile.Security == 2 && !Run().WirelessProfile.WEPPassphrase.isEmpty();
     if (fallback)
-        generateKeys(WirelessProfile, 2);
+        generateKeys(Run().WirelessProfile, 2);
     if (!Host().Dispatcher().RunWirelessSet())
         return;
-    if (!fallback || LinkStatus.State != 0) {
+    if (!fallback || Run().LinkStatus.State != 0) {
         ShowLinkStatus();
         return;
     }
-    WirelessProfile.Security = 1;
-    generateKeys(WirelessProfile, 1);
+    Run().WirelessProfile.Security = 1;
+    generateKeys(Run().WirelessProfile, 1);
     LogPrint("TFrameWNList::BtnConnectClick try WEP64");
     if (Host().Dispatcher().RunWirelessSet())
         ShowLinkStatus();

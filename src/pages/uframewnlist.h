@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
 #include "wizard/uframebase.h"
 
 #include <QList>
@@ -27,7 +27,7 @@ public:
     static constexpr int kSurveyWaitMs = 5000;
     static constexpr int kInitialSortState = -4; // strongest signal first
 
-    TFrameWNList(PageHost& host, QWidget* parent);
+    TFrameWNList(PageHost& host, TRunValues& run, QWidget* parent);
 
     void InitPage() override;
     void ResetPage() override;

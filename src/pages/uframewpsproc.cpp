@@ -3,7 +3,9 @@
 #include "pages/pagecontrols.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/dispatch/wpssteps.h"
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
+#include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
@@ -46,7 +48,8 @@ TSkinImage* makeMeterImage(QWidget* parent, const char* name) {
 
 // ---- Method --------------------------------------------------------------------------------
 
-TFrameWPSMethod::TFrameWPSMethod(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
+TFrameWPSMethod::TFrameWPSMethod(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent) {
     const RadioOption pbc =
         MakeRadioOption(this, QStringLiteral("RBtnPBC"), {192, 256}, QStringLiteral("LbPBC"), {215, 253});
     const RadioOption pin =
@@ -66,7 +69,7 @@ void TFrameWPSMethod::InitPage() {
 }
 
 bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
-    if (WirelessProfile.WPSMethod == 1)
+    if (Run().WirelessProfile.WPSMethod == 1)
         RBtnPIN->setChecked(true);
     else
         RBtnPBC->setChecked(true);
@@ -76,8 +79,8 @@ bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
 // WPS brings its own network settings: the profile starts again from the defaults.
 bool TFrameWPSMethod::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        ResetProfile(WirelessProfile);
-        WirelessProfile.WPSMethod = RBtnPIN->isChecked() ? 1 : 2;
+        ResetProfile(Run().WirelessProfile);
+        Run().WirelessProfile.WPSMethod = RBtnPIN->isChecked() ? 1 : 2;
     }
     return TFrameBase::LeavePage(to, direction);
 }
@@ -95,7 +98,8 @@ bool TFrameWPSWatch::LeavePage(TFrameBase* to, PageDirection direction) {
     return TFrameBase::LeavePage(to, direction);
 }
 
-TFrameWPSPBC::TFrameWPSPBC(PageHost& host, QWidget* parent) : TFrameWPSWatch(host, parent) {
+TFrameWPSPBC::TFrameWPSPBC(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameWPSWatch(host, run, parent) {
     LbInfo = new TArtworkLink(this);
     LbInfo->setObjectName(QStringLiteral("LbInfo"));
     LbInfo->setGeometry(131, 432, 38, 21);
@@ -109,7 +113,8 @@ void TFrameWPSPBC::InitPage() {
     TFrameBase::InitPage();
 }
 
-TFrameWPSPIN::TFrameWPSPIN(PageHost& host, QWidget* parent) : TFrameWPSWatch(host, parent) {
+TFrameWPSPIN::TFrameWPSPIN(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameWPSWatch(host, run, parent) {
     EdtPIN = new QLineEdit(this);
     EdtPIN->setObjectName(QStringLiteral("EdtPIN"));
     EdtPIN->setGeometry(400, 242, 193, 24);
@@ -128,7 +133,7 @@ void TFrameWPSPIN::InitPage() {
 
 // The PIN arrives as four bytes that are stored signed; they are the unsigned number.
 bool TFrameWPSPIN::EnterPage(TFrameBase* from, PageDirection direction) {
-    const std::optional<QString> pin = FormatWPSPin(WPSPin);
+    const std::optional<QString> pin = FormatWPSPin(Run().WPSPin);
     EdtPIN->setText(
         pin ? *pin : ReadMessage(QStringLiteral("MsgNoWPSPin"), QStringLiteral("No valid PIN reported")));
     return TFrameWPSWatch::EnterPage(from, direction);
@@ -136,8 +141,8 @@ bool TFrameWPSPIN::EnterPage(TFrameBase* from, PageDirection direction) {
 
 // ---- Progress ------------------------------------------------------------------------------
 
-TFrameWPSProgress::TFrameWPSProgress(PageHost& host, QWidget* parent)
-    : TFrameBase(host, parent), steps_(new TWPSSteps(host.Clock(), host.Dispatcher(), this)) {
+TFrameWPSProgress::TFrameWPSProgress(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameBase(host, run, parent), steps_(new TWPSSteps(host.Clock(), host.Dispatcher(), this)) {
     ImgMeterBase = makeMeterImage(this, "ImgMeterBase");
     ImgMeter = makeMeterImage(this, "ImgMeter");
     connect(steps_, &TWPSSteps::MeterStepped, this, &TFrameWPSProgress::ShowMeter);
@@ -198,7 +203,8 @@ void TFrameWPSProgress::ShowMeter() {
 
 // ---- Container -----------------------------------------------------------------------------
 
-TFrameWPSProc::TFrameWPSProc(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
+TFrameWPSProc::TFrameWPSProc(PageHost& host, TRunValues& run, QWidget* parent)
+    : TFrameContainer(host, run, parent) {
     FrameWPSMethod1 = MakeSubPage<TFrameWPSMethod>("FrameWPSMethod1", kSubPageSize);
     FrameWPSPBC1 = MakeSubPage<TFrameWPSPBC>("FrameWPSPBC1", kSubPageSize);
     FrameWPSPIN1 = MakeSubPage<TFrameWPSPIN>("FrameWPSPIN1", kSubPageSize);
@@ -226,7 +232,7 @@ TFrameBase* TFrameWPSProc::FirstSubPage() const {
 TFrameBase* TFrameWPSProc::NextSubPage(TFrameBase* current, bool& isLast) {
     isLast = current == FrameWPSProgress1;
     if (current == FrameWPSMethod1)
-        return WirelessProfile.WPSMethod == 1 ? static_cast<TFrameBase*>(FrameWPSPIN1) : FrameWPSPBC1;
+        return Run().WirelessProfile.WPSMethod == 1 ? static_cast<TFrameBase*>(FrameWPSPIN1) : FrameWPSPBC1;
     if (current == FrameWPSPBC1 || current == FrameWPSPIN1)
         return FrameWPSProgress1;
     return nullptr;

@@ -13,7 +13,7 @@ class TWPSSteps;
 class TFrameWPSMethod : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameWPSMethod(PageHost& host, QWidget* parent);
+    TFrameWPSMethod(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
     bool LeavePage(TFrameBase* to, PageDirection direction) override;
@@ -38,7 +38,7 @@ public:
 class TFrameWPSPBC : public TFrameWPSWatch {
     Q_OBJECT
 public:
-    TFrameWPSPBC(PageHost& host, QWidget* parent);
+    TFrameWPSPBC(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
 
     // Over the artwork's help link: opens the user guide.
@@ -49,7 +49,7 @@ public:
 class TFrameWPSPIN : public TFrameWPSWatch {
     Q_OBJECT
 public:
-    TFrameWPSPIN(PageHost& host, QWidget* parent);
+    TFrameWPSPIN(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
 
@@ -61,7 +61,7 @@ public:
 class TFrameWPSProgress : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameWPSProgress(PageHost& host, QWidget* parent);
+    TFrameWPSProgress(PageHost& host, TRunValues& run, QWidget* parent);
     void InitPage() override;
     void ResetPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
@@ -93,7 +93,7 @@ private:
 class TFrameWPSProc : public TFrameContainer {
     Q_OBJECT
 public:
-    TFrameWPSProc(PageHost& host, QWidget* parent);
+    TFrameWPSProc(PageHost& host, TRunValues& run, QWidget* parent);
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
 
     bool ProgressShowing() const;

@@ -1,6 +1,7 @@
 #include "protocol/ucppacket.h"
 
 #include "protocol/urc4encry.h"
+#include "settings/appsettings.h"
 
 #include <QtEndian>
 
@@ -37,17 +38,13 @@ QByteArray BuildPacket(const MacAddress& sender, uint16_t sequence, uint8_t comm
     return packet;
 }
 
-QByteArray BuildPacket(uint16_t sequence, uint8_t command, const QByteArray& payload) {
-    return BuildPacket(LocalMAC, sequence, command, payload);
-}
-
 QByteArray DefaultCipherKey() {
     const QByteArray configured = AppSettings.DefaultCipherKey.toLatin1();
     return configured.isEmpty() ? QByteArray(kDefaultCipherKeyDefault) : configured;
 }
 
-QByteArray CipherKey() {
-    const QByteArray key = LoginPassword.toLatin1();
+QByteArray CipherKey(const QString& loginPassword) {
+    const QByteArray key = loginPassword.toLatin1();
     return key.isEmpty() ? DefaultCipherKey() : key;
 }
 

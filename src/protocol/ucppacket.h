@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -63,13 +63,11 @@ using SecretRanges = QList<SecretRange>;
 // Header + payload, sender `sender`. The payload is copied in clear; at most kMaxPayload bytes.
 QByteArray BuildPacket(const MacAddress& sender, uint16_t sequence, uint8_t command,
                        const QByteArray& payload);
-// The same with LocalMAC as sender.
-QByteArray BuildPacket(uint16_t sequence, uint8_t command, const QByteArray& payload);
 
 // The configured default key, or the built-in one when the setting is empty.
 QByteArray DefaultCipherKey();
-// LoginPassword's bytes, or the default cipher key when the password is empty.
-QByteArray CipherKey();
+// The login password's bytes, or the default cipher key when the password is empty.
+QByteArray CipherKey(const QString& loginPassword);
 // Runs RC4 with `key` over the payload area of `packet` (the length its header states, never
 // beyond the buffer).
 void CipherPayload(QByteArray& packet, const QByteArray& key);

@@ -1,6 +1,7 @@
 #pragma once
 #include "protocol/ucppacket.h"
-#include "settings/uglobalvar.h"
+#include "settings/profile.h"
+#include "settings/records.h"
 
 #include <QByteArray>
 

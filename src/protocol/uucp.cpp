@@ -2,6 +2,7 @@
 
 #include "protocol/ucppayload.h"
 #include "protocol/uutladdress.h"
+#include "settings/appsettings.h"
 #include "settings/udebug.h"
 
 #include <algorithm>
@@ -33,9 +34,9 @@ bool mayRelogin(int command) {
 
 } // namespace
 
-TUCP::TUCP(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
-           QObject* parent)
-    : QObject(parent), clock_(clock), network_(network), networkInfo_(networkInfo),
+TUCP::TUCP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
+           const platform::NetworkInfoSource& networkInfo, QObject* parent)
+    : QObject(parent), run_(run), clock_(clock), network_(network), networkInfo_(networkInfo),
       console_([](const QString& line) { LogPrint("%s", line); }) {
     replyTimer_ = clock_.createTimer(this);
     replyTimer_->setSingleShot(true);
@@ -98,14 +99,14 @@ void TUCP::DumpPacket(const char* tag, const QByteArray& bytes, const ucp::Secre
 
 void TUCP::SendPacket(uint16_t sequence, uint8_t command, const QByteArray& payload,
                       const ucp::SecretRanges& secrets) {
-    QByteArray packet = ucp::BuildPacket(sequence, command, payload);
+    QByteArray packet = ucp::BuildPacket(run_.LocalMAC, sequence, command, payload);
     if (AppSettings.Debug) {
         ucp::SecretRanges masked;
         for (const ucp::SecretRange& range : secrets)
             masked.append({range.offset + ucp::kHeaderSize, range.length});
         DumpPacket("[Tx]", packet, masked);
     }
-    ucp::CipherPayload(packet, ucp::CipherKey());
+    ucp::CipherPayload(packet, ucp::CipherKey(run_.LoginPassword));
     if (endpoint_)
         endpoint_->broadcast(packet, peerPort_); // a failed send shows as a time-out
 }
@@ -142,12 +143,12 @@ void TUCP::Post(int message, int wParam, int lParam) {
 // Only for a login that used the factory password: the user's remember choice decides.
 void TUCP::PostPasswordToRemember() {
     const std::optional<QString> password =
-        RememberPassword ? std::optional<QString>(LoginPassword) : std::nullopt;
+        run_.RememberPassword ? std::optional<QString>(run_.LoginPassword) : std::nullopt;
     clock_.singleShot(0, this, [this, password] { emit passwordToRemember(password); });
 }
 
 void TUCP::PostPasswordStaged() {
-    const StagedPassword staged{NewPassword, RememberPassword};
+    const StagedPassword staged{run_.NewPassword, run_.RememberPassword};
     clock_.singleShot(0, this, [this, staged] { emit passwordStaged(staged); });
 }
 
@@ -160,7 +161,7 @@ void TUCP::Login(bool reset, int timeout, bool forgetPeer) {
         peerMAC_ = {};
     sequence_ = 0;
     peerPort_ = ucp::kPort;
-    SendPacket(0, ucp::CmdLogin, ucp::LoginPayload(TargetMAC));
+    SendPacket(0, ucp::CmdLogin, ucp::LoginPayload(run_.TargetMAC));
     StartReplyTimer(timeout);
 }
 
@@ -178,14 +179,14 @@ void TUCP::Reboot(bool reset, int timeout) {
 void TUCP::ChangePassword(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdChangePassword, true);
     ucp::SecretRanges secrets;
-    const QByteArray block = ucp::PasswordBlock(NewPassword, &secrets);
+    const QByteArray block = ucp::PasswordBlock(run_.NewPassword, &secrets);
     SendNumbered(ucp::CmdChangePassword, block, timeout, secrets);
 }
 
 void TUCP::SetConfiguration(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdSetConfiguration, true);
     ucp::SecretRanges secrets;
-    const std::optional<QByteArray> block = ucp::TryConfigurationBlock(WirelessProfile, &secrets);
+    const std::optional<QByteArray> block = ucp::TryConfigurationBlock(run_.WirelessProfile, &secrets);
     if (!block) {
         RefuseUnreadableProfile();
         return;
@@ -203,13 +204,13 @@ void TUCP::RefuseUnreadableProfile() {
 
 void TUCP::WirelessSet(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdSetConfiguration, false);
-    if (!ucp::TryConfigurationBlock(WirelessProfile, nullptr)) {
+    if (!ucp::TryConfigurationBlock(run_.WirelessProfile, nullptr)) {
         RefuseUnreadableProfile();
         return;
     }
-    if (NewPassword != LoginPassword) {
+    if (run_.NewPassword != run_.LoginPassword) {
         pending_.push_back(ucp::CmdChangePassword);
-    } else if (PasswordChangeRequired) {
+    } else if (run_.PasswordChangeRequired) {
         PostPasswordToRemember();
     }
     reloginAllowed_ = true;
@@ -346,7 +347,7 @@ void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sende
     ucp::Packet packet;
     packet.header = ucp::ReadHeader(clear);
     if (packet.header.Command != ucp::CmdScanAP) // discovery answers travel in clear
-        ucp::CipherPayload(clear, ucp::CipherKey());
+        ucp::CipherPayload(clear, ucp::CipherKey(run_.LoginPassword));
     packet.payload = clear.mid(ucp::kHeaderSize, packet.header.PayloadLength);
     DumpPacket("[Rx]", clear);
     Dispatch(packet, int(datagram.size()), sender);
@@ -355,7 +356,7 @@ void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sende
 // A flood of junk, or of packets carrying our own MAC, would cost a log line and a dump each and
 // could fill the socket's buffer ahead of the real answer: such datagrams are only counted.
 bool TUCP::PassesReceiveChecks(QByteArrayView datagram) {
-    const ucp::Check check = ucp::CheckDatagram(datagram, LocalMAC);
+    const ucp::Check check = ucp::CheckDatagram(datagram, run_.LocalMAC);
     if (check == ucp::Check::Passed)
         return true;
     ++dropped_[size_t(check)];
@@ -475,10 +476,10 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
         // A silent re-login inside an operation keeps a password change already accepted: the
         // adapter still applies it at its next restart.
         if (pending_.empty())
-            PasswordChangeAccepted = false;
-        WPSPin = data.WPSPin;
-        Channels24 = data.Channels24;
-        Channels5 = data.Channels5;
+            run_.PasswordChangeAccepted = false;
+        run_.WPSPin = data.WPSPin;
+        run_.Channels24 = data.Channels24;
+        run_.Channels5 = data.Channels5;
         result = TASK_RESULT_SUCCESS;
     }
     if (!pending_.empty()) {
@@ -519,11 +520,11 @@ void TUCP::ProcCmdReboot(const ucp::Packet& packet) {
     const int result = outcomeOf(packet.payload);
     if (result == TASK_RESULT_SUCCESS) {
         Console(QStringLiteral("ProcCmdReboot: Reboot success"));
-        if (PasswordChangeAccepted) {
-            LoginPassword = NewPassword;
-            if (PasswordChangeRequired)
+        if (run_.PasswordChangeAccepted) {
+            run_.LoginPassword = run_.NewPassword;
+            if (run_.PasswordChangeRequired)
                 PostPasswordToRemember();
-            PasswordChangeAccepted = false;
+            run_.PasswordChangeAccepted = false;
         }
     } else {
         Console(QStringLiteral("ProcCmdReboot: Reboot fail"));
@@ -537,7 +538,7 @@ void TUCP::ProcCmdChangePassword(const ucp::Packet& packet) {
     const int result = outcomeOf(packet.payload);
     if (result == TASK_RESULT_SUCCESS) {
         Console(QStringLiteral("ProcCmdChangePassword: ChangePassword success"));
-        PasswordChangeAccepted = true;
+        run_.PasswordChangeAccepted = true;
         PostPasswordStaged();
     } else {
         Console(QStringLiteral("ProcCmdChangePassword: ChangePassword fail"));
@@ -559,8 +560,8 @@ void TUCP::ProcCmdGetLinkStatus(const ucp::Packet& packet) {
     if (!AcceptFromPeer(packet, "ProcCmdGetLinkStatus: MAC doesn't match"))
         return;
     Console(QStringLiteral("ProcCmdGetLinkStatus: GetLinkStatus"));
-    LinkStatus = ucp::ReadLinkStatus(packet.payload);
-    Finish(ucp::CmdGetLinkStatus, UM_LINK_STATUS, LinkStatus.State, LinkStatus.Signal);
+    run_.LinkStatus = ucp::ReadLinkStatus(packet.payload);
+    Finish(ucp::CmdGetLinkStatus, UM_LINK_STATUS, run_.LinkStatus.State, run_.LinkStatus.Signal);
 }
 
 void TUCP::ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender) {

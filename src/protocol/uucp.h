@@ -4,7 +4,9 @@
 #include "protocol/datagram.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/ucppacket.h"
-#include "settings/uglobalvar.h"
+#include "settings/passwordvault.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -32,8 +34,9 @@ public:
     static constexpr int kMaxAPDevices = 512;
 
     // Opens the endpoint at once (per local address when the computer has several interfaces).
-    TUCP(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
-         QObject* parent = nullptr);
+    // The answer handlers read and write `run`, which outlives the engine.
+    TUCP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
+         const platform::NetworkInfoSource& networkInfo, QObject* parent = nullptr);
     ~TUCP() override;
 
     // Where console lines go (the dispatcher's debug console); the default writes LogPrint.
@@ -135,6 +138,7 @@ private:
     void LogSurveyTally();
     bool TakeSurveyLogLine();
 
+    TRunValues& run_;
     ProtocolClock& clock_;
     DatagramNetwork& network_;
     const platform::NetworkInfoSource& networkInfo_;

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/networkinfo.h"
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
 
 #include <QList>
 #include <QString>

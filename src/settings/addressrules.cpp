@@ -1,6 +1,6 @@
 #include "settings/addressrules.h"
 
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
 #include "settings/uutility.h"
 
 #include <bit>

@@ -1,5 +1,6 @@
 #include "settings/approfilefields.h"
 
+#include "settings/appsettings.h"
 #include "settings/uutility.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-#include "settings/uglobalvar.h"
+#include "settings/profile.h"
+#include "settings/records.h"
 
 #include <optional>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "settings/keyrules.h"
 
+#include "settings/appsettings.h"
 #include "settings/profilecodes.h"
-#include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 
 namespace {

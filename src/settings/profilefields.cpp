@@ -1,6 +1,7 @@
 #include "settings/profilefields.h"
 
 #include "settings/addressrules.h"
+#include "settings/appsettings.h"
 #include "settings/profilecodes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "settings/keyrules.h"
-#include "settings/uglobalvar.h"
+#include "settings/profile.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "shell/formdialogs.h"
 
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 #include "wizard/skinning.h"
 #include "wizard/uformmsgwps.h"
 #include "wizard/uformpassword.h"
@@ -9,7 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-FormDialogs::FormDialogs(QWidget* mainWindow) : mainWindow_(mainWindow) {}
+FormDialogs::FormDialogs(QWidget* mainWindow, TRunValues& run) : mainWindow_(mainWindow), run_(run) {}
 
 FormDialogs::~FormDialogs() {
     delete formPassword_.data();
@@ -60,7 +61,10 @@ bool FormDialogs::PasswordPromptShowing() const {
 
 int FormDialogs::Warning(int kind) {
     TFormWarning warning(mainWindow_);
-    return warning.ShowWarning(kind);
+    const int result = warning.ShowWarning(kind);
+    if (kind == 1 && result == kContinue)
+        run_.ShowOpenNetworkWarning = warning.OpenNetworkWarningStaysOn();
+    return result;
 }
 
 void FormDialogs::AdapterWPSMessage() {

@@ -7,11 +7,12 @@ class QWidget;
 class TFormPassword;
 class TFormMsgAdapterWPS;
 class TFormMsgRouterWPS;
+struct TRunValues;
 
 // The wizard's message boxes and prompts as real windows over the main window.
 class FormDialogs final : public WizardDialogs {
 public:
-    explicit FormDialogs(QWidget* mainWindow);
+    FormDialogs(QWidget* mainWindow, TRunValues& run);
     ~FormDialogs() override;
     FormDialogs(const FormDialogs&) = delete;
     FormDialogs& operator=(const FormDialogs&) = delete;
@@ -32,6 +33,7 @@ public:
 
 private:
     QPointer<QWidget> mainWindow_;
+    TRunValues& run_;
     // A child of the main window when there is one; guarded, since the window may go first.
     QPointer<TFormPassword> formPassword_;
     // Made on first use, like the password dialog; their words never change while the wizard runs.

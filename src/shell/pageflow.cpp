@@ -5,8 +5,10 @@
 #include "pages/uframewnlist.h"
 #include "protocol/dispatch/mainrouting.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
 #include "shell/uformmain.h"
 
 #include <algorithm>
@@ -58,8 +60,8 @@ static_assert(OneLayoutPerPageInOrder());
 
 // ---- What runs on the way -----------------------------------------------------------------------
 
-Go ResetProfileToDefaults(TFormMain&) {
-    ResetProfile(WirelessProfile);
+Go ResetProfileToDefaults(TFormMain& window) {
+    ResetProfile(window.Run().WirelessProfile);
     return Go::To;
 }
 
@@ -67,7 +69,7 @@ Go ResetProfileToDefaults(TFormMain&) {
 Go LogIn(TFormMain& window) {
     if (!window.Dispatcher().EnsureLoggedIn())
         return Go::Stay;
-    return DecidePasswordAfterLogin() == AfterLogin::NewPassword ? Go::ToOther : Go::To;
+    return DecidePasswordAfterLogin(window.Run()) == AfterLogin::NewPassword ? Go::ToOther : Go::To;
 }
 
 Go LogOut(TFormMain& window) {
@@ -77,7 +79,7 @@ Go LogOut(TFormMain& window) {
 
 // Still on the factory password the new-password page comes back (the other target), logged in.
 Go LogOutUnlessFactoryPassword(TFormMain& window) {
-    if (LoginPassword == AppSettings.FactoryPassword)
+    if (window.Run().LoginPassword == AppSettings.FactoryPassword)
         return Go::ToOther;
     return LogOut(window);
 }
@@ -85,7 +87,7 @@ Go LogOutUnlessFactoryPassword(TFormMain& window) {
 Go ProfileFromSelectedSite(TFormMain& window) {
     auto* survey = qobject_cast<TFrameWNList*>(window.FrameWNList1);
     if (!survey || !survey->SelectedSiteToProfile())
-        ResetProfile(WirelessProfile);
+        ResetProfile(window.Run().WirelessProfile);
     return Go::To;
 }
 

@@ -20,8 +20,9 @@
 #include "platform/toplevelwindow.h"
 #include "protocol/dispatch/mainrouting.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/appsettings.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
+#include "settings/userguide.h"
 #include "settings/uutility.h"
 #include "shell/formdialogs.h"
 #include "skin/focusring.h"
@@ -148,7 +149,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     if (services_.dialogs) {
         dialogs_ = services_.dialogs;
     } else {
-        ownDialogs_ = std::make_unique<FormDialogs>(this);
+        ownDialogs_ = std::make_unique<FormDialogs>(this, services_.run);
         dialogs_ = ownDialogs_.get();
     }
     progress_ = new TFormProgress(services_.progressWait, this);
@@ -161,8 +162,8 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     hooks.consoleLine = [this](const QString& line) { Console()->AppendLine(line); };
     if (services_.desktop.flushArp)
         hooks.flushArp = services_.desktop.flushArp;
-    dispatcher_ = new TFormUDP(services_.clock, services_.network, services_.networkInfo, *progress_,
-                               std::move(hooks), this);
+    dispatcher_ = new TFormUDP(services_.run, services_.clock, services_.network, services_.networkInfo,
+                               *progress_, std::move(hooks), this);
     routing_ = new TMainRouting(*dispatcher_, this);
 
     timerInstAcrobat_ = services_.clock.createTimer(this);
@@ -250,7 +251,7 @@ std::optional<PageId> TFormMain::IdOf(const TFrameBase* page) const {
 }
 
 void TFormMain::CreateWelcomePage() {
-    FrameWelcome1 = new TFrameWelcome(*this, this);
+    FrameWelcome1 = new TFrameWelcome(*this, Run(), this);
     Place(PageId::Welcome, FrameWelcome1);
     FrameWelcome1->Background()->installEventFilter(this);
     connect(FrameWelcome1, &TFrameWelcome::BtnStartClick, this, [this] { Request(Transition::Start); });
@@ -265,30 +266,30 @@ void TFormMain::CreateOtherPages() {
     };
     const QSize modePage(580, 436);
 
-    place(PageId::License, FrameLicense1, new TFrameLicense(*this, this));
-    place(PageId::Instruction, FrameInstruction1, new TFrameInstruction(*this, this));
-    place(PageId::NewPw, FrameNewPw1, new TFrameNewPw(*this, this));
-    place(PageId::ConnectMethod, FrameConnectMethod1, new TFrameConnectMethod(*this, this));
+    place(PageId::License, FrameLicense1, new TFrameLicense(*this, Run(), this));
+    place(PageId::Instruction, FrameInstruction1, new TFrameInstruction(*this, Run(), this));
+    place(PageId::NewPw, FrameNewPw1, new TFrameNewPw(*this, Run(), this));
+    place(PageId::ConnectMethod, FrameConnectMethod1, new TFrameConnectMethod(*this, Run(), this));
     connect(FrameConnectMethod1, &TFrameConnectMethod::BtnSkipClick, this, &TFormMain::BtnNextClick);
-    place(PageId::WNList, FrameWNList1, new TFrameWNList(*this, this));
-    place(PageId::CreateProf, FrameCreateProf1, new TFrameCreateProf(*this, this));
-    place(PageId::WPSProc, FrameWPSProc1, new TFrameWPSProc(*this, this));
+    place(PageId::WNList, FrameWNList1, new TFrameWNList(*this, Run(), this));
+    place(PageId::CreateProf, FrameCreateProf1, new TFrameCreateProf(*this, Run(), this));
+    place(PageId::WPSProc, FrameWPSProc1, new TFrameWPSProc(*this, Run(), this));
     TFrameWPSProgress* wpsProgress = FrameWPSProc1->FrameWPSProgress1;
     connect(wpsProgress, &TFrameWPSProgress::PressNext, this, &TFormMain::BtnNextClick);
     connect(wpsProgress, &TFrameWPSProgress::ShownChanged, this, &TFormMain::RouteViewChanged);
     connect(routing_, &TMainRouting::WPSProgressOutcome, wpsProgress, &TFrameWPSProgress::Outcome);
-    place(PageId::LinkStatus, FrameLinkStatus1, new TFrameLinkStatus(*this, this, services_.random));
-    place(PageId::InstLast, FrameInstLast1, new TFrameInstLast(*this, this));
-    place(PageId::Finish, FrameFinish1, new TFrameFinish(*this, this));
-    place(PageId::SecurityProf, FrameSecurityProf1, new TFrameSecurityProf(*this, this));
+    place(PageId::LinkStatus, FrameLinkStatus1, new TFrameLinkStatus(*this, Run(), this, services_.random));
+    place(PageId::InstLast, FrameInstLast1, new TFrameInstLast(*this, Run(), this));
+    place(PageId::Finish, FrameFinish1, new TFrameFinish(*this, Run(), this));
+    place(PageId::SecurityProf, FrameSecurityProf1, new TFrameSecurityProf(*this, Run(), this));
     connect(FrameSecurityProf1, &TFrameSecurityProf::SubPageChanged, this, &TFormMain::RouteViewChanged);
-    place(PageId::OperateMode, FrameOperateMode1, new TFrameOperateMode(*this, this), modePage);
-    place(PageId::GamingSetType, FrameGamingSetType1, new TFrameGamingSetType(*this, this), modePage);
-    place(PageId::APInst, FrameAPInst1, new TFrameAPInst(*this, this), modePage);
-    place(PageId::HeadSetOption, FrameHeadSetOption1, new TFrameHeadSetOption(*this, this), modePage);
-    place(PageId::APDevList, FrameAPDevList1, new TFrameAPDevList(*this, this), modePage);
-    place(PageId::CreateAPProf, FrameCreateAPProf1, new TFrameCreateAPProf(*this, this), modePage);
-    place(PageId::CreateHead, FrameCreateHead1, new TFrameCreateHead(*this, this), modePage);
+    place(PageId::OperateMode, FrameOperateMode1, new TFrameOperateMode(*this, Run(), this), modePage);
+    place(PageId::GamingSetType, FrameGamingSetType1, new TFrameGamingSetType(*this, Run(), this), modePage);
+    place(PageId::APInst, FrameAPInst1, new TFrameAPInst(*this, Run(), this), modePage);
+    place(PageId::HeadSetOption, FrameHeadSetOption1, new TFrameHeadSetOption(*this, Run(), this), modePage);
+    place(PageId::APDevList, FrameAPDevList1, new TFrameAPDevList(*this, Run(), this), modePage);
+    place(PageId::CreateAPProf, FrameCreateAPProf1, new TFrameCreateAPProf(*this, Run(), this), modePage);
+    place(PageId::CreateHead, FrameCreateHead1, new TFrameCreateHead(*this, Run(), this), modePage);
     FormSetOther = new TFormSetOther(this); // no page offers it yet
 }
 

@@ -44,10 +44,12 @@ struct DesktopServices {
 
 int SystemRandom(int bound);
 
-// What the main window runs on: the clock, the datagram network, the computer's own cards, how
+// What the main window runs on: the run's profile and values (handed on to the dispatcher and
+// the pages), the clock, the datagram network, the computer's own cards, how
 // the progress dialog waits (an event loop, or virtual time in tests), the desktop, and the
 // dialogs (none: the real ones over this window).
 struct WizardServices {
+    TRunValues& run;
     ProtocolClock& clock;
     DatagramNetwork& network;
     const platform::NetworkInfoSource& networkInfo;
@@ -78,6 +80,7 @@ public:
     WizardDialogs& Dialogs() override { return *dialogs_; }
     TFormUDP& Dispatcher() override { return *dispatcher_; }
     ProtocolClock& Clock() override { return services_.clock; }
+    TRunValues& Run() const { return services_.run; }
     void ShowUserGuide() override { BtnUGClick(); }
     void FocusPageStart(QWidget* area) override;
 

@@ -3,8 +3,8 @@
 #include "adapterwire.h"
 #include "joinrules.h"
 
+#include "settings/appsettings.h"
 #include "settings/profilecodes.h"
-#include "settings/uglobalvar.h"
 #include "settings/wirenames.h"
 
 #include <cmath>

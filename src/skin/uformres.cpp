@@ -1,7 +1,7 @@
 #include "skin/uformres.h"
 
+#include "settings/appsettings.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
 #include "settings/uthreadini.h"
 #include "skin/jpegdecoder.h"
 

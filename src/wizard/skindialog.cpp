@@ -1,6 +1,6 @@
 #include "wizard/skindialog.h"
 
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
 #include "skin/focusring.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"

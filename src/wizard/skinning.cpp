@@ -1,7 +1,7 @@
 #include "wizard/skinning.h"
 
 #include "platform/windowshape.h"
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
 #include "settings/uutility.h"
 #include "skin/skinpalette.h"
 #include "skin/uformres.h"

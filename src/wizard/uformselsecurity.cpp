@@ -1,8 +1,9 @@
 #include "wizard/uformselsecurity.h"
 
 #include "platform/windowshape.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
 #include "settings/profilefields.h"
-#include "settings/uglobalvar.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 #include "wizard/uformweplevel.h"
@@ -18,8 +19,9 @@ constexpr QSize kDesignSize(750, 564);
 constexpr int kEditHeight = 22;
 } // namespace
 
-TFormSelSecurity::TFormSelSecurity(WizardDialogs& dialogs, QWidget* mainWindow)
-    : TSkinDialog(QStringLiteral("FormSelSecurity"), nullptr), dialogs_(dialogs), mainWindow_(mainWindow) {
+TFormSelSecurity::TFormSelSecurity(WizardDialogs& dialogs, TWirelessProfile& profile, QWidget* mainWindow)
+    : TSkinDialog(QStringLiteral("FormSelSecurity"), nullptr), dialogs_(dialogs), profile_(profile),
+      mainWindow_(mainWindow) {
     setFont(QFont(QStringLiteral("Tahoma")));
     SetBackground("ImgFrBgSetWEP", kDesignSize);
 
@@ -61,7 +63,7 @@ TFormSelSecurity::TFormSelSecurity(WizardDialogs& dialogs, QWidget* mainWindow)
     connect(BtnCancel, &QAbstractButton::clicked, this, [this] { done(kBack); });
     connect(BtnExit1, &QAbstractButton::clicked, this, &TFormSelSecurity::BtnExit1Click);
 
-    const bool wep = LoadSelSecurityFields(WirelessProfile).PlWEP;
+    const bool wep = LoadSelSecurityFields(profile_).PlWEP;
     PlWEP->setVisible(wep);
     PlPSK->setVisible(!wep);
     SetRoundedOutline(this);
@@ -131,14 +133,14 @@ bool TFormSelSecurity::AskWEPLevel128() {
 }
 
 void TFormSelSecurity::BtnConnectClick() {
-    SelSecurityFields fields = LoadSelSecurityFields(WirelessProfile);
+    SelSecurityFields fields = LoadSelSecurityFields(profile_);
     fields.EdtWEPPassphrase = EdtWEPPassphrase->text();
     fields.EdtWEPKey1 = EdtWEPKey1->text();
     fields.EdtPSKKey = EdtPSKKey->text();
     fields.ShowSelWEPLevel = ReadShowSelWEPLevel();
-    if (NeedsWEPLevel(fields, WirelessProfile))
+    if (NeedsWEPLevel(fields, profile_))
         fields.RBtn128 = AskWEPLevel128();
-    const std::optional<RuleMessage> message = StoreSelSecurityFields(fields, WirelessProfile);
+    const std::optional<RuleMessage> message = StoreSelSecurityFields(fields, profile_);
     if (!message) {
         done(kConnect);
         return;

@@ -10,10 +10,11 @@ class TFormWEPLevel;
 class TSkinImage;
 class TTrifaceBtn;
 class WizardDialogs;
+struct TWirelessProfile;
 
 // The key of the network picked from the survey list, asked in the main window's place: the
 // window is hidden while this dialog, of the same size, stands where it was. The WEP panel takes
-// a passphrase or one key, the PSK panel the pre-shared key; Connect stores into WirelessProfile.
+// a passphrase or one key, the PSK panel the pre-shared key; Connect stores into the profile.
 // Created for one use. Results: 1 Connect, 2 Back or Exit.
 class TFormSelSecurity : public TSkinDialog {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
     static constexpr int kBack = 2;
 
     // `mainWindow` is hidden while the dialog is open and closed by its Exit.
-    TFormSelSecurity(WizardDialogs& dialogs, QWidget* mainWindow);
+    TFormSelSecurity(WizardDialogs& dialogs, TWirelessProfile& profile, QWidget* mainWindow);
 
     // Over the main window when it shows (else centred on the screen), modal; the main window
     // comes back where the dialog was left.
@@ -59,5 +60,6 @@ private:
     bool AskWEPLevel128();
 
     WizardDialogs& dialogs_;
+    TWirelessProfile& profile_;
     QWidget* mainWindow_;
 };

@@ -1,6 +1,6 @@
 #include "wizard/uformwarning.h"
 
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
@@ -113,7 +113,7 @@ void TFormWarning::DescribePicture(int kind) {
 
 void TFormWarning::BtnContinueClick() {
     if (Kind == 1)
-        ShowOpenNetworkWarning = !ChkShow->isChecked();
+        openNetworkWarningStaysOn_ = !ChkShow->isChecked();
     done(kContinue);
 }
 

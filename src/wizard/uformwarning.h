@@ -24,6 +24,8 @@ public:
 
     void BtnContinueClick();
     void reject() override;
+    // False once kind 1 was left with Continue and its check box ticked.
+    bool OpenNetworkWarningStaysOn() const { return openNetworkWarningStaysOn_; }
 
     int Kind = 0;
     TTrifaceBtn* BtnCancel;
@@ -35,4 +37,5 @@ private:
     void DescribePicture(int kind);
 
     QPoint continueDesignPosition_;
+    bool openNetworkWarningStaysOn_ = true;
 };

@@ -3,7 +3,8 @@
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 
-TFrameBase::TFrameBase(PageHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+TFrameBase::TFrameBase(PageHost& host, TRunValues& run, QWidget* parent)
+    : QWidget(parent), host_(host), run_(run) {
     ImgBG = new TSkinImage(this);
     ImgBG->setObjectName(QStringLiteral("ImgBG"));
     SetOwnsComponents(this);
@@ -57,8 +58,8 @@ constexpr ButtonPlacement kContainerRow[] = {
 
 } // namespace
 
-TFrameContainer::TFrameContainer(PageHost& host, QWidget* parent, QSize subPageSize)
-    : TFrameBase(host, parent), subPageSize_(subPageSize) {}
+TFrameContainer::TFrameContainer(PageHost& host, TRunValues& run, QWidget* parent, QSize subPageSize)
+    : TFrameBase(host, run, parent), subPageSize_(subPageSize) {}
 
 // Containers that add their pages themselves after MakeSubPage would list them twice.
 void TFrameContainer::AddSubPage(TFrameBase* page) {

@@ -12,6 +12,7 @@ class TTrifaceBtn;
 class TFormUDP;
 class WizardDialogs;
 class TFrameBase;
+struct TRunValues;
 
 enum class PageDirection { Forward = 1, Back = 2 };
 
@@ -79,8 +80,9 @@ void PlaceRow(PageHost& host, ButtonRow row);
 class TFrameBase : public QWidget {
     Q_OBJECT
 public:
-    TFrameBase(PageHost& host, QWidget* parent);
+    TFrameBase(PageHost& host, TRunValues& run, QWidget* parent);
 
+    // `run` (the profile and the run-wide values) outlives the page.
     // Once, while the main window is created: captions from the INI section named after the
     // page's class. Overrides set their pictures first.
     virtual void InitPage();
@@ -100,12 +102,15 @@ public:
 
 protected:
     PageHost& Host() { return host_; }
+    TRunValues& Run() { return run_; }
+    const TRunValues& Run() const { return run_; }
     void SetBackground(const char* holderName);
 
     TSkinImage* ImgBG;
 
 private:
     PageHost& host_;
+    TRunValues& run_;
 };
 
 // Where Next leads from one sub-page: a fixed sub-page, one picked when Next is pressed (none
@@ -121,7 +126,7 @@ struct SubPageStep {
 class TFrameContainer : public TFrameBase {
     Q_OBJECT
 public:
-    TFrameContainer(PageHost& host, QWidget* parent, QSize subPageSize = {750, 564});
+    TFrameContainer(PageHost& host, TRunValues& run, QWidget* parent, QSize subPageSize = {750, 564});
 
     void InitPage() override;
     // Forward, the entry sub-page shows first.
@@ -139,7 +144,7 @@ protected:
     // A sub-page at the container's top left, named like the container's field ("FrameWEP1").
     template <typename Page, typename... Extra>
     Page* MakeSubPage(const char* name, QSize size, Extra... extra) {
-        auto* page = new Page(Host(), this, extra...);
+        auto* page = new Page(Host(), Run(), this, extra...);
         page->setObjectName(QString::fromLatin1(name));
         page->setGeometry(QRect(QPoint(0, 0), size));
         AddSubPage(page);

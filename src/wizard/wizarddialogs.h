@@ -18,8 +18,8 @@ public:
     // TFormPassword pre-filled with `current`: the typed text on OK, nothing otherwise.
     virtual std::optional<QString> PromptPassword(const QString& current) = 0;
     virtual bool PasswordPromptShowing() const = 0;
-    // TFormWarning of `kind` 1 to 4 over the main window; kind 1 applies its check box to
-    // ShowOpenNetworkWarning on Continue.
+    // TFormWarning of `kind` 1 to 4 over the main window; kind 1 applies its check box to the
+    // run's ShowOpenNetworkWarning on Continue.
     virtual int Warning(int kind) = 0;
 
     // The two WPS messages, modal over the main window. The adapter message may be closed from

@@ -7,6 +7,9 @@
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/uucp.h"
+#include "settings/appsettings.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
 #include "simulatedadapter.h"
 #include "testdoubles.h"
@@ -40,7 +43,7 @@ inline sim::AdapterScenario homeScenario() {
 
 class DispatchFixture : public ::testing::Test {
 protected:
-    FreshRunValues runValues; // first member: the last to go, after engines and adapters
+    TRunValues run; // first member: it outlives the engines and adapters
 
     void SetUp() override { AppSettings.Debug = true; }
     void TearDown() override {
@@ -70,7 +73,7 @@ protected:
         };
         hooks.consoleLine = [this](const QString& line) { console << line; };
         hooks.flushArp = NoArpFlush;
-        dispatcher = std::make_unique<TFormUDP>(clock, network, info, runner, hooks);
+        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, runner, hooks);
         recordMainOutcomes();
         dispatcher->Start();
     }

@@ -1,4 +1,6 @@
 #include "dispatch_fixture.h"
+#include "settings/appsettings.h"
+#include "settings/records.h"
 
 namespace {
 
@@ -11,8 +13,8 @@ protected:
 };
 
 TEST_F(DispatcherTest, StartUpTakesRememberedPasswordAndLocalMAC) {
-    EXPECT_EQ(LoginPassword, QStringLiteral("pelto")); // nothing remembered: the factory password
-    EXPECT_EQ(LocalMAC, (MacAddress{0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01}));
+    EXPECT_EQ(run.LoginPassword, QStringLiteral("pelto")); // nothing remembered: the factory password
+    EXPECT_EQ(run.LocalMAC, (MacAddress{0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01}));
     EXPECT_FALSE(dispatcher->LoggedIn());
     EXPECT_EQ(dispatcher->WPSTag(), -2);
     EXPECT_FALSE(dispatcher->WPSTimerOn());
@@ -52,7 +54,7 @@ TEST_F(DispatcherTest, OutcomesForTheCurrentOperationReachTheMainWindow) {
             break;
         }
         posted.clear();
-        LinkStatus = {3, 70, QStringLiteral("HomeNet")}; // as the link-status answer left it
+        run.LinkStatus = {3, 70, QStringLiteral("HomeNet")}; // as the link-status answer left it
         dispatcher->WndProc(c.outcome.message, c.outcome.wParam, c.outcome.lParam);
         runFor(0);
         if (c.forwarded) {
@@ -73,9 +75,9 @@ TEST_F(DispatcherTest, PostsAreQueuedNotSent) {
 }
 
 TEST_F(DispatcherTest, LinkStatusTimeoutClearsTheRecord) {
-    LinkStatus = {3, 70, QStringLiteral("HomeNet")};
+    run.LinkStatus = {3, 70, QStringLiteral("HomeNet")};
     dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_GETSTATUS, 5);
-    EXPECT_EQ(LinkStatus, LinkStatusRecord{});
+    EXPECT_EQ(run.LinkStatus, LinkStatusRecord{});
     runFor(0);
     EXPECT_EQ(reported, std::vector<LinkStatusRecord>{LinkStatusRecord{}});
 }
@@ -83,9 +85,9 @@ TEST_F(DispatcherTest, LinkStatusTimeoutClearsTheRecord) {
 // The main window gets the record as it was answered, even when another answer lands before
 // the outcome is delivered.
 TEST_F(DispatcherTest, ForwardedLinkStatusIsACopyOfTheAnswer) {
-    LinkStatus = {3, 70, QStringLiteral("HomeNet")};
+    run.LinkStatus = {3, 70, QStringLiteral("HomeNet")};
     dispatcher->WndProc(UM_LINK_STATUS, 3, 70);
-    LinkStatus = {};
+    run.LinkStatus = {};
     runFor(0);
     EXPECT_EQ(reported, (std::vector<LinkStatusRecord>{{3, 70, QStringLiteral("HomeNet")}}));
 }
@@ -118,7 +120,7 @@ TEST_F(DispatcherTest, EnsureLoggedInWithTheRightPassword) {
     EXPECT_TRUE(dispatcher->LoggedIn());
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_TRUE(dispatcher->EnsureLoggedIn()) << "already logged in: no new run";
-    EXPECT_EQ(TargetMAC, kAnyMAC);
+    EXPECT_EQ(run.TargetMAC, kAnyMAC);
 }
 
 TEST_F(DispatcherTest, WrongPasswordPromptsOnceThenSucceeds) {
@@ -128,7 +130,7 @@ TEST_F(DispatcherTest, WrongPasswordPromptsOnceThenSucceeds) {
     typedPasswords = {QStringLiteral("secret9")};
     EXPECT_TRUE(dispatcher->EnsureLoggedIn());
     EXPECT_EQ(prompts, QStringList{QStringLiteral("pelto")});
-    EXPECT_EQ(LoginPassword, QStringLiteral("secret9"));
+    EXPECT_EQ(run.LoginPassword, QStringLiteral("secret9"));
     EXPECT_TRUE(warnings.isEmpty());
 }
 
@@ -171,7 +173,7 @@ TEST_F(DispatcherTest, TargetMACAddressesOneAdapter) {
     startAdapter();
     const MacAddress other{1, 2, 3, 4, 5, 6};
     EXPECT_FALSE(dispatcher->EnsureLoggedIn(other));
-    EXPECT_EQ(TargetMAC, other);
+    EXPECT_EQ(run.TargetMAC, other);
 }
 
 // ---- WPS watch -----------------------------------------------------------------------------
@@ -183,7 +185,7 @@ struct WpsStep {
 };
 
 void runWps(TFormUDP& d, int method, const std::vector<WpsStep>& steps) {
-    WirelessProfile.WPSMethod = method;
+    d.Run().WirelessProfile.WPSMethod = method;
     d.StartWPSWatch();
     for (const auto& step : steps) {
         d.ResponseWPSStatus(step.status);
@@ -227,7 +229,7 @@ TEST_F(DispatcherTest, PushButtonWpsSeesTheAdaptersReturnWhenItsWpsAnswersWereLo
         {false, {{10, 0, -1}, {1, 0, -1}}, false},
     };
     for (const auto& c : cases) {
-        WirelessProfile.WPSMethod = 2;
+        run.WirelessProfile.WPSMethod = 2;
         dispatcher->StartWPSWatch();
         if (c.armed)
             dispatcher->ArmWPSTimeLimit();
@@ -244,7 +246,7 @@ TEST_F(DispatcherTest, PushButtonWpsSeesTheAdaptersReturnWhenItsWpsAnswersWereLo
 }
 
 TEST_F(DispatcherTest, LinkStatusTimeoutFeedsTheWpsWatch) {
-    WirelessProfile.WPSMethod = 2;
+    run.WirelessProfile.WPSMethod = 2;
     dispatcher->StartWPSWatch();
     dispatcher->ResponseWPSStatus(2);
     dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_GETSTATUS, 5);
@@ -255,7 +257,7 @@ TEST_F(DispatcherTest, LinkStatusTimeoutFeedsTheWpsWatch) {
 }
 
 TEST_F(DispatcherTest, WpsTimeLimits) {
-    WirelessProfile.WPSMethod = 2;
+    run.WirelessProfile.WPSMethod = 2;
     // Entered WPS and never finished: the 81st tick after tag 1, about 283.5 s.
     dispatcher->StartWPSWatch();
     dispatcher->ResponseWPSStatus(2);

@@ -1,6 +1,7 @@
 // The configuration run and the WPS watch against an adapter that plays faults, in virtual time:
 // the paths that take minutes on a real network (retries, time limits, repeated status requests).
 #include "dispatch_fixture.h"
+#include "settings/profile.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -54,12 +55,12 @@ protected:
     }
 
     void askFor(const AskedProfile& asked) {
-        ResetProfile(WirelessProfile);
-        WirelessProfile.SSID = asked.ssid;
-        WirelessProfile.Security = asked.security;
-        WirelessProfile.PSKKey = asked.psk;
-        WirelessProfile.WEPKey1 = asked.wepKey1;
-        NewPassword = LoginPassword;
+        ResetProfile(run.WirelessProfile);
+        run.WirelessProfile.SSID = asked.ssid;
+        run.WirelessProfile.Security = asked.security;
+        run.WirelessProfile.PSKKey = asked.psk;
+        run.WirelessProfile.WEPKey1 = asked.wepKey1;
+        run.NewPassword = run.LoginPassword;
     }
 
     AskedProfile held(const char* part = "configuration") const {
@@ -69,7 +70,7 @@ protected:
     // Logged in, WPS started by push button, and the watch running with its time limit.
     void startPushButtonWps() {
         ASSERT_TRUE(dispatcher->EnsureLoggedIn());
-        WirelessProfile.WPSMethod = 2;
+        run.WirelessProfile.WPSMethod = 2;
         dispatcher->EnableWPS();
         runFor(2000);
         dispatcher->StartWPSWatch();
@@ -112,7 +113,7 @@ TEST_F(FaultsTest, ConfigurationRunUnderOneFault) {
         askFor(c.asked);
         const qint64 started = clock.nowMs();
         EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_WL_SET), 0);
-        EXPECT_EQ(LinkStatus.State != 0, c.linkUp);
+        EXPECT_EQ(run.LinkStatus.State != 0, c.linkUp);
         EXPECT_EQ(count("TFormProgress::EndTask 8"), c.statusRequests);
         EXPECT_EQ(count("TFormProgress::EndTask 6 5"), c.failedLogins);
         EXPECT_LT(clock.nowMs() - started, 4 * 60 * 1000);
@@ -149,12 +150,12 @@ TEST_F(FaultsTest, PasswordChangeSurvivesAReloginWithinTheRun) {
     startFaultyAdapter([](auto& s) { s.faults.delayMs[sim::Command::SetConfiguration] = 1700; });
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     askFor(kWpa);
-    NewPassword = QStringLiteral("n3w-secret");
+    run.NewPassword = QStringLiteral("n3w-secret");
     EXPECT_TRUE(dispatcher->RunWirelessSet());
     EXPECT_EQ(count("ProcCmdLogin: Login success"), 3) << "first, the re-login, after the restart";
-    EXPECT_EQ(LoginPassword, QStringLiteral("n3w-secret"));
+    EXPECT_EQ(run.LoginPassword, QStringLiteral("n3w-secret"));
     EXPECT_EQ(adapter->storedState()["password"].toString(), QStringLiteral("n3w-secret"));
-    EXPECT_NE(LinkStatus.State, 0);
+    EXPECT_NE(run.LinkStatus.State, 0);
     EXPECT_EQ(held(), kWpa);
 }
 
@@ -189,7 +190,7 @@ TEST_F(FaultsTest, RandomFaultsNeverLeaveAMixedProfile) {
                 const bool ran = dispatcher->RunWirelessSet();
                 EXPECT_FALSE(dispatcher->Progress().IsRunning());
                 EXPECT_LT(clock.nowMs() - started, 4 * 60 * 1000);
-                if (ran && LinkStatus.State != 0) {
+                if (ran && run.LinkStatus.State != 0) {
                     ++linkUp;
                     EXPECT_EQ(held(), asked);
                 } else {

@@ -1,6 +1,9 @@
 #include "dispatch_fixture.h"
 
 #include "protocol/dispatch/mainrouting.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
+#include "settings/records.h"
 
 namespace {
 
@@ -35,11 +38,11 @@ protected:
     }
 
     void wpaProfile() {
-        ResetProfile(WirelessProfile);
-        WirelessProfile.SSID = QStringLiteral("HomeNet");
-        WirelessProfile.Security = 6;
-        WirelessProfile.PSKKey = QStringLiteral("correct horse");
-        NewPassword = LoginPassword;
+        ResetProfile(run.WirelessProfile);
+        run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+        run.WirelessProfile.Security = 6;
+        run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
+        run.NewPassword = run.LoginPassword;
     }
 
     std::unique_ptr<TMainRouting> routing;
@@ -166,7 +169,7 @@ TEST_F(MainRoutingTest, WpsFinishedWaitsForWpsThenShowsWhereItEnded) {
         ASSERT_FALSE(steps.isEmpty());
         EXPECT_EQ(steps.last(), c.lastStep);
     }
-    EXPECT_NE(LinkStatus.State, 0);
+    EXPECT_NE(run.LinkStatus.State, 0);
 }
 
 TEST_F(MainRoutingTest, WpsFinishedWhileARunIsGoingDoesNothing) {
@@ -212,7 +215,7 @@ TEST_F(MainRoutingTest, PasswordAfterLogin) {
         const char* login;
         AfterLogin next;
         bool changeRequired;
-        const char* newPassword; // NewPassword afterwards ("before" when untouched)
+        const char* newPassword; // run.NewPassword afterwards ("before" when untouched)
     } cases[] = {
         {"pelto", "pelto", AfterLogin::NewPassword, true, "before"},
         {"pelto", "secret9", AfterLogin::ConnectMethod, false, "secret9"},
@@ -220,12 +223,12 @@ TEST_F(MainRoutingTest, PasswordAfterLogin) {
     };
     for (const auto& c : cases) {
         AppSettings.FactoryPassword = QString::fromLatin1(c.factory);
-        LoginPassword = QString::fromLatin1(c.login);
-        NewPassword = QStringLiteral("before");
-        PasswordChangeRequired = !c.changeRequired;
+        run.LoginPassword = QString::fromLatin1(c.login);
+        run.NewPassword = QStringLiteral("before");
+        run.PasswordChangeRequired = !c.changeRequired;
         EXPECT_EQ(DecidePasswordAfterLogin(), c.next) << c.login;
-        EXPECT_EQ(PasswordChangeRequired, c.changeRequired) << c.login;
-        EXPECT_EQ(NewPassword, QString::fromLatin1(c.newPassword)) << c.login;
+        EXPECT_EQ(run.PasswordChangeRequired, c.changeRequired) << c.login;
+        EXPECT_EQ(run.NewPassword, QString::fromLatin1(c.newPassword)) << c.login;
     }
 }
 

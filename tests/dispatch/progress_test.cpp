@@ -1,4 +1,6 @@
 #include "dispatch_fixture.h"
+#include "settings/profile.h"
+#include "settings/records.h"
 
 namespace {
 
@@ -11,18 +13,18 @@ protected:
 
     // The profile that joins the WPA network of homeScenario().
     void wpaProfile(const char* passphrase = "correct horse") {
-        ResetProfile(WirelessProfile);
-        WirelessProfile.SSID = QStringLiteral("HomeNet");
-        WirelessProfile.Security = 6;
-        WirelessProfile.PSKKey = QString::fromLatin1(passphrase);
-        NewPassword = LoginPassword;
+        ResetProfile(run.WirelessProfile);
+        run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+        run.WirelessProfile.Security = 6;
+        run.WirelessProfile.PSKKey = QString::fromLatin1(passphrase);
+        run.NewPassword = run.LoginPassword;
     }
     void wepProfile(const char* key1) {
-        ResetProfile(WirelessProfile);
-        WirelessProfile.SSID = QStringLiteral("OldNet");
-        WirelessProfile.Security = 2;
-        WirelessProfile.WEPKey1 = QString::fromLatin1(key1);
-        NewPassword = LoginPassword;
+        ResetProfile(run.WirelessProfile);
+        run.WirelessProfile.SSID = QStringLiteral("OldNet");
+        run.WirelessProfile.Security = 2;
+        run.WirelessProfile.WEPKey1 = QString::fromLatin1(key1);
+        run.NewPassword = run.LoginPassword;
     }
     int linkStatusRequests() const { return log.filter(QStringLiteral("TFormProgress::EndTask 8")).size(); }
 };
@@ -56,9 +58,9 @@ TEST_F(ProgressTest, WirelessSetRunConfiguresRebootsAndFindsTheLinkUp) {
     wpaProfile();
     const qint64 started = clock.nowMs();
     EXPECT_TRUE(dispatcher->RunWirelessSet());
-    EXPECT_EQ(LinkStatus.State != 0, true);
-    EXPECT_EQ(LinkStatus.SSID, QStringLiteral("HomeNet"));
-    EXPECT_EQ(LinkStatus.Signal, 82);
+    EXPECT_EQ(run.LinkStatus.State != 0, true);
+    EXPECT_EQ(run.LinkStatus.SSID, QStringLiteral("HomeNet"));
+    EXPECT_EQ(run.LinkStatus.Signal, 82);
     EXPECT_EQ(linkStatusRequests(), 1);
     // configuration, reboot, about 21 s before the first login, about 21 s before the status
     EXPECT_GE(clock.nowMs() - started, 42000);
@@ -72,7 +74,7 @@ TEST_F(ProgressTest, WrongPassphraseLeavesTheLinkDownAfterOneStatus) {
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     wpaProfile("wrong passphrase");
     EXPECT_TRUE(dispatcher->RunWirelessSet()) << "the run succeeds; the link status tells";
-    EXPECT_EQ(LinkStatus.State, 0);
+    EXPECT_EQ(run.LinkStatus.State, 0);
     EXPECT_EQ(linkStatusRequests(), 1);
 }
 
@@ -81,7 +83,7 @@ TEST_F(ProgressTest, UnconnectedWepIsAskedFiveTimes) {
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     wepProfile("FFFFFFFFFFFFFFFFFFFFFFFFFF");
     dispatcher->RunWirelessSet();
-    EXPECT_EQ(LinkStatus.State, 0);
+    EXPECT_EQ(run.LinkStatus.State, 0);
     EXPECT_EQ(linkStatusRequests(), 5);
 }
 
@@ -90,7 +92,7 @@ TEST_F(ProgressTest, ConnectedWepIsAskedOnce) {
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     wepProfile("0102030405060708090A0B0C0D");
     EXPECT_TRUE(dispatcher->RunWirelessSet());
-    EXPECT_NE(LinkStatus.State, 0);
+    EXPECT_NE(run.LinkStatus.State, 0);
     EXPECT_EQ(linkStatusRequests(), 1);
 }
 
@@ -122,15 +124,15 @@ TEST_F(ProgressTest, RememberedPasswordIsStoredWhenTheConfigurationRunEnds) {
     for (const auto& c : cases) {
         startAdapter();
         dispatcher->Logout();
-        LoginPassword = QStringLiteral("pelto");
+        run.LoginPassword = QStringLiteral("pelto");
         ASSERT_TRUE(dispatcher->EnsureLoggedIn());
         wpaProfile();
         vault->stored = QStringLiteral("earlier");
-        NewPassword = QStringLiteral("s3cret");
-        PasswordChangeRequired = true;
-        RememberPassword = c.remember;
+        run.NewPassword = QStringLiteral("s3cret");
+        run.PasswordChangeRequired = true;
+        run.RememberPassword = c.remember;
         EXPECT_TRUE(dispatcher->RunWirelessSet());
-        EXPECT_EQ(LoginPassword, QStringLiteral("s3cret"));
+        EXPECT_EQ(run.LoginPassword, QStringLiteral("s3cret"));
         EXPECT_EQ(vault->stored, c.stored);
     }
 }
@@ -145,7 +147,7 @@ TEST_F(ProgressTest, SilentAfterRebootTriesTenLoginsThenAsksStatus) {
     EXPECT_TRUE(dispatcher->RunWirelessSet()) << "the status step reports 0 even without an answer";
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 5")).size(), 10);
     EXPECT_EQ(log.filter(QStringLiteral("**m_iTask = TASK_PROG_GETSTATUS**")).size(), 1);
-    EXPECT_EQ(LinkStatus, LinkStatusRecord{});
+    EXPECT_EQ(run.LinkStatus, LinkStatusRecord{});
     EXPECT_LT(clock.nowMs() - started, 5 * 60 * 1000) << "the run ends, it does not hang";
 }
 
@@ -159,7 +161,7 @@ TEST_F(ProgressTest, LoginAfterRebootAtTheThirdTryMovesOnAtOnce) {
     EXPECT_TRUE(dispatcher->RunWirelessSet());
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 5")).size(), 2);
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 0")).size(), 1);
-    EXPECT_NE(LinkStatus.State, 0);
+    EXPECT_NE(run.LinkStatus.State, 0);
 }
 
 TEST_F(ProgressTest, ReloginGivesUpAfterSixtyOneFailures) {
@@ -197,7 +199,7 @@ TEST_F(ProgressTest, WpsWaitContinuesAsConfigurationWhenWpsIsDone) {
     startAdapter();
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     wpaProfile();
-    WirelessProfile.WPSMethod = 2;
+    run.WirelessProfile.WPSMethod = 2;
     dispatcher->StopWPSWatch(WPSState::Done);
     EXPECT_TRUE(dispatcher->RunWPSWait());
     EXPECT_FALSE(log.filter(QStringLiteral("TFormProgress::EndTask 5 0")).isEmpty());

@@ -2,6 +2,8 @@
 // tried by the login procedure, settled once a login shows it in effect. Virtual time against
 // the simulated adapter.
 #include "dispatch_fixture.h"
+#include "settings/passwordvault.h"
+#include "settings/profile.h"
 
 namespace {
 
@@ -21,14 +23,14 @@ protected:
         QObject::connect(&dispatcher->Progress(), &TProgressChain::TaskChanged, dispatcher.get(),
                          [this](int task) {
                              if (task == TASK_PROG_LOGIN)
-                                 tried << LoginPassword;
+                                 tried << run.LoginPassword;
                          });
     }
 
     // The next wizard run: a fresh window with the remembered password, the adapter as it is.
     void nextRun() {
         dispatcher.reset();
-        ResetRunWideValues();
+        run.ResetRunWide();
         startDispatcher();
         watchLoginAttempts();
         tried.clear();
@@ -37,13 +39,13 @@ protected:
 
     // The new-password page's answers, then the configuration run.
     int configureWithNewPassword(bool remember) {
-        ResetProfile(WirelessProfile);
-        WirelessProfile.SSID = QStringLiteral("HomeNet");
-        WirelessProfile.Security = 6;
-        WirelessProfile.PSKKey = QStringLiteral("correct horse");
-        PasswordChangeRequired = true;
-        NewPassword = kNew;
-        RememberPassword = remember;
+        ResetProfile(run.WirelessProfile);
+        run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+        run.WirelessProfile.Security = 6;
+        run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
+        run.PasswordChangeRequired = true;
+        run.NewPassword = kNew;
+        run.RememberPassword = remember;
         return dispatcher->RunProgressTask(TASK_PROG_WL_SET);
     }
 
@@ -86,7 +88,7 @@ TEST_F(StagedPasswordTest, AfterAFailedConfigurationAndARestartTheStagedPassword
         EXPECT_TRUE(warnings.isEmpty());
         EXPECT_EQ(tried, (QStringList{kFactory, kNew}));
         EXPECT_EQ(dispatcher->LastLoginSource(), TFormUDP::LoginSource::Staged);
-        EXPECT_EQ(LoginPassword, kNew);
+        EXPECT_EQ(run.LoginPassword, kNew);
         EXPECT_EQ(vault->stored, kNew) << "remembered, as the user chose";
         EXPECT_FALSE(vault->ReadStaged()) << "settled";
         EXPECT_FALSE(log.filter(kNew).size()) << "the password never reaches the log";

@@ -2,6 +2,7 @@
 
 #include "protocol/dispatch/mainrouting.h"
 #include "protocol/dispatch/wpssteps.h"
+#include "settings/profile.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ TEST_F(WpsStepsTest, PushButtonRunEndsWithTheLinkUp) {
     scenario.wps.restartMs = 12000;
     startAdapter(scenario);
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
-    ResetProfile(WirelessProfile);
-    WirelessProfile.WPSMethod = 2;
-    NewPassword = LoginPassword;
+    ResetProfile(run.WirelessProfile);
+    run.WirelessProfile.WPSMethod = 2;
+    run.NewPassword = run.LoginPassword;
 
     dispatcher->EnableWPS();
     runFor(2000);
@@ -103,8 +104,8 @@ TEST_F(WpsStepsTest, PushButtonRunEndsWithTheLinkUp) {
     EXPECT_EQ(dispatcher->WPSState(), WPSState::Done);
     EXPECT_EQ(steps->Phase(), WPSPhase::AskLinkStatus);
     EXPECT_TRUE(steps->LeavePageForward());
-    EXPECT_NE(LinkStatus.State, 0);
-    EXPECT_EQ(LinkStatus.SSID, QStringLiteral("HomeNet"));
+    EXPECT_NE(run.LinkStatus.State, 0);
+    EXPECT_EQ(run.LinkStatus.SSID, QStringLiteral("HomeNet"));
 }
 
 TEST_F(WpsStepsTest, LoginRetriesAfterTheRestartAreBounded) {
@@ -113,16 +114,16 @@ TEST_F(WpsStepsTest, LoginRetriesAfterTheRestartAreBounded) {
     scenario.rebootSilenceMs = 10 * 60 * 1000;
     startAdapter(scenario);
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
-    ResetProfile(WirelessProfile);
-    WirelessProfile.WPSMethod = 2;
-    NewPassword = LoginPassword;
+    ResetProfile(run.WirelessProfile);
+    run.WirelessProfile.WPSMethod = 2;
+    run.NewPassword = run.LoginPassword;
     dispatcher->StartWPSWatch();
     enterPage();
     dispatcher->StopWPSWatch(WPSState::Done); // WPS done: the steps begin
     runUntilNext();
     EXPECT_EQ(nextPressed, 1);
     EXPECT_EQ(steps->LoginRetryCount(), 9);
-    EXPECT_EQ(LinkStatus.State, 0);
+    EXPECT_EQ(run.LinkStatus.State, 0);
 }
 
 } // namespace

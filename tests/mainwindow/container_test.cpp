@@ -2,6 +2,7 @@
 // path that Next took.
 #include "pages/uframelicense.h"
 #include "pages/uframewelcome.h"
+#include "settings/runvalues.h"
 #include "wizard_fixture.h"
 
 #include <QCheckBox>
@@ -11,8 +12,8 @@ namespace {
 // A sub-page that records its operations and can refuse to be left forward.
 class RecordingPage : public TFrameBase {
 public:
-    RecordingPage(PageHost& host, QWidget* parent, QString name, QStringList& journal)
-        : TFrameBase(host, parent), journal_(journal) {
+    RecordingPage(PageHost& host, TRunValues& run, QWidget* parent, QString name, QStringList& journal)
+        : TFrameBase(host, run, parent), journal_(journal) {
         setObjectName(std::move(name));
     }
     bool EnterPage(TFrameBase* from, PageDirection direction) override {
@@ -34,8 +35,8 @@ private:
 // First -> (Short | Long by `takeLong`) -> Last; Last is the end of the container.
 class ThreeStepContainer : public TFrameContainer {
 public:
-    ThreeStepContainer(PageHost& host, QWidget* parent, QStringList& journal)
-        : TFrameContainer(host, parent) {
+    ThreeStepContainer(PageHost& host, TRunValues& run, QWidget* parent, QStringList& journal)
+        : TFrameContainer(host, run, parent) {
         for (const char* name : {"First", "Short", "Long", "Last"}) {
             auto* page = new RecordingPage(host, this, QString::fromLatin1(name), journal);
             AddSubPage(page);

@@ -5,6 +5,7 @@
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/appsettings.h"
 #include "simpacket.h"
 #include "skin/focusring.h"
 #include "wizard/skinning.h"
@@ -62,14 +63,14 @@ TEST_F(Navigation, OpeningPagesAndTheirButtonRows) {
 
 TEST_F(Navigation, LeavingTheLicenceResetsTheProfileToTheIniDefaults) {
     writeIni("Setting", "DefaultSSID", "FromIni");
-    WirelessProfile.SSID = QStringLiteral("typed earlier");
-    WirelessProfile.OpMode = 0;
+    run.WirelessProfile.SSID = QStringLiteral("typed earlier");
+    run.WirelessProfile.OpMode = 0;
     QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
     window->FrameLicense1->ChkAccept->click();
     click(MainButton::BtnNext);
-    EXPECT_EQ(WirelessProfile.SSID, "FromIni");
-    EXPECT_EQ(WirelessProfile.OpMode, 1);
-    EXPECT_EQ(WirelessProfile.GamingSetType, 1);
+    EXPECT_EQ(run.WirelessProfile.SSID, "FromIni");
+    EXPECT_EQ(run.WirelessProfile.OpMode, 1);
+    EXPECT_EQ(run.WirelessProfile.GamingSetType, 1);
 }
 
 TEST_F(Navigation, InstructionStepsMoveInsideThePage) {
@@ -97,7 +98,7 @@ TEST_F(Navigation, InstructionStepsMoveInsideThePage) {
 
 TEST_F(Navigation, FactoryPasswordLeadsThroughTheNewPasswordPage) {
     walkToNewPassword();
-    EXPECT_TRUE(PasswordChangeRequired);
+    EXPECT_TRUE(run.PasswordChangeRequired);
     EXPECT_TRUE(window->Dispatcher().LoggedIn());
     EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnNext"})) << "the every-other-page row has no Exit";
 
@@ -127,8 +128,8 @@ TEST_F(Navigation, OtherPasswordLeadsToTheConnectMethodPageAndBackLogsOut) {
     walkToLastInstruction();
     click(MainButton::BtnNext);
     EXPECT_EQ(page(), "TFrameConnectMethod");
-    EXPECT_FALSE(PasswordChangeRequired);
-    EXPECT_EQ(NewPassword, "s3cret");
+    EXPECT_FALSE(run.PasswordChangeRequired);
+    EXPECT_EQ(run.NewPassword, "s3cret");
 
     click(MainButton::BtnBack);
     EXPECT_EQ(page(), "TFrameInstruction");
@@ -142,10 +143,10 @@ TEST_F(Navigation, SurveyAndManualSetupEdges) {
     EXPECT_EQ(page(), "TFrameWNList");
     EXPECT_EQ(visibleButtons(), names({"BtnAdvSetup", "BtnBack", "BtnExit1"}));
 
-    WirelessProfile.SSID = QStringLiteral("stale");
+    run.WirelessProfile.SSID = QStringLiteral("stale");
     click(MainButton::BtnAdvSetup);
     EXPECT_EQ(page(), "TFrameCreateProf");
-    EXPECT_TRUE(WirelessProfile.SSID.isEmpty()) << "manual setup starts from the defaults";
+    EXPECT_TRUE(run.WirelessProfile.SSID.isEmpty()) << "manual setup starts from the defaults";
     EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnNext"})) << "the container's own row";
 
     click(MainButton::BtnBack);
@@ -155,7 +156,7 @@ TEST_F(Navigation, SurveyAndManualSetupEdges) {
 }
 
 TEST_F(Navigation, ClosingSlidesAndFinish) {
-    LinkStatus = {1, 70, QStringLiteral("HomeNet")}; // Next is offered only while the link is up
+    run.LinkStatus = {1, 70, QStringLiteral("HomeNet")}; // Next is offered only while the link is up
     window->ShowPage(window->FrameLinkStatus1, PageDirection::Forward);
     EXPECT_EQ(visibleButtons(), names({"BtnBack", "BtnExit1", "BtnNext"}));
     click(MainButton::BtnNext);
@@ -226,7 +227,7 @@ TEST_F(Login, WrongPasswordPromptsThenWarnsThenPromptsAgain) {
     dialogs.typedPasswords = {QStringLiteral("adm1n")};
     click(MainButton::BtnNext);
     EXPECT_EQ(page(), "TFrameConnectMethod");
-    EXPECT_EQ(LoginPassword, "adm1n");
+    EXPECT_EQ(run.LoginPassword, "adm1n");
 }
 
 TEST_F(Login, RefusedLoginWarnsOnceWithoutAPrompt) {
@@ -552,13 +553,13 @@ TEST_F(Messages, RefusedWPSRestartsTheAdapterAndLogsInAgainFirst) {
 
 TEST_F(Messages, ApplyConfigRunsTheConfigurationThenShowsTheLinkStatus) {
     walkToConnectMethod();
-    WirelessProfile.SSID = QStringLiteral("HomeNet");
-    WirelessProfile.Security = 6;
-    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+    run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+    run.WirelessProfile.Security = 6;
+    run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
     window->PostApplyConfig();
     QCoreApplication::processEvents();
     EXPECT_EQ(page(), "TFrameLinkStatus");
-    EXPECT_NE(LinkStatus.State, 0) << "the simulated adapter joined HomeNet";
+    EXPECT_NE(run.LinkStatus.State, 0) << "the simulated adapter joined HomeNet";
 }
 
 TEST_F(Messages, ShowSecurityProfShowsItsPage) {

@@ -6,15 +6,16 @@
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "scripteddialogs.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
+#include "shell/uformmain.h"
 #include "simulatedadapter.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "testdoubles.h"
 #include "testsettings.h"
 #include "virtualtime.h"
-#include "shell/uformmain.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -65,7 +66,7 @@ protected:
             return installerWindowShowing;
         };
         desktop.flushArp = NoArpFlush;
-        WizardServices services{clock, network, cards, runner, desktop, &dialogs};
+        WizardServices services{run, clock, network, cards, runner, desktop, &dialogs};
         if (random)
             services.random = random;
         window = std::make_unique<TFormMain>(services, nullptr, creation);
@@ -100,7 +101,7 @@ protected:
             click(MainButton::BtnNext);
     }
 
-    FreshRunValues runValues; // first, so the window is gone before the values are restored
+    TRunValues run; // first member: it outlives the window
     QTemporaryDir folder;
     TestSettings settings{iniPath()};
     MemoryVault*& vault = settings.vault;

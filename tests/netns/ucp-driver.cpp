@@ -8,7 +8,8 @@
 #include "protocol/udpnetwork.h"
 #include "protocol/uucp.h"
 #include "protocol/uutladdress.h"
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -77,8 +78,8 @@ std::optional<QString> readPassword(const QString& path) {
 
 class Driver : public QObject {
 public:
-    Driver(TUCP& engine, QString command, int collectMs)
-        : engine_(engine), command_(std::move(command)), collectMs_(collectMs) {
+    Driver(const TRunValues& run, TUCP& engine, QString command, int collectMs)
+        : run_(run), engine_(engine), command_(std::move(command)), collectMs_(collectMs) {
         connect(&engine_, &TUCP::posted, this, &Driver::onPosted);
     }
 
@@ -109,9 +110,9 @@ private:
         finish({{"result", 0},
                 {"adapter", macText(engine_.PeerMAC())},
                 {"port", engine_.PeerPort()},
-                {"wpsPin", qint64(WPSPin)},
-                {"channels24", channelList(Channels24)},
-                {"channels5", channelList(Channels5)}},
+                {"wpsPin", qint64(run_.WPSPin)},
+                {"channels24", channelList(run_.Channels24)},
+                {"channels5", channelList(run_.Channels5)}},
                0);
     }
 
@@ -138,6 +139,7 @@ private:
         finish({{"result", 0}, {"adapters", list}}, 0);
     }
 
+    const TRunValues& run_;
     TUCP& engine_;
     QString command_;
     int collectMs_;
@@ -175,22 +177,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ucp-driver: cannot read the password file\n");
         return kExitUsage;
     }
-    LoginPassword = NewPassword = *password;
-    TargetMAC = kAnyMAC;
+    TRunValues run;
+    run.LoginPassword = run.NewPassword = *password;
+    run.TargetMAC = kAnyMAC;
 
     platform::SystemNetworkInfo networkInfo;
     TUtlAddress localAddress(&networkInfo, {}, [] {});
-    LocalMAC = localAddress.FindLocalMAC();
+    run.LocalMAC = localAddress.FindLocalMAC();
 
     UdpNetwork network;
     QtClock clock;
-    TUCP engine(clock, network, networkInfo);
+    TUCP engine(run, clock, network, networkInfo);
     const bool verbose = parser.isSet(verboseOption);
     engine.SetConsole([verbose](const QString& line) {
         if (verbose)
             std::fprintf(stderr, "%s\n", qPrintable(line));
     });
-    Driver driver(engine, command, parser.value(collectOption).toInt());
+    Driver driver(run, engine, command, parser.value(collectOption).toInt());
     QTimer::singleShot(parser.value(limitOption).toInt(), &app, [] { finish({{"result", 5}}, 5); });
     QTimer::singleShot(0, &driver, [&driver] { driver.start(); });
     return app.exec();

@@ -6,6 +6,8 @@
 #include "pages/uframeapdevlist.h"
 #include "pages/uframeapprof.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
 #include "settings/profilefields.h"
 #include "simpacket.h"
 #include "skin/centeredit.h"
@@ -195,8 +197,8 @@ TEST_F(APPages, LeavingTheListForwardNeedsAChoiceAndKeepsIt) {
 
     clickItem(1);
     EXPECT_TRUE(window->ShowPage(window->FrameCreateAPProf1, PageDirection::Forward));
-    EXPECT_EQ(SelectedAPDevice.DeviceName, QStringLiteral("Attic"));
-    EXPECT_EQ(SelectedAPDevice.MAC[5], 0x02);
+    EXPECT_EQ(run.SelectedAPDevice.DeviceName, QStringLiteral("Attic"));
+    EXPECT_EQ(run.SelectedAPDevice.MAC[5], 0x02);
 
     // The confirmation shows the chosen adapter's current settings; the new ones stay empty.
     prof().ShowSubPage(prof().FrameAPConfirm1, PageDirection::Forward);
@@ -223,10 +225,10 @@ TEST_F(APPages, RefreshDuringAProgressRunDoesNotDiscover) {
 
 TEST_F(APPages, EnteringTheProfileTakesTheLoginPasswordAndShowsTheBasics) {
     openWindow();
-    LoginPassword = QStringLiteral("s3cret");
-    APPassword = QStringLiteral("older");
+    run.LoginPassword = QStringLiteral("s3cret");
+    run.APPassword = QStringLiteral("older");
     showProf();
-    EXPECT_EQ(APPassword, QStringLiteral("s3cret"));
+    EXPECT_EQ(run.APPassword, QStringLiteral("s3cret"));
     EXPECT_EQ(prof().CurrentSubPage, &basic());
     EXPECT_EQ(basic().EdtPassword->text(), QStringLiteral("s3cret"));
 }
@@ -256,7 +258,7 @@ TEST_F(APPages, TheConfirmationSavesWhereTheOtherSubPagesGoOn) {
 TEST_F(APPages, SteppingForwardChecksTheSubPageButStaysOnIt) {
     openWindow();
     showProf();
-    const TWirelessProfile before = WirelessProfile;
+    const TWirelessProfile before = run.WirelessProfile;
     for (TFrameBase* sub : {static_cast<TFrameBase*>(prof().FrameAPWlMode1),
                             static_cast<TFrameBase*>(prof().FrameAPWirelessA1)}) {
         SCOPED_TRACE(sub->objectName().toStdString());
@@ -265,15 +267,15 @@ TEST_F(APPages, SteppingForwardChecksTheSubPageButStaysOnIt) {
         EXPECT_EQ(prof().CurrentSubPage, sub);
         EXPECT_EQ(page(), "TFrameCreateAPProf");
     }
-    EXPECT_TRUE(WirelessProfile == before) << "the band and wireless sub-pages store nothing";
+    EXPECT_TRUE(run.WirelessProfile == before) << "the band and wireless sub-pages store nothing";
 }
 
 // ---- Sub-pages ----------------------------------------------------------------------------------
 
 TEST_F(APPages, BasicsShowTheProfileAndAutomaticAddressingDisablesTheFields) {
-    WirelessProfile.DevName = QStringLiteral("Den");
-    WirelessProfile.LanType = 1;
-    WirelessProfile.LanIP = QStringLiteral("10.0.0.7");
+    run.WirelessProfile.DevName = QStringLiteral("Den");
+    run.WirelessProfile.LanType = 1;
+    run.WirelessProfile.LanIP = QStringLiteral("10.0.0.7");
     openWindow();
     showProf();
     EXPECT_EQ(basic().EdtDevName->text(), QStringLiteral("Den"));
@@ -281,8 +283,8 @@ TEST_F(APPages, BasicsShowTheProfileAndAutomaticAddressingDisablesTheFields) {
     EXPECT_FALSE(basic().IPEditIP->isEnabled());
     EXPECT_EQ(basic().IPEditIP->GetAddress(), QStringLiteral("10.0.0.7")) << "filled after the network step";
 
-    WirelessProfile.LanType = 0;
-    WirelessProfile.LanSubnet = QStringLiteral("255.0.0.0");
+    run.WirelessProfile.LanType = 0;
+    run.WirelessProfile.LanSubnet = QStringLiteral("255.0.0.0");
     prof().ShowSubPage(prof().FrameAPWlMode1, PageDirection::Forward);
     prof().ShowSubPage(&basic(), PageDirection::Forward);
     EXPECT_EQ(basic().CmbNetwork->currentData().toInt(), 0);
@@ -310,11 +312,11 @@ TEST_F(APPages, BasicsStoreWhatTheyHoldWithoutChecks) {
     openWindow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProfile(WirelessProfile);
-        WirelessProfile.LanType = 0;
-        WirelessProfile.LanIP = QStringLiteral("10.0.0.7");
-        WirelessProfile.LanSubnet = QStringLiteral("255.0.0.0");
-        WirelessProfile.LanGateway = QStringLiteral("10.0.0.1");
+        ResetProfile(run.WirelessProfile);
+        run.WirelessProfile.LanType = 0;
+        run.WirelessProfile.LanIP = QStringLiteral("10.0.0.7");
+        run.WirelessProfile.LanSubnet = QStringLiteral("255.0.0.0");
+        run.WirelessProfile.LanGateway = QStringLiteral("10.0.0.1");
         window->ShowPage(nullptr, PageDirection::Back);
         showProf();
         QTest::keyClick(basic().CmbNetwork, c.network);
@@ -322,12 +324,12 @@ TEST_F(APPages, BasicsStoreWhatTheyHoldWithoutChecks) {
         retype(basic().EdtDevName, QStringLiteral("Attic AP"));
         retype(basic().EdtPassword, QStringLiteral("ap-pass"));
         EXPECT_FALSE(prof().StepSubPage(true));
-        EXPECT_EQ(WirelessProfile.LanType, c.lanType);
-        EXPECT_EQ(WirelessProfile.LanIP, QString::fromLatin1(c.storedIP));
-        EXPECT_EQ(WirelessProfile.LanSubnet, c.lanType == 1 ? QString() : QStringLiteral("255.0.0.0"));
-        EXPECT_EQ(WirelessProfile.DevName, QStringLiteral("Attic AP"));
-        EXPECT_EQ(APPassword, QStringLiteral("ap-pass"));
-        EXPECT_TRUE(WirelessProfile.LanSettingsChanged);
+        EXPECT_EQ(run.WirelessProfile.LanType, c.lanType);
+        EXPECT_EQ(run.WirelessProfile.LanIP, QString::fromLatin1(c.storedIP));
+        EXPECT_EQ(run.WirelessProfile.LanSubnet, c.lanType == 1 ? QString() : QStringLiteral("255.0.0.0"));
+        EXPECT_EQ(run.WirelessProfile.DevName, QStringLiteral("Attic AP"));
+        EXPECT_EQ(run.APPassword, QStringLiteral("ap-pass"));
+        EXPECT_TRUE(run.WirelessProfile.LanSettingsChanged);
         EXPECT_EQ(prof().CurrentSubPage, &basic());
     }
 }
@@ -365,8 +367,8 @@ TEST_F(APPages, WEPKeyRulesRefuseWithTheirMessageAndAValidKeyIsNotStored) {
     };
     openWindow();
     showProf();
-    WirelessProfile.WEPKey1 = QStringLiteral("1111111111");
-    const TWirelessProfile before = WirelessProfile;
+    run.WirelessProfile.WEPKey1 = QStringLiteral("1111111111");
+    const TWirelessProfile before = run.WirelessProfile;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prof().ShowSubPage(&wep(), PageDirection::Forward);
@@ -379,7 +381,7 @@ TEST_F(APPages, WEPKeyRulesRefuseWithTheirMessageAndAValidKeyIsNotStored) {
         EXPECT_EQ(dialogs.informations,
                   c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
         EXPECT_EQ(prof().CurrentSubPage, &wep());
-        EXPECT_TRUE(WirelessProfile == before) << "nothing stored";
+        EXPECT_TRUE(run.WirelessProfile == before) << "nothing stored";
         prof().ShowSubPage(prof().FrameAPWlMode1, PageDirection::Forward);
     }
 }

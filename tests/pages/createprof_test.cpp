@@ -18,6 +18,8 @@
 #include "pages/uframewlmode.h"
 #include "pages/uframewnlist.h"
 #include "protocol/ucppayload.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
 #include "settings/wirenames.h"
@@ -107,7 +109,7 @@ protected:
             const sim::Decoded decoded = sim::decode(datagram);
             if (decoded.packet.command != uint8_t(sim::Command::SetConfiguration))
                 continue;
-            const QByteArray payload = sim::cipher(decoded.packet.payload, LoginPassword.toLatin1(),
+            const QByteArray payload = sim::cipher(decoded.packet.payload, run.LoginPassword.toLatin1(),
                                                    AppSettings.DefaultCipherKey.toLatin1());
             const auto update = sim::readConfigurationBlock(payload, {});
             if (update)
@@ -155,8 +157,8 @@ TEST_F(CreateProf, StaticAddressAndWEPByPassphraseReachTheAdapterAndTheLinkComes
     click(MainButton::BtnNext);
     EXPECT_GT(sentToAdapter.size(), beforeConfiguration);
     EXPECT_EQ(page(), "TFrameLinkStatus");
-    EXPECT_EQ(LinkStatus.State, 1);
-    EXPECT_EQ(LinkStatus.SSID, "PassNet");
+    EXPECT_EQ(run.LinkStatus.State, 1);
+    EXPECT_EQ(run.LinkStatus.SSID, "PassNet");
 
     const auto received = receivedConfiguration();
     ASSERT_TRUE(received);
@@ -165,7 +167,7 @@ TEST_F(CreateProf, StaticAddressAndWEPByPassphraseReachTheAdapterAndTheLinkComes
     expected.lanIP = {192, 168, 1, 50};
     expected.lanSubnet = {255, 255, 255, 0};
     expected.lanGateway = {192, 168, 1, 1};
-    expected.band = WirelessProfile.WlBand;
+    expected.band = run.WirelessProfile.WlBand;
     expected.ssid = "PassNet";
     expected.security = 1;
     expected.wepKeyIndex = 0;
@@ -205,8 +207,8 @@ TEST_F(CreateProf, DHCPAndWPAReachTheAdapterAndTheLinkComesUp) {
     click(MainButton::BtnNext);
 
     EXPECT_EQ(page(), "TFrameLinkStatus");
-    EXPECT_EQ(LinkStatus.State, 1);
-    EXPECT_EQ(LinkStatus.SSID, "HomeNet");
+    EXPECT_EQ(run.LinkStatus.State, 1);
+    EXPECT_EQ(run.LinkStatus.SSID, "HomeNet");
     const auto received = receivedConfiguration();
     ASSERT_TRUE(received);
     EXPECT_EQ(received->lanType, 1);
@@ -269,7 +271,7 @@ TEST_F(CreateProf, BackRetracesThePathTakenAndDiscardsWhatWasTyped) {
         EXPECT_EQ(sub(), steps[i].expected) << "step " << i;
         EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1", "BtnNext"})) << "step " << i;
     }
-    EXPECT_EQ(WirelessProfile.SSID, "Net") << "Back discards what was typed";
+    EXPECT_EQ(run.WirelessProfile.SSID, "Net") << "Back discards what was typed";
 
     click(MainButton::BtnBack);
     EXPECT_EQ(page(), "TFrameWNList") << "Back on the first sub-page leaves the container";
@@ -356,7 +358,7 @@ public:
         typeAddress(internet()->IPEditGateway, gateway);
     }
     void wepKey(int kind, int index, const QString& key) {
-        WirelessProfile.Security = kind;
+        run.WirelessProfile.Security = kind;
         prof().ShowSubPage(wep(), PageDirection::Forward);
         choose(wep()->CmbKeyIndex, index);
         typeInto(static_cast<QLineEdit*>(
@@ -364,8 +366,8 @@ public:
                  key);
     }
     void storedPSK(const QString& stored) {
-        WirelessProfile.Security = 6;
-        WirelessProfile.PSKKey = stored;
+        run.WirelessProfile.Security = 6;
+        run.WirelessProfile.PSKKey = stored;
         prof().ShowSubPage(psk(), PageDirection::Forward);
     }
     void typedPSK(const QString& typed) {
@@ -426,14 +428,14 @@ TEST_F(CreateProfPages, EveryBrokenRuleVetoesWithItsMessageAndSendsNothing) {
         prof().ShowSubPage(internet(), PageDirection::Forward);
         c.enter(*this);
         TFrameBase* shown = sub();
-        const TWirelessProfile before = WirelessProfile;
+        const TWirelessProfile before = run.WirelessProfile;
         const qsizetype sent = sentToAdapter.size();
         dialogs.informations.clear();
         click(MainButton::BtnNext);
         EXPECT_EQ(dialogs.informations, QStringList{QStringLiteral("[%1]").arg(QString::fromLatin1(c.key))});
         EXPECT_EQ(sub(), shown) << "the page vetoed";
         EXPECT_EQ(page(), "TFrameCreateProf");
-        EXPECT_TRUE(WirelessProfile == before) << "nothing stored";
+        EXPECT_TRUE(run.WirelessProfile == before) << "nothing stored";
         EXPECT_EQ(sentToAdapter.size(), sent) << "nothing sent";
     }
 }
@@ -489,11 +491,12 @@ TEST_F(CreateProfPages, ChoosingDHCPEmptiesAndDisablesTheAddressFields) {
         EXPECT_EQ(field->GetAddress(), "") << field->objectName().toStdString();
     }
     click(MainButton::BtnNext);
-    EXPECT_EQ(WirelessProfile.LanType, 1);
-    EXPECT_EQ((QStringList{WirelessProfile.LanIP, WirelessProfile.LanSubnet, WirelessProfile.LanGateway,
-                           WirelessProfile.LanDNS1, WirelessProfile.LanDNS2}),
-              QStringList(5, QString()));
-    EXPECT_TRUE(WirelessProfile.LanSettingsChanged);
+    EXPECT_EQ(run.WirelessProfile.LanType, 1);
+    EXPECT_EQ(
+        (QStringList{run.WirelessProfile.LanIP, run.WirelessProfile.LanSubnet, run.WirelessProfile.LanGateway,
+                     run.WirelessProfile.LanDNS1, run.WirelessProfile.LanDNS2}),
+        QStringList(5, QString()));
+    EXPECT_TRUE(run.WirelessProfile.LanSettingsChanged);
 }
 
 TEST_F(CreateProfPages, FocusingAnEmptySubnetFieldProposesAMaskByTheFirstOctet) {
@@ -521,10 +524,10 @@ TEST_F(CreateProfPages, FocusingAnEmptySubnetFieldProposesAMaskByTheFirstOctet) 
 // ---- WEP page -----------------------------------------------------------------------------------
 
 TEST_F(CreateProfPages, WEPPassphraseAndKeysFollowEachOther) {
-    WirelessProfile.Security = 2;
-    WirelessProfile.WEPPassphrase = kSecretPassphrase;
-    WirelessProfile.WEPKey1 = QString(26, QLatin1Char('1'));
-    WirelessProfile.WEPKey2 = QString(26, QLatin1Char('2'));
+    run.WirelessProfile.Security = 2;
+    run.WirelessProfile.WEPPassphrase = kSecretPassphrase;
+    run.WirelessProfile.WEPKey1 = QString(26, QLatin1Char('1'));
+    run.WirelessProfile.WEPKey2 = QString(26, QLatin1Char('2'));
     prof().ShowSubPage(wep(), PageDirection::Forward);
     const auto keys = {wep()->EdtKey1, wep()->EdtKey2, wep()->EdtKey3, wep()->EdtKey4};
     EXPECT_EQ(wep()->EdtKey1->maxLength(), 26);
@@ -561,21 +564,21 @@ TEST_F(CreateProfPages, WEPPassphraseAndKeysFollowEachOther) {
     wep()->EdtKey2->setText(QStringLiteral("bad"));
     click(MainButton::BtnNext);
     ASSERT_EQ(sub(), prof().FrameConfirm1);
-    EXPECT_EQ(WirelessProfile.Security, 1);
-    EXPECT_EQ(WirelessProfile.WEPKeyIndex, 3);
-    EXPECT_EQ(WirelessProfile.WEPPassphrase, "");
-    EXPECT_EQ(WirelessProfile.WEPKey4, narrow.Keys[3].left(9).toUpper() + "F") << "stored in upper case";
-    EXPECT_EQ(WirelessProfile.WEPKey2, "") << "an invalid key that is not the selected one is dropped";
-    EXPECT_EQ(WirelessProfile.WEPKey1, narrow.Keys[0].toUpper());
+    EXPECT_EQ(run.WirelessProfile.Security, 1);
+    EXPECT_EQ(run.WirelessProfile.WEPKeyIndex, 3);
+    EXPECT_EQ(run.WirelessProfile.WEPPassphrase, "");
+    EXPECT_EQ(run.WirelessProfile.WEPKey4, narrow.Keys[3].left(9).toUpper() + "F") << "stored in upper case";
+    EXPECT_EQ(run.WirelessProfile.WEPKey2, "") << "an invalid key that is not the selected one is dropped";
+    EXPECT_EQ(run.WirelessProfile.WEPKey1, narrow.Keys[0].toUpper());
 }
 
 // What the page empties itself must not look like typing: each change of an edit is recorded with
 // the page's guard flags, which the change handlers read to tell resets, generated keys and typing
 // apart.
 TEST_F(CreateProfPages, ResetsOfTheWEPEditsAreNotTakenForTyping) {
-    WirelessProfile.Security = 2;
-    WirelessProfile.WEPPassphrase = kSecretPassphrase;
-    WirelessProfile.WEPKey1 = QString(26, QLatin1Char('1'));
+    run.WirelessProfile.Security = 2;
+    run.WirelessProfile.WEPPassphrase = kSecretPassphrase;
+    run.WirelessProfile.WEPKey1 = QString(26, QLatin1Char('1'));
     prof().ShowSubPage(wep(), PageDirection::Forward);
     QStringList changes;
     for (TMaskedEdit* edit : {wep()->EdtPassphrase, wep()->EdtKey1, wep()->EdtKey2})
@@ -614,9 +617,9 @@ TEST_F(CreateProfPages, ResetsOfTheWEPEditsAreNotTakenForTyping) {
 // ---- Masked secrets -----------------------------------------------------------------------------
 
 TEST_F(CreateProfPages, AMaskedFieldNeverRevealsTheStoredSecret) {
-    WirelessProfile.Security = 1;
-    WirelessProfile.WEPPassphrase = kSecretPassphrase;
-    WirelessProfile.WEPKey1 = kSecretKey;
+    run.WirelessProfile.Security = 1;
+    run.WirelessProfile.WEPPassphrase = kSecretPassphrase;
+    run.WirelessProfile.WEPKey1 = kSecretKey;
     prof().ShowSubPage(wep(), PageDirection::Forward);
     const QList<std::pair<TMaskedEdit*, QString>> fields = {{wep()->EdtPassphrase, kSecretPassphrase},
                                                             {wep()->EdtKey1, kSecretKey}};
@@ -645,14 +648,14 @@ TEST_F(CreateProfPages, AMaskedFieldNeverRevealsTheStoredSecret) {
     EXPECT_EQ(wep()->EdtKey1->Field(), (MaskedText{QStringLiteral("ABCDEF0123"), false}));
 
     // The PSK page masks a stored key; the first character typed replaces it.
-    WirelessProfile.PSKKey = kSecretPSK;
-    WirelessProfile.Security = 6;
+    run.WirelessProfile.PSKKey = kSecretPSK;
+    run.WirelessProfile.Security = 6;
     prof().ShowSubPage(psk(), PageDirection::Forward);
     EXPECT_EQ(psk()->EdtPassphrase->text(), QString(kSecretPSK.size(), QLatin1Char('*')));
     psk()->EdtPassphrase->setFocus();
     QTest::keyClicks(psk()->EdtPassphrase, QStringLiteral("x"));
     EXPECT_EQ(psk()->EdtPassphrase->Field(), (MaskedText{QStringLiteral("x"), false}));
-    WirelessProfile.PSKKey.clear();
+    run.WirelessProfile.PSKKey.clear();
     prof().ShowSubPage(psk(), PageDirection::Forward);
     EXPECT_FALSE(psk()->EdtPassphrase->IsMasked()) << "an empty stored key is not masked";
 }
@@ -717,8 +720,8 @@ TEST_F(CreateProfPages, TheConfirmationShowsTheProfile) {
                                            confirm->LbLanIP,   confirm->LbLanSubnet, confirm->LbLanGateway,
                                            confirm->LbLanDNS1, confirm->LbLanDNS2};
     for (const Case& c : cases) {
-        WirelessProfile = TWirelessProfile{};
-        c.set(WirelessProfile);
+        run.WirelessProfile = TWirelessProfile{};
+        c.set(run.WirelessProfile);
         prof().ShowSubPage(confirm, PageDirection::Forward);
         QStringList shown;
         for (const TEllipsisLabel* label : labels)
@@ -734,7 +737,7 @@ namespace {
 // ---- Keyboard and accessibility -----------------------------------------------------------------
 
 TEST_F(CreateProfPages, EveryControlOfTheSubPagesHasAnAccessibleName) {
-    WirelessProfile.LanType = 0;
+    run.WirelessProfile.LanType = 0;
     for (TFrameBase* page :
          {static_cast<TFrameBase*>(internet()), static_cast<TFrameBase*>(prof().FrameSSID1),
           static_cast<TFrameBase*>(prof().FrameSecurity1), static_cast<TFrameBase*>(wep()),
@@ -759,11 +762,11 @@ TEST_F(CreateProfPages, EveryControlOfTheSubPagesHasAnAccessibleName) {
 
 TEST_F(CreateProfPages, AdHocBandAndChannelLists) {
     TFrameAdHoc* adHoc = prof().FrameAdHoc1;
-    Channels24.fill(255);
-    Channels24[0] = 1;
-    Channels24[1] = 6;
-    Channels5.fill(255);
-    Channels5[0] = 36;
+    run.Channels24.fill(255);
+    run.Channels24[0] = 1;
+    run.Channels24[1] = 6;
+    run.Channels5.fill(255);
+    run.Channels5[0] = 36;
     const auto items = [](const QComboBox* combo) {
         QStringList texts;
         for (int i = 0; i < combo->count(); ++i)
@@ -772,18 +775,18 @@ TEST_F(CreateProfPages, AdHocBandAndChannelLists) {
     };
 
     AppSettings.SupportAdHocA = false;
-    WirelessProfile.WlBand = 1;
-    WirelessProfile.Channel = 36;
+    run.WirelessProfile.WlBand = 1;
+    run.WirelessProfile.Channel = 36;
     prof().ShowSubPage(adHoc, PageDirection::Forward);
     EXPECT_EQ(items(adHoc->CmbWlMode), QStringList{"2.4 GHz"}) << "no 5 GHz ad-hoc without the setting";
     EXPECT_EQ(items(adHoc->CmbChannel), (QStringList{"Auto", "1", "6"}));
     EXPECT_EQ(adHoc->CmbChannel->currentText(), "Auto") << "a channel not in the list";
     ASSERT_TRUE(adHoc->LeavePage(nullptr, PageDirection::Forward));
-    EXPECT_EQ(WirelessProfile.WlBand, 0);
-    EXPECT_EQ(WirelessProfile.Channel, 0);
+    EXPECT_EQ(run.WirelessProfile.WlBand, 0);
+    EXPECT_EQ(run.WirelessProfile.Channel, 0);
 
     AppSettings.SupportAdHocA = true;
-    WirelessProfile.WlBand = 2;
+    run.WirelessProfile.WlBand = 2;
     prof().ShowSubPage(adHoc, PageDirection::Forward);
     EXPECT_EQ(items(adHoc->CmbWlMode), (QStringList{"5 GHz", "2.4 GHz"}));
     EXPECT_EQ(adHoc->Background()->PictureName(), "ImgFrBgAdHoc2");
@@ -792,8 +795,8 @@ TEST_F(CreateProfPages, AdHocBandAndChannelLists) {
     EXPECT_EQ(items(adHoc->CmbChannel), (QStringList{"Auto", "36"}));
     adHoc->CmbChannel->setCurrentIndex(1);
     ASSERT_TRUE(adHoc->LeavePage(nullptr, PageDirection::Forward));
-    EXPECT_EQ(WirelessProfile.WlBand, 1);
-    EXPECT_EQ(WirelessProfile.Channel, 36);
+    EXPECT_EQ(run.WirelessProfile.WlBand, 1);
+    EXPECT_EQ(run.WirelessProfile.Channel, 36);
     AppSettings.SupportAdHocA = false;
 }
 

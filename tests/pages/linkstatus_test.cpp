@@ -31,7 +31,7 @@ protected:
 
     // An adapter's answer as the dispatcher hands it on to the main window.
     void reportLink(uint8_t state, uint8_t signal, const QString& ssid) {
-        LinkStatus = {state, signal, ssid};
+        run.LinkStatus = {state, signal, ssid};
         window->Dispatcher().WndProc(UM_LINK_STATUS, state, signal);
         runFor(0);
     }
@@ -49,9 +49,9 @@ protected:
     // Logged in, HomeNet configured through the progress run: the link status page follows.
     void configureHomeNet() {
         ASSERT_TRUE(window->Dispatcher().EnsureLoggedIn());
-        WirelessProfile.SSID = QStringLiteral("HomeNet");
-        WirelessProfile.Security = 6;
-        WirelessProfile.PSKKey = QStringLiteral("correct horse");
+        run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+        run.WirelessProfile.Security = 6;
+        run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
         window->PostApplyConfig();
         QCoreApplication::processEvents();
         ASSERT_EQ(page(), "TFrameLinkStatus");
@@ -89,10 +89,10 @@ TEST_F(LinkStatusPage, PictureNextAndPollFollowTheOutcome) {
     for (const BackgroundCase& c : cases) {
         SCOPED_TRACE(c.what);
         window->ShowPage(nullptr, PageDirection::Back);
-        WirelessProfile.WPSMethod = c.wpsMethod;
-        WirelessProfile.Security = c.security;
+        run.WirelessProfile.WPSMethod = c.wpsMethod;
+        run.WirelessProfile.Security = c.security;
         window->Dispatcher().StopWPSWatch(c.wps);
-        LinkStatus = {c.state, 60, QStringLiteral("HomeNet")};
+        run.LinkStatus = {c.state, 60, QStringLiteral("HomeNet")};
 
         ASSERT_TRUE(window->ShowPage(linkPage(), PageDirection::Forward));
         EXPECT_EQ(background(), c.background);
@@ -100,7 +100,7 @@ TEST_F(LinkStatusPage, PictureNextAndPollFollowTheOutcome) {
         EXPECT_TRUE(button(MainButton::BtnBack)->isVisible());
         EXPECT_EQ(linkPage()->TimerCheckStatus->isActive(), c.polls);
         EXPECT_EQ(ssidText(), c.linkUp ? "\"HomeNet\"" : "");
-        EXPECT_EQ(LinkStatus.Signal, c.linkUp ? 60 : 0) << "a down link is shown and kept as no signal";
+        EXPECT_EQ(run.LinkStatus.Signal, c.linkUp ? 60 : 0) << "a down link is shown and kept as no signal";
         EXPECT_EQ(linkPage()->ImgSignal->isHidden(), !c.linkUp);
         EXPECT_EQ(linkPage()->ImgQuality->isHidden(), !c.linkUp);
     }
@@ -117,7 +117,7 @@ struct MeterStep {
 
 TEST_F(LinkStatusPage, MetersFollowTheSignalWithAQualityOffsetDrawnOnlyOnChange) {
     openWindowWithOffsets();
-    LinkStatus = {1, 50, QStringLiteral("HomeNet")};
+    run.LinkStatus = {1, 50, QStringLiteral("HomeNet")};
     window->ShowPage(linkPage(), PageDirection::Forward);
     const MeterStep steps[] = {
         {1, 5, 0, 1, 1, true},     // a weak link still shows one bar of each

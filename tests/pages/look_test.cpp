@@ -6,6 +6,8 @@
 #include "pages/uframelinkstatus.h"
 #include "pages/uframewnlist.h"
 #include "reviewwindow.h"
+#include "settings/appsettings.h"
+#include "settings/records.h"
 #include "skin/centeredit.h"
 #include "skin/uframeipedit.h"
 #include "testpictures.h"
@@ -103,14 +105,10 @@ TEST(DarkDesktopLook, PagesAndSkinnedDialogsAreTheSamePictures) {
     QTemporaryDir light, dark;
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0); // a caret that does not blink is in both pictures or in neither
-    // each run from the same state: the first one leaves choices in the profile
-    const ReviewResult plain = [&] {
-        const FreshRunValues fresh;
-        return RenderReview(QDir(light.path()));
-    }();
+    // each rendering makes its own run values, so both start from the same state
+    const ReviewResult plain = RenderReview(QDir(light.path()));
     ASSERT_TRUE(plain.problems.isEmpty()) << plain.problems.join(u'\n').toStdString();
     {
-        const FreshRunValues fresh;
         DarkDesktop desktop;
         const ReviewResult themed = RenderReview(QDir(dark.path()));
         ASSERT_EQ(themed.written.size(), plain.written.size());
@@ -216,8 +214,8 @@ TEST_F(DarkDesktopPages, TextOnTheArtworkKeepsItsContrast) {
     QWidget* rows = survey->LvSite->viewport();
     measured.push_back({"survey list", inWindow(rows, window.get(), QRect(0, 0, rows->width(), 40)), shot()});
 
-    WirelessProfile.LanType = 0;
-    WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
+    run.WirelessProfile.LanType = 0;
+    run.WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
     show(window->FrameCreateProf1);
     TFrameInternet* internet = window->FrameCreateProf1->FrameInternet1;
     QWidget* octet = internet->IPEditIP->Field(0);

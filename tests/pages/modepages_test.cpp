@@ -6,6 +6,8 @@
 #include "pages/uframecreatehead.h"
 #include "pages/uframehprofssid.h"
 #include "pages/uframeopmode.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
 #include "typing.h"
 #include "wizard/skinning.h"
 #include "wizard/uformsetother.h"
@@ -23,8 +25,8 @@ protected:
         WizardFixture::SetUp();
         for (int i = 0; i < kDisplayStringCount; ++i)
             AppSettings.DisplayStrings[size_t(i)] = QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
-        Channels24.fill(255);
-        Channels5.fill(255);
+        run.Channels24.fill(255);
+        run.Channels5.fill(255);
         openWindow();
     }
     void TearDown() override {
@@ -91,7 +93,7 @@ TEST_F(ModePages, RadioChoiceLoadsAndStoresItsField) {
         SCOPED_TRACE(std::string(c.page) + " entered with " + std::to_string(c.entered));
         TFrameBase* page = pageOf(QString::fromLatin1(c.page));
         ASSERT_NE(page, nullptr);
-        WirelessProfile.*c.field = c.entered;
+        run.WirelessProfile.*c.field = c.entered;
         ASSERT_TRUE(page->EnterPage(nullptr, PageDirection::Forward));
         const auto radios = page->findChildren<QRadioButton*>();
         for (QRadioButton* radio : radios)
@@ -104,9 +106,9 @@ TEST_F(ModePages, RadioChoiceLoadsAndStoresItsField) {
             radio->setAutoExclusive(true);
         }
         ASSERT_TRUE(page->LeavePage(nullptr, PageDirection::Back));
-        EXPECT_EQ(WirelessProfile.*c.field, c.entered) << "Back stores nothing";
+        EXPECT_EQ(run.WirelessProfile.*c.field, c.entered) << "Back stores nothing";
         ASSERT_TRUE(page->LeavePage(nullptr, PageDirection::Forward));
-        EXPECT_EQ(WirelessProfile.*c.field, c.stored);
+        EXPECT_EQ(run.WirelessProfile.*c.field, c.stored);
     }
 }
 
@@ -151,12 +153,12 @@ TEST_F(ModePages, CreateHeadStartsWithTheBandOnlyWhere5GHzIsAllowed) {
     for (bool allowed : {true, false}) {
         SCOPED_TRACE(allowed ? "5 GHz head-to-head allowed" : "2.4 GHz only");
         AppSettings.SupportAdHocA = allowed;
-        WirelessProfile.WlBand = 1;
+        run.WirelessProfile.WlBand = 1;
         enterHead();
         TFrameBase* expected = allowed ? static_cast<TFrameBase*>(head().FrameHProfWlMode1) : &ssid();
         EXPECT_EQ(head().CurrentSubPage, expected);
         EXPECT_TRUE(expected->isVisible());
-        EXPECT_EQ(WirelessProfile.WlBand, allowed ? 1 : 0);
+        EXPECT_EQ(run.WirelessProfile.WlBand, allowed ? 1 : 0);
         EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1", "BtnNext"}));
         EXPECT_EQ(button(MainButton::BtnNext)->x(),
                   window->ButtonRowRight - button(MainButton::BtnNext)->width());
@@ -165,14 +167,14 @@ TEST_F(ModePages, CreateHeadStartsWithTheBandOnlyWhere5GHzIsAllowed) {
 
 TEST_F(ModePages, CreateHeadNextStoresTheSubPageButDoesNotMove) {
     AppSettings.SupportAdHocA = true;
-    WirelessProfile.WlBand = 2;
+    run.WirelessProfile.WlBand = 2;
     enterHead();
     head().FrameHProfWlMode1->RBtn5GHz->click();
     click(MainButton::BtnNext); // the page graph has no edge from here
     EXPECT_EQ(page(), "TFrameCreateHead");
     EXPECT_FALSE(head().StepSubPage(true));
     EXPECT_EQ(head().CurrentSubPage, head().FrameHProfWlMode1);
-    EXPECT_EQ(WirelessProfile.WlBand, 1);
+    EXPECT_EQ(run.WirelessProfile.WlBand, 1);
 
     // Moved on by whoever leads here: Back then returns to the band.
     ASSERT_TRUE(head().ShowSubPage(&ssid(), PageDirection::Forward));
@@ -184,26 +186,26 @@ TEST_F(ModePages, CreateHeadNextStoresTheSubPageButDoesNotMove) {
 
 TEST_F(ModePages, HProfSSIDRefusesAnEmptyNameAndLeavesTheProfile) {
     writeIni("Message", "MsgNoSSID", "Name the network first");
-    WirelessProfile.SSID = QStringLiteral("Kept");
-    WirelessProfile.Security = 6;
-    WirelessProfile.LanSettingsChanged = true;
+    run.WirelessProfile.SSID = QStringLiteral("Kept");
+    run.WirelessProfile.Security = 6;
+    run.WirelessProfile.LanSettingsChanged = true;
     enterHead();
-    const TWirelessProfile before = WirelessProfile;
+    const TWirelessProfile before = run.WirelessProfile;
     ssid().EdtSSID->clear();
     EXPECT_FALSE(ssid().LeavePage(nullptr, PageDirection::Forward));
     EXPECT_EQ(dialogs.informations, QStringList{"Name the network first"});
-    EXPECT_EQ(WirelessProfile, before);
+    EXPECT_EQ(run.WirelessProfile, before);
     EXPECT_TRUE(ssid().LeavePage(nullptr, PageDirection::Back)) << "Back never asks";
     EXPECT_EQ(dialogs.informations.size(), 1);
 }
 
 TEST_F(ModePages, HProfSSIDStoresAnOpenHeadToHeadNetwork) {
-    setChannels(Channels24, {1, 6, 11});
-    WirelessProfile.LanSettingsChanged = true;
-    WirelessProfile.WlType = 0;
-    WirelessProfile.Security = 2;
-    WirelessProfile.Channel = 6;
-    WirelessProfile.SSID = QStringLiteral("Before");
+    setChannels(run.Channels24, {1, 6, 11});
+    run.WirelessProfile.LanSettingsChanged = true;
+    run.WirelessProfile.WlType = 0;
+    run.WirelessProfile.Security = 2;
+    run.WirelessProfile.Channel = 6;
+    run.WirelessProfile.SSID = QStringLiteral("Before");
     enterHead();
     EXPECT_EQ(ssid().EdtSSID->text(), "Before");
     EXPECT_EQ(ssid().CmbChannel->currentText(), "6");
@@ -211,11 +213,11 @@ TEST_F(ModePages, HProfSSIDStoresAnOpenHeadToHeadNetwork) {
     ssid().CmbChannel->setCurrentIndex(3);
     ASSERT_TRUE(ssid().LeavePage(nullptr, PageDirection::Forward));
     EXPECT_TRUE(dialogs.informations.isEmpty());
-    EXPECT_FALSE(WirelessProfile.LanSettingsChanged);
-    EXPECT_EQ(WirelessProfile.WlType, 1);
-    EXPECT_EQ(WirelessProfile.SSID, " Den ");
-    EXPECT_EQ(WirelessProfile.Channel, 11);
-    EXPECT_EQ(WirelessProfile.Security, 0);
+    EXPECT_FALSE(run.WirelessProfile.LanSettingsChanged);
+    EXPECT_EQ(run.WirelessProfile.WlType, 1);
+    EXPECT_EQ(run.WirelessProfile.SSID, " Den ");
+    EXPECT_EQ(run.WirelessProfile.Channel, 11);
+    EXPECT_EQ(run.WirelessProfile.Security, 0);
     EXPECT_EQ(ssid().EdtSSID->maxLength(), 32);
     ssid().EdtSSID->clear();
     TypeText(ssid().EdtSSID, QString::fromUtf8("\xC3\xA9").repeated(17));
@@ -243,10 +245,10 @@ TEST_F(ModePages, HProfSSIDChannelListFollowsTheBand) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("band " + std::to_string(c.band) + ", channel " + std::to_string(c.storedChannel));
-        setChannels(Channels24, c.channels24);
-        setChannels(Channels5, c.channels5);
-        WirelessProfile.WlBand = c.band;
-        WirelessProfile.Channel = uint8_t(c.storedChannel);
+        setChannels(run.Channels24, c.channels24);
+        setChannels(run.Channels5, c.channels5);
+        run.WirelessProfile.WlBand = c.band;
+        run.WirelessProfile.Channel = uint8_t(c.storedChannel);
         enterHead();
         ASSERT_TRUE(head().ShowSubPage(&ssid(), PageDirection::Forward));
         EXPECT_EQ(items(ssid().CmbChannel), c.listed);
@@ -258,14 +260,14 @@ TEST_F(ModePages, HProfSSIDChannelListFollowsTheBand) {
 }
 
 TEST(ChannelList, StopsAfter128EntriesWithoutAnEndMark) {
-    Channels24.fill(7);
+    run.Channels24.fill(7);
     QComboBox combo;
     FillChannelList(&combo, 0);
     EXPECT_EQ(combo.count(), 129);
     EXPECT_EQ(SelectedValue(&combo), 0);
     combo.setCurrentIndex(-1);
     EXPECT_EQ(SelectedValue(&combo), 0) << "nothing selected";
-    Channels24.fill(255);
+    run.Channels24.fill(255);
 }
 
 TEST_F(ModePages, APInstStepsAndReview) {

@@ -54,7 +54,7 @@ TEST_F(NewPasswordPage, EntriesMustAgreeExactly) {
             EXPECT_TRUE(dialogs.informations.isEmpty()) << "refused without a message";
         }
     }
-    EXPECT_EQ(NewPassword, "Secret1");
+    EXPECT_EQ(run.NewPassword, "Secret1");
 }
 
 TEST_F(NewPasswordPage, TypingThePasswordAgainEmptiesTheConfirmation) {
@@ -74,8 +74,8 @@ TEST_F(NewPasswordPage, FieldsShowStarsAndHoldFifteenCharacters) {
 TEST_F(NewPasswordPage, TheRememberBoxIsStoredAndShownAgain) {
     newPw->ChkRemeber->setChecked(true);
     click(MainButton::BtnNext);
-    EXPECT_TRUE(RememberPassword);
-    EXPECT_TRUE(NewPassword.isEmpty()) << "two empty entries are accepted";
+    EXPECT_TRUE(run.RememberPassword);
+    EXPECT_TRUE(run.NewPassword.isEmpty()) << "two empty entries are accepted";
     click(MainButton::BtnBack);
     click(MainButton::BtnBack);
     click(MainButton::BtnNext);
@@ -104,16 +104,16 @@ TEST_F(NewPasswordPage, TheConfigurationRunChangesThePasswordAndTheNextLoginUses
         newPw->ChkRemeber->setChecked(c.remember);
         click(MainButton::BtnNext);
         ASSERT_EQ(page(), "TFrameConnectMethod");
-        WirelessProfile.SSID = QStringLiteral("HomeNet");
-        WirelessProfile.Security = 6;
-        WirelessProfile.PSKKey = QStringLiteral("correct horse");
+        run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+        run.WirelessProfile.Security = 6;
+        run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
         ASSERT_TRUE(window->Dispatcher().RunWirelessSet());
-        EXPECT_EQ(LoginPassword, "N3wPass");
+        EXPECT_EQ(run.LoginPassword, "N3wPass");
         EXPECT_EQ(vault->stored, c.remember ? std::optional<QString>("N3wPass") : std::nullopt);
 
         // A second wizard run against the same adapter.
         window.reset();
-        ResetRunWideValues();
+        run.ResetRunWide();
         openWindow();
         dialogs.typedPasswords = {QStringLiteral("N3wPass")};
         dialogs.prompts.clear();

@@ -8,6 +8,8 @@
 #include "pages/uframefinish.h"
 #include "pages/uframesecurityprof.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
 #include "skin/uframeipedit.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
@@ -107,8 +109,8 @@ TEST_F(SecurityProf, EachSubPageShowsAloneOverItsPictureWithItsButtonRow) {
 
 TEST_F(SecurityProf, NextAndBackDoNotStepThroughTheContainer) {
     openOnContainer();
-    WirelessProfile.LanSettingsChanged = false;
-    const TWirelessProfile before = WirelessProfile;
+    run.WirelessProfile.LanSettingsChanged = false;
+    const TWirelessProfile before = run.WirelessProfile;
     for (MainButton which : {MainButton::BtnNext, MainButton::BtnBack}) {
         click(which);
         EXPECT_EQ(page(), "TFrameSecurityProf");
@@ -119,7 +121,7 @@ TEST_F(SecurityProf, NextAndBackDoNotStepThroughTheContainer) {
     click(MainButton::BtnSave);
     EXPECT_EQ(sub(), prof().FrameConfirm1);
     EXPECT_EQ(sentToAdapter.size(), sent) << "Save on the confirmation configures nothing";
-    EXPECT_TRUE(WirelessProfile == before) << "no sub-page was left, so nothing was stored";
+    EXPECT_TRUE(run.WirelessProfile == before) << "no sub-page was left, so nothing was stored";
 }
 
 TEST_F(SecurityProf, ShowingTheContainerAgainStartsAtTheInternetSettings) {
@@ -150,10 +152,10 @@ TEST_F(SecurityProf, WPSChoiceSetsTheMethodAndShowsItsSubPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         window->Dispatcher().StopWPSWatch(WPSState::Failed);
-        WirelessProfile.WPSMethod = 1;
+        run.WirelessProfile.WPSMethod = 1;
         prof().ShowSubPage(prof().FrameSPSelectWPS1, PageDirection::Forward);
         QTest::mouseClick(prof().FrameSPSelectWPS1->*c.button, Qt::LeftButton);
-        EXPECT_EQ(WirelessProfile.WPSMethod, c.method);
+        EXPECT_EQ(run.WirelessProfile.WPSMethod, c.method);
         EXPECT_EQ(sub(), c.shown);
         EXPECT_EQ(sub()->PrevPage, prof().FrameSPSelectWPS1) << "shown forward";
         EXPECT_EQ(window->Dispatcher().WPSTimerOn(), c.watching);
@@ -246,9 +248,9 @@ TEST_F(SecurityProf, AdapterEnteringWPSIsHandledOnlyOnTheWPSSubPage) {
 
 TEST_F(SecurityProf, WPSWaitEndsOnTheFailurePageOrTheLinkStatus) {
     openLoggedInOnContainer();
-    WirelessProfile.SSID = QStringLiteral("HomeNet");
-    WirelessProfile.Security = 6;
-    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+    run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+    run.WirelessProfile.Security = 6;
+    run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
     const struct {
         WPSState state;
         QString page;
@@ -292,8 +294,8 @@ TEST_F(SecurityProf, AdapterInWPSWhileItsMessageIsOpenLeadsToTheLinkStatus) {
     EXPECT_EQ(dialogs.wpsMessages, (QStringList{"close adapter", "router"}));
     EXPECT_EQ(page(), "TFrameLinkStatus");
     EXPECT_EQ(window->Dispatcher().WPSState(), WPSState::Done);
-    EXPECT_EQ(LinkStatus.State, 1);
-    EXPECT_EQ(LinkStatus.SSID, "HomeNet");
+    EXPECT_EQ(run.LinkStatus.State, 1);
+    EXPECT_EQ(run.LinkStatus.SSID, "HomeNet");
 }
 
 // ---- Sub-pages that differ from the client pages -----------------------------------------------
@@ -317,15 +319,15 @@ TEST_F(SecurityProf, OnlyTheSecurityProfileInternetPageCountsARefusedNextAsAChan
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WirelessProfile.LanType = 0;
-        WirelessProfile.LanIP = c.address;
-        WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
-        WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
-        WirelessProfile.LanSettingsChanged = false;
+        run.WirelessProfile.LanType = 0;
+        run.WirelessProfile.LanIP = c.address;
+        run.WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
+        run.WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
+        run.WirelessProfile.LanSettingsChanged = false;
         c.page->EnterPage(nullptr, PageDirection::Forward);
         dialogs.informations.clear();
         EXPECT_EQ(c.page->LeavePage(nullptr, c.direction), c.allowed);
-        EXPECT_EQ(WirelessProfile.LanSettingsChanged, c.changed);
+        EXPECT_EQ(run.WirelessProfile.LanSettingsChanged, c.changed);
         EXPECT_EQ(dialogs.informations.size(), c.allowed ? 0 : 1);
     }
 }
@@ -338,14 +340,14 @@ TEST_F(SecurityProf, WPAPageSelectsTheStoredEncryptionAndStoresTheChosenOne) {
         const char* shown;
     } selections[] = {{1, "TKIP"}, {2, "AES"}, {3, "TKIP or AES"}, {7, "TKIP or AES"}, {0, "TKIP or AES"}};
     for (const auto& s : selections) {
-        WirelessProfile.WPAEncry = s.stored;
+        run.WirelessProfile.WPAEncry = s.stored;
         prof().ShowSubPage(wpa, PageDirection::Forward);
         EXPECT_EQ(wpa->CmbEncryption->currentText(), s.shown) << s.stored;
     }
 
-    WirelessProfile.Security = 4;
-    WirelessProfile.WPAEncry = 3;
-    WirelessProfile.PSKKey = QStringLiteral("stored key");
+    run.WirelessProfile.Security = 4;
+    run.WirelessProfile.WPAEncry = 3;
+    run.WirelessProfile.PSKKey = QStringLiteral("stored key");
     prof().ShowSubPage(wpa, PageDirection::Forward);
     EXPECT_EQ(wpa->EdtPassphrase->displayText(), QString(10, QLatin1Char('*'))) << "a stored key is masked";
     wpa->CmbEncryption->setCurrentIndex(wpa->CmbEncryption->findData(1));
@@ -353,13 +355,13 @@ TEST_F(SecurityProf, WPAPageSelectsTheStoredEncryptionAndStoresTheChosenOne) {
     QTest::keyClicks(wpa->EdtPassphrase, QStringLiteral("short"));
     EXPECT_FALSE(wpa->LeavePage(nullptr, PageDirection::Forward));
     EXPECT_EQ(dialogs.informations.size(), 1);
-    EXPECT_EQ(WirelessProfile.WPAEncry, 3) << "nothing stored before the passphrase passes";
+    EXPECT_EQ(run.WirelessProfile.WPAEncry, 3) << "nothing stored before the passphrase passes";
 
     QTest::keyClicks(wpa->EdtPassphrase, QStringLiteral(" horse"));
     EXPECT_TRUE(wpa->LeavePage(nullptr, PageDirection::Forward));
-    EXPECT_EQ(WirelessProfile.WPAEncry, 1);
-    EXPECT_EQ(WirelessProfile.PSKKey, "short horse");
-    EXPECT_EQ(WirelessProfile.Security, 4) << "the security kind is the security page's";
+    EXPECT_EQ(run.WirelessProfile.WPAEncry, 1);
+    EXPECT_EQ(run.WirelessProfile.PSKKey, "short horse");
+    EXPECT_EQ(run.WirelessProfile.Security, 4) << "the security kind is the security page's";
 }
 
 TEST_F(SecurityProf, WPAPageTabsFromTheEncryptionToThePassphrase) {

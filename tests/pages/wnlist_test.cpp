@@ -6,6 +6,9 @@
 #include "pages/uframewnlist.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/ucppayload.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
+#include "settings/records.h"
 #include "settings/uutility.h"
 #include "simpacket.h"
 #include "wizard/uformselsecurity.h"
@@ -220,9 +223,9 @@ TEST_F(WNList, LeavingWhileSearchingCancelsAndBackKeepsTheList) {
     pick("OldRouter");
     click(MainButton::BtnAdvSetup);
     ASSERT_EQ(page(), "TFrameCreateProf");
-    EXPECT_EQ(WirelessProfile.SSID, "OldRouter") << "manual setup starts from the selected network";
-    EXPECT_EQ(WirelessProfile.Security, 1);
-    EXPECT_EQ(WirelessProfile.OpMode, 1);
+    EXPECT_EQ(run.WirelessProfile.SSID, "OldRouter") << "manual setup starts from the selected network";
+    EXPECT_EQ(run.WirelessProfile.Security, 1);
+    EXPECT_EQ(run.WirelessProfile.OpMode, 1);
 
     click(MainButton::BtnBack);
     ASSERT_EQ(page(), "TFrameWNList");
@@ -236,11 +239,11 @@ TEST_F(WNList, LeavingWhileSearchingCancelsAndBackKeepsTheList) {
     EXPECT_EQ(page(), "TFrameConnectMethod");
     EXPECT_TRUE(survey()->BtnRefresh->isEnabled());
     EXPECT_FALSE(survey()->TimerSurvey->isActive()) << "the wait is cancelled";
-    WirelessProfile.SSID = QStringLiteral("typed earlier");
+    run.WirelessProfile.SSID = QStringLiteral("typed earlier");
     click(MainButton::BtnSkip);
     EXPECT_TRUE(survey()->PlSearch->isVisible()) << "Next starts a new survey";
     click(MainButton::BtnAdvSetup);
-    EXPECT_TRUE(WirelessProfile.SSID.isEmpty()) << "no selection: the defaults only";
+    EXPECT_TRUE(run.WirelessProfile.SSID.isEmpty()) << "no selection: the defaults only";
 }
 
 // ---- Connect ----------------------------------------------------------------------------------
@@ -250,9 +253,9 @@ TEST_F(WNList, WPANetworkWithItsKeyIsConfiguredAndLinkStatusShown) {
     sortBy(1);
     connectTo("HomeNet", typing(&TFormSelSecurity::EdtPSKKey, QStringLiteral("correct horse")), 1);
     EXPECT_EQ(page(), "TFrameLinkStatus");
-    EXPECT_NE(LinkStatus.State, 0) << "the adapter joined HomeNet";
-    EXPECT_EQ(WirelessProfile.Security, 6);
-    EXPECT_EQ(WirelessProfile.PSKKey, "correct horse");
+    EXPECT_NE(run.LinkStatus.State, 0) << "the adapter joined HomeNet";
+    EXPECT_EQ(run.WirelessProfile.Security, 6);
+    EXPECT_EQ(run.WirelessProfile.PSKKey, "correct horse");
     EXPECT_TRUE(dialogs.informations.isEmpty());
     for (const QString& line : std::as_const(log))
         EXPECT_FALSE(line.contains(QStringLiteral("correct horse"))) << line.toStdString();
@@ -266,7 +269,7 @@ TEST_F(WNList, TheAdapterReceivesTheProfileFieldByField) {
     const QList<sim::AdapterConfiguration> received = configurations();
     ASSERT_EQ(received.size(), 1) << "explicit keys: one run";
     const sim::AdapterConfiguration& got = received.first();
-    const TWirelessProfile& typed = WirelessProfile;
+    const TWirelessProfile& typed = run.WirelessProfile;
     EXPECT_EQ(got.ssid, typed.SSID.toLatin1());
     EXPECT_EQ(got.security, typed.Security);
     EXPECT_EQ(got.security, 1);
@@ -280,7 +283,7 @@ TEST_F(WNList, TheAdapterReceivesTheProfileFieldByField) {
     EXPECT_EQ(got.band, typed.WlBand);
     EXPECT_EQ(got.band, 0) << "the band keeps its INI default";
     EXPECT_EQ(got.wirelessType, typed.WlType);
-    EXPECT_NE(LinkStatus.State, 0);
+    EXPECT_NE(run.LinkStatus.State, 0);
 }
 
 class WEPPassphrase : public WNList {
@@ -308,7 +311,7 @@ TEST_F(WEPPassphrase, A128BitAttemptThatDoesNotConnectIsRetriedWith64BitKeys) {
     EXPECT_EQ(received[1].wepKeys[0], keyBytes(QStringLiteral("letmein"), 1));
     EXPECT_EQ(triesLogged(), 1);
     EXPECT_EQ(page(), "TFrameLinkStatus");
-    EXPECT_NE(LinkStatus.State, 0);
+    EXPECT_NE(run.LinkStatus.State, 0);
 }
 
 TEST_F(WEPPassphrase, A128BitAttemptThatConnectsIsNotRetried) {
@@ -332,13 +335,13 @@ TEST_F(WEPPassphrase, TheLevelDialogDecidesAndThereIsNoRetry) {
         };
         QTest::mouseClick(dialog.BtnConnect, Qt::LeftButton);
     });
-    EXPECT_EQ(WirelessProfile.Security, 2);
-    EXPECT_TRUE(WirelessProfile.WEPPassphrase.isEmpty()) << "the passphrase is not kept";
+    EXPECT_EQ(run.WirelessProfile.Security, 2);
+    EXPECT_TRUE(run.WirelessProfile.WEPPassphrase.isEmpty()) << "the passphrase is not kept";
     const QList<sim::AdapterConfiguration> received = configurations();
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0].wepKeys[0], keyBytes(QStringLiteral("letmein"), 2));
     EXPECT_EQ(triesLogged(), 0);
-    EXPECT_EQ(LinkStatus.State, 0);
+    EXPECT_EQ(run.LinkStatus.State, 0);
     EXPECT_EQ(page(), "TFrameLinkStatus") << "the link status page reports the failure";
 }
 
@@ -363,7 +366,7 @@ TEST_F(WNList, OpenNetworkWarnsUntilTheWarningIsSwitchedOff) {
     click(MainButton::BtnNext);
     click(MainButton::BtnSkip);
     runFor(TFrameWNList::kSurveyWaitMs);
-    ShowOpenNetworkWarning = false; // what the warning's ticked box leaves behind
+    run.ShowOpenNetworkWarning = false; // what the warning's ticked box leaves behind
     connectTo("Cafe Guest", nullptr);
     EXPECT_EQ(dialogs.warnings.size(), 2) << "no warning once it is switched off";
     EXPECT_EQ(page(), "TFrameLinkStatus");
@@ -389,12 +392,12 @@ TEST_F(WNList, ANameInUTF8ShowsAsItselfAndJoiningSendsItsBytes) {
     scenario.networks.append({kCafe, 0, 1, 95, 0, 0, {}, {}, 0});
     start(scenario);
     EXPECT_EQ(column(0).first(), kCafe) << "the strongest";
-    ShowOpenNetworkWarning = false;
+    run.ShowOpenNetworkWarning = false;
     connectTo(kCafe, nullptr);
     ASSERT_EQ(configurations().size(), 1);
     EXPECT_EQ(configurations()[0].ssid, QByteArray("Caf\xC3\xA9"));
-    EXPECT_NE(LinkStatus.State, 0) << "the adapter joined";
-    EXPECT_EQ(LinkStatus.SSID, kCafe);
+    EXPECT_NE(run.LinkStatus.State, 0) << "the adapter joined";
+    EXPECT_EQ(run.LinkStatus.SSID, kCafe);
 }
 
 // An older router's name in Latin-1 reads the same, yet goes back as the bytes it came as.
@@ -402,7 +405,7 @@ TEST_F(WNList, ANameInLatin1ShowsReadableAndGoesBackAsItsOwnBytes) {
     start();
     survey()->ShowSites({recordNamed("Caf\xE9", 0), recordNamed("Caf\xC3\xA9", 1)});
     EXPECT_EQ(column(0), (QStringList{kCafe, kCafe}));
-    ShowOpenNetworkWarning = false;
+    run.ShowOpenNetworkWarning = false;
     connectTo(kCafe, nullptr, 0);
     ASSERT_EQ(configurations().size(), 1);
     EXPECT_EQ(configurations()[0].ssid, QByteArray("Caf\xE9"));
@@ -462,9 +465,9 @@ TEST_F(WNList, KeyAndPassphraseEmptyEachOther) {
         EXPECT_EQ(dialog.EdtWEPKey1->text(), "abcde");
         QTest::mouseClick(dialog.BtnConnect, Qt::LeftButton);
     });
-    EXPECT_EQ(WirelessProfile.Security, 1);
-    EXPECT_EQ(WirelessProfile.WEPKey1, "6162636465") << "five characters of text as hex";
-    EXPECT_TRUE(WirelessProfile.WEPPassphrase.isEmpty());
+    EXPECT_EQ(run.WirelessProfile.Security, 1);
+    EXPECT_EQ(run.WirelessProfile.WEPKey1, "6162636465") << "five characters of text as hex";
+    EXPECT_TRUE(run.WirelessProfile.WEPPassphrase.isEmpty());
 }
 
 TEST_F(WNList, BackLeavesTheProfileAsTheSiteFilledItAndExitAsks) {
@@ -476,10 +479,10 @@ TEST_F(WNList, BackLeavesTheProfileAsTheSiteFilledItAndExitAsks) {
         EXPECT_EQ(dialog.result(), TFormSelSecurity::kBack);
     });
     EXPECT_EQ(page(), "TFrameWNList");
-    EXPECT_EQ(WirelessProfile.SSID, "HomeNet");
-    EXPECT_EQ(WirelessProfile.Security, 6);
-    EXPECT_EQ(WirelessProfile.WPAEncry, 3);
-    EXPECT_TRUE(WirelessProfile.PSKKey.isEmpty());
+    EXPECT_EQ(run.WirelessProfile.SSID, "HomeNet");
+    EXPECT_EQ(run.WirelessProfile.Security, 6);
+    EXPECT_EQ(run.WirelessProfile.WPAEncry, 3);
+    EXPECT_TRUE(run.WirelessProfile.PSKKey.isEmpty());
     EXPECT_TRUE(listHasFocus());
 
     dialogs.answers = {WizardDialogs::Answer::No, WizardDialogs::Answer::Yes};

@@ -137,7 +137,7 @@ TEST_F(WpsPages, PushButtonRunConfiguresRestartsAndShowsTheLink) {
     ASSERT_EQ(page(), "TFrameWPSProc");
     click(MainButton::BtnNext); // push button is checked for a fresh profile
     ASSERT_EQ(wps()->CurrentSubPage, wps()->FrameWPSPBC1);
-    EXPECT_EQ(WirelessProfile.WPSMethod, 2);
+    EXPECT_EQ(run.WirelessProfile.WPSMethod, 2);
     click(MainButton::BtnOk);
     ASSERT_EQ(wps()->CurrentSubPage, wps()->FrameWPSProgress1);
 
@@ -180,17 +180,17 @@ TEST_F(WpsPages, MethodPageChecksPINOnlyForMethodOneAndStartsAFreshProfile) {
     walkToMethod();
     TFrameWPSMethod* method = wps()->FrameWPSMethod1;
     for (const int stored : {0, 1, 2, 7}) {
-        WirelessProfile.WPSMethod = stored;
+        run.WirelessProfile.WPSMethod = stored;
         wps()->ShowSubPage(method, PageDirection::Forward);
         EXPECT_EQ(method->RBtnPIN->isChecked(), stored == 1) << stored;
         EXPECT_EQ(method->RBtnPBC->isChecked(), stored != 1) << stored;
     }
-    WirelessProfile.SSID = QStringLiteral("typed earlier");
+    run.WirelessProfile.SSID = QStringLiteral("typed earlier");
     click(MainButton::BtnNext);
     EXPECT_EQ(wps()->CurrentSubPage, wps()->FrameWPSPBC1);
-    EXPECT_EQ(WirelessProfile.WPSMethod, 2);
-    EXPECT_NE(WirelessProfile.SSID, "typed earlier") << "the profile starts again from the defaults";
-    EXPECT_EQ(WirelessProfile.OpMode, 1);
+    EXPECT_EQ(run.WirelessProfile.WPSMethod, 2);
+    EXPECT_NE(run.WirelessProfile.SSID, "typed earlier") << "the profile starts again from the defaults";
+    EXPECT_EQ(run.WirelessProfile.OpMode, 1);
 }
 
 TEST_F(WpsPages, PINPageShowsTheAdaptersPINAsEightDigits) {
@@ -217,7 +217,7 @@ TEST_F(WpsPages, PINPageShowsTheAdaptersPINAsEightDigits) {
             EXPECT_FALSE(text.isEmpty()) << c.pin;
         }
         EXPECT_TRUE(wps()->FrameWPSPIN1->EdtPIN->isReadOnly());
-        EXPECT_EQ(WirelessProfile.WPSMethod, 1);
+        EXPECT_EQ(run.WirelessProfile.WPSMethod, 1);
         EXPECT_TRUE(dispatcher().WPSTimerOn()) << "the watch runs while the PIN is shown";
         EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1", "BtnNext"}));
     }

@@ -3,6 +3,10 @@
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"
+#include "settings/appsettings.h"
+#include "settings/passwordvault.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
 #include "testdoubles.h"
 
@@ -111,13 +115,13 @@ inline const MacAddress kOtherAdapterMAC{0x00, 0x0A, 0x0B, 0x0C, 0x0D, 0x02};
 // The engine on the in-memory medium in virtual time, with one scripted adapter.
 class EngineTest : public ::testing::Test {
 protected:
-    FreshRunValues runValues; // first member: the last to go, after engines and adapters
+    TRunValues run; // first member: it outlives the engines and adapters
 
     void SetUp() override {
         AppSettings.Debug = false;
         AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
-        LocalMAC = kWizardMAC;
-        LoginPassword = NewPassword = "pelto";
+        run.LocalMAC = kWizardMAC;
+        run.LoginPassword = run.NewPassword = "pelto";
         SetPasswordVault(std::make_unique<FakeVault>(&storeActions));
         DebugLog::SetObserver([this](std::string_view line) { logged.append(QString::fromUtf8(line)); });
         makeEngine();
@@ -131,7 +135,7 @@ protected:
 
     void makeEngine() {
         engine.reset();
-        engine = std::make_unique<TUCP>(clock, network, info);
+        engine = std::make_unique<TUCP>(run, clock, network, info);
         engine->SetConsole([this](const QString& line) { console.append(line); });
         QObject::connect(engine.get(), &TUCP::posted, engine.get(), [this](int message, int w, int l) {
             posts.push_back({message, w, l});

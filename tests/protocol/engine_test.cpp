@@ -1,4 +1,6 @@
 #include "engine_fixture.h"
+#include "settings/appsettings.h"
+#include "settings/records.h"
 
 #include <algorithm>
 
@@ -14,7 +16,7 @@ QByteArray port(quint16 value) {
 // ---- Login ----------------------------------------------------------------------------------
 
 TEST_F(EngineTest, LoginGoesOutWithSequenceZeroAndTheLoginAnswerNamesTheNextPort) {
-    TargetMAC = {1, 2, 3, 4, 5, 6};
+    run.TargetMAC = {1, 2, 3, 4, 5, 6};
     adapter.listenOn(6000);
     engine->Login(true, 1500, true);
     clock.advance(1);
@@ -24,7 +26,7 @@ TEST_F(EngineTest, LoginGoesOutWithSequenceZeroAndTheLoginAnswerNamesTheNextPort
     EXPECT_EQ(login.port, ucp::kPort);
     EXPECT_EQ(login.header.Sequence, 0);
     EXPECT_EQ(login.header.SenderMAC, kWizardMAC);
-    EXPECT_EQ(login.payload, ucp::LoginPayload(TargetMAC)) << "deciphered with the adapter's password";
+    EXPECT_EQ(login.payload, ucp::LoginPayload(run.TargetMAC)) << "deciphered with the adapter's password";
 
     adapter.answer(ucp::CmdLogin, 1, port(6000));
     clock.advance(1);
@@ -50,18 +52,18 @@ TEST_F(EngineTest, OutcomesArePostedAfterTheCallThatCausedThemReturns) {
 }
 
 TEST_F(EngineTest, LoginAnswerCarriesPortPinAndChannelLists) {
-    PasswordChangeAccepted = true;
+    run.PasswordChangeAccepted = true;
     engine->Login(true, 1500, true);
     adapter.answer(ucp::CmdLogin, 1, hex("0050 00BC614E 02 0106 01 24"));
     clock.advance(2);
     EXPECT_EQ(engine->PeerPort(), 80);
-    EXPECT_EQ(WPSPin, 12345678);
-    EXPECT_EQ(Channels24[0], 1);
-    EXPECT_EQ(Channels24[1], 6);
-    EXPECT_EQ(Channels24[2], 0xFF);
-    EXPECT_EQ(Channels5[0], 36);
-    EXPECT_EQ(Channels5[1], 0xFF);
-    EXPECT_FALSE(PasswordChangeAccepted);
+    EXPECT_EQ(run.WPSPin, 12345678);
+    EXPECT_EQ(run.Channels24[0], 1);
+    EXPECT_EQ(run.Channels24[1], 6);
+    EXPECT_EQ(run.Channels24[2], 0xFF);
+    EXPECT_EQ(run.Channels5[0], 36);
+    EXPECT_EQ(run.Channels5[1], 0xFF);
+    EXPECT_FALSE(run.PasswordChangeAccepted);
     EXPECT_EQ(engine->Sequence(), 3);
 }
 
@@ -229,7 +231,7 @@ TEST_F(EngineTest, UnansweredLinkStatusLogsInAgainOnceThenSendsItAgain) {
 TEST_F(EngineTest, ReloginWithinThePasswordChangeResendsIt) {
     adapter.listenOn(6000);
     loggedIn(adapter, 6000);
-    NewPassword = "n3w-pass";
+    run.NewPassword = "n3w-pass";
     engine->WirelessSet(true, 1500);
     clock.advance(1500 + 1);
     EXPECT_EQ(engine->PendingCommands(),
@@ -245,7 +247,7 @@ TEST_F(EngineTest, ReloginWithinThePasswordChangeResendsIt) {
     EXPECT_EQ(adapter.last().payload, QByteArray("\x08n3w-pass"));
     EXPECT_EQ(engine->PendingCommands(), (QList<int>{ucp::CmdSetConfiguration, ucp::CmdChangePassword}));
     EXPECT_TRUE(posts.empty());
-    NewPassword = LoginPassword;
+    run.NewPassword = run.LoginPassword;
 }
 
 // A status request nobody answers is reported within the WPS watch's 3.5 s poll.
@@ -350,12 +352,12 @@ TEST_F(EngineTest, EveryDiscoveryWindowEndsWithItsReportAnswersOrNot) {
 
 TEST_F(EngineTest, WirelessSetWithoutPasswordChangeSendsOnlyTheConfiguration) {
     loggedIn(adapter);
-    WirelessProfile = {};
-    WirelessProfile.SSID = "abc";
+    run.WirelessProfile = {};
+    run.WirelessProfile.SSID = "abc";
     engine->WirelessSet(true, 1500);
     clock.advance(1);
     ASSERT_EQ(adapter.commands(), std::vector<uint8_t>{ucp::CmdSetConfiguration});
-    EXPECT_EQ(adapter.last().payload, ucp::TryConfigurationBlock(WirelessProfile).value());
+    EXPECT_EQ(adapter.last().payload, ucp::TryConfigurationBlock(run.WirelessProfile).value());
     EXPECT_TRUE(vaultActions.empty());
     adapter.answer(ucp::CmdSetConfiguration, 4, hex("00"));
     clock.advance(1);
@@ -366,13 +368,13 @@ TEST_F(EngineTest, WirelessSetWithoutPasswordChangeSendsOnlyTheConfiguration) {
 TEST_F(EngineTest, UnreadableStaticAddressFailsTheRunWithNothingSent) {
     loggedIn(adapter);
     const size_t sentBefore = adapter.commands().size();
-    WirelessProfile = {};
-    WirelessProfile.SSID = "abc";
-    WirelessProfile.LanSettingsChanged = true;
-    WirelessProfile.LanType = 0;
-    WirelessProfile.LanIP = "192.168.1.x";
-    WirelessProfile.LanSubnet = "255.255.255.0";
-    NewPassword = "changed";
+    run.WirelessProfile = {};
+    run.WirelessProfile.SSID = "abc";
+    run.WirelessProfile.LanSettingsChanged = true;
+    run.WirelessProfile.LanType = 0;
+    run.WirelessProfile.LanIP = "192.168.1.x";
+    run.WirelessProfile.LanSubnet = "255.255.255.0";
+    run.NewPassword = "changed";
     engine->WirelessSet(true, 1500);
     clock.advance(5000);
     EXPECT_EQ(adapter.commands().size(), sentBefore) << "neither the password change nor the configuration";
@@ -389,7 +391,7 @@ TEST_F(EngineTest, PasswordChangeGoesFirstUnderTheOldPasswordWhateverItsOutcome)
         {hex("00"), true, hex("00"), 0}, {hex("01"), false, hex("00"), 0}, {{}, false, hex("02"), 1}};
     for (const Case& c : cases) {
         loggedIn(adapter);
-        NewPassword = "n3w-pass";
+        run.NewPassword = "n3w-pass";
         engine->WirelessSet(true, 1500);
         clock.advance(1);
         ASSERT_EQ(adapter.commands(), std::vector<uint8_t>{ucp::CmdChangePassword});
@@ -399,7 +401,7 @@ TEST_F(EngineTest, PasswordChangeGoesFirstUnderTheOldPasswordWhateverItsOutcome)
         adapter.answer(ucp::CmdChangePassword, 4, c.changeAnswer);
         clock.advance(2);
         EXPECT_TRUE(posts.empty());
-        EXPECT_EQ(PasswordChangeAccepted, c.accepted);
+        EXPECT_EQ(run.PasswordChangeAccepted, c.accepted);
         ASSERT_EQ(adapter.commands(),
                   (std::vector<uint8_t>{ucp::CmdChangePassword, ucp::CmdSetConfiguration}));
         EXPECT_EQ(adapter.last().header.Sequence, 5);
@@ -407,9 +409,9 @@ TEST_F(EngineTest, PasswordChangeGoesFirstUnderTheOldPasswordWhateverItsOutcome)
         adapter.answer(ucp::CmdSetConfiguration, 5, c.configAnswer);
         clock.advance(2);
         EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_WL_SET, c.result}}));
-        EXPECT_EQ(LoginPassword, "pelto") << "the new password applies only after the reboot";
-        NewPassword = LoginPassword;
-        PasswordChangeAccepted = false;
+        EXPECT_EQ(run.LoginPassword, "pelto") << "the new password applies only after the reboot";
+        run.NewPassword = run.LoginPassword;
+        run.PasswordChangeAccepted = false;
         forget();
     }
 }
@@ -431,25 +433,25 @@ TEST_F(EngineTest, RememberedPasswordFollowsTheAcceptedChangeAtReboot) {
     };
     for (const Case& c : cases) {
         loggedIn(adapter);
-        LoginPassword = "pelto";
-        NewPassword = "new";
-        PasswordChangeRequired = c.required;
-        RememberPassword = c.remember;
-        PasswordChangeAccepted = c.accepted;
+        run.LoginPassword = "pelto";
+        run.NewPassword = "new";
+        run.PasswordChangeRequired = c.required;
+        run.RememberPassword = c.remember;
+        run.PasswordChangeAccepted = c.accepted;
         vaultActions.clear();
         reportsBeforePosts.clear();
         engine->Reboot(true, 1500);
         adapter.answer(ucp::CmdReboot, 4, c.rebootAnswer);
         clock.advance(2);
-        EXPECT_EQ(LoginPassword, c.password);
+        EXPECT_EQ(run.LoginPassword, c.password);
         EXPECT_EQ(vaultActions, c.vault);
         if (!c.vault.empty()) {
             EXPECT_EQ(reportsBeforePosts, std::vector<size_t>{0}) << "reported before the reboot's outcome";
         }
         EXPECT_EQ(posts.size(), 1u);
         EXPECT_EQ(posts[0].lParam, c.rebootAnswer == hex("00") ? 0 : 1);
-        EXPECT_EQ(PasswordChangeAccepted, c.accepted && c.rebootAnswer != hex("00"));
-        LoginPassword = "pelto";
+        EXPECT_EQ(run.PasswordChangeAccepted, c.accepted && c.rebootAnswer != hex("00"));
+        run.LoginPassword = "pelto";
         adapter.key = "pelto";
         forget();
     }
@@ -457,10 +459,10 @@ TEST_F(EngineTest, RememberedPasswordFollowsTheAcceptedChangeAtReboot) {
 
 TEST_F(EngineTest, WirelessSetWithTheFactoryPasswordKeptStoresOrForgetsIt) {
     loggedIn(adapter);
-    PasswordChangeRequired = true;
-    RememberPassword = true;
+    run.PasswordChangeRequired = true;
+    run.RememberPassword = true;
     engine->WirelessSet(true, 1500);
-    RememberPassword = false;
+    run.RememberPassword = false;
     engine->WirelessSet(true, 1500);
     EXPECT_TRUE(vaultActions.empty()) << "reported from the event loop, not from the request";
     clock.advance(0);
@@ -471,13 +473,13 @@ TEST_F(EngineTest, WirelessSetWithTheFactoryPasswordKeptStoresOrForgetsIt) {
 // The credential store may spin an event loop: nothing of it may run inside the answer handling.
 TEST_F(EngineTest, RebootAnswerReportsThePasswordToRememberOnlyAfterItsHandlerReturned) {
     loggedIn(adapter);
-    NewPassword = "new";
-    PasswordChangeRequired = true;
-    RememberPassword = true;
-    PasswordChangeAccepted = true;
+    run.NewPassword = "new";
+    run.PasswordChangeRequired = true;
+    run.RememberPassword = true;
+    run.PasswordChangeAccepted = true;
     engine->Reboot(true, 1500);
     engine->ProcessDatagram(adapter.packet(ucp::CmdReboot, 4, hex("00")), QHostAddress("10.0.0.2"), 5432);
-    EXPECT_EQ(LoginPassword, "new");
+    EXPECT_EQ(run.LoginPassword, "new");
     EXPECT_TRUE(vaultActions.empty());
     clock.advance(0);
     EXPECT_EQ(vaultActions, std::vector<QString>{"write new"});
@@ -708,7 +710,7 @@ TEST_F(EngineTest, LinkStatusAnswerStoresTheStatusAndPostsIt) {
     adapter.answer(ucp::CmdGetLinkStatus, 4, hex("01 57") + QByteArray("office\0", 7));
     clock.advance(2);
     EXPECT_EQ(posts, (std::vector<Posted>{{UM_LINK_STATUS, 1, 0x57}}));
-    EXPECT_EQ(LinkStatus, (LinkStatusRecord{1, 0x57, "office"}));
+    EXPECT_EQ(run.LinkStatus, (LinkStatusRecord{1, 0x57, "office"}));
     EXPECT_TRUE(consoleHas("ProcCmdGetLinkStatus: GetLinkStatus"));
 }
 
@@ -780,7 +782,7 @@ TEST_F(EngineTest, ABareHeaderReachesItsHandler) {
 TEST_F(EngineTest, OwnBroadcastsComeBackAndAreOnlyCounted) {
     loggedIn(adapter);
     AppSettings.Debug = true;
-    NewPassword = "Zq9";
+    run.NewPassword = "Zq9";
     engine->WirelessSet(true, 1500);
     const quint64 before = engine->DroppedDatagrams();
     console.clear();
@@ -795,7 +797,7 @@ TEST_F(EngineTest, OwnBroadcastsComeBackAndAreOnlyCounted) {
 TEST_F(EngineTest, DumpsShowClearTextButNeverASecret) {
     loggedIn(adapter);
     AppSettings.Debug = true;
-    NewPassword = "Zq9";
+    run.NewPassword = "Zq9";
     engine->WirelessSet(true, 1500);
     const QString txHeader = console.first();
     EXPECT_EQ(txHeader, "[Tx] 24");
@@ -804,10 +806,10 @@ TEST_F(EngineTest, DumpsShowClearTextButNeverASecret) {
 
     adapter.answer(ucp::CmdChangePassword, 4, hex("00"));
     console.clear();
-    WirelessProfile = {};
-    WirelessProfile.SSID = "n";
-    WirelessProfile.Security = 4;
-    WirelessProfile.PSKKey = "abcdefgh";
+    run.WirelessProfile = {};
+    run.WirelessProfile.SSID = "n";
+    run.WirelessProfile.Security = 4;
+    run.WirelessProfile.PSKKey = "abcdefgh";
     clock.advance(2);
     const QString dump = console.join('\n');
     EXPECT_FALSE(dump.contains("61 62 63 64")) << dump.toStdString();

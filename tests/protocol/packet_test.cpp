@@ -1,5 +1,8 @@
 #include "protocol/ucppacket.h"
 #include "protocol/urc4encry.h"
+#include "settings/appsettings.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -12,33 +15,33 @@ QByteArray hex(const char* text) {
 class PacketTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetRunWideValues();
         AppSettings.DefaultCipherKey.clear();
-        LocalMAC = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};
+        run.LocalMAC = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};
     }
-    void TearDown() override { ResetRunWideValues(); }
+
+    TRunValues run;
 };
 
 TEST_F(PacketTest, HeaderIsMagicVersionLocalMacAndBigEndianFields) {
-    const QByteArray packet = ucp::BuildPacket(0x0102, ucp::CmdGetSiteList, "AB");
+    const QByteArray packet = ucp::BuildPacket(run.LocalMAC, 0x0102, ucp::CmdGetSiteList, "AB");
     EXPECT_EQ(packet, QByteArray("SWP12345") + hex("01 021122334455 0102 08 0002") + "AB");
 
     const ucp::Header header = ucp::ReadHeader(packet);
-    EXPECT_EQ(header.SenderMAC, LocalMAC);
+    EXPECT_EQ(header.SenderMAC, run.LocalMAC);
     EXPECT_EQ(header.Sequence, 0x0102);
     EXPECT_EQ(header.Command, ucp::CmdGetSiteList);
     EXPECT_EQ(header.PayloadLength, 2);
 }
 
 TEST_F(PacketTest, EmptyPayloadGivesABareTwentyByteHeader) {
-    EXPECT_EQ(ucp::BuildPacket(0, ucp::CmdScanAP, {}).size(), ucp::kHeaderSize);
+    EXPECT_EQ(ucp::BuildPacket(run.LocalMAC, 0, ucp::CmdScanAP, {}).size(), ucp::kHeaderSize);
 }
 
 TEST_F(PacketTest, CipherIsRc4OverThePayloadOnlyWithThePasswordAsKey) {
-    LoginPassword = "Key";
-    QByteArray packet = ucp::BuildPacket(7, ucp::CmdLogin, "Plaintext");
+    run.LoginPassword = "Key";
+    QByteArray packet = ucp::BuildPacket(run.LocalMAC, 7, ucp::CmdLogin, "Plaintext");
     const QByteArray header = packet.left(ucp::kHeaderSize);
-    ucp::CipherPayload(packet, ucp::CipherKey());
+    ucp::CipherPayload(packet, ucp::CipherKey(run.LoginPassword));
     EXPECT_EQ(packet.left(ucp::kHeaderSize), header);
     EXPECT_EQ(packet.mid(ucp::kHeaderSize), hex("BBF316E8D940AF0AD3")); // published RC4 test vector
 }
@@ -52,38 +55,39 @@ TEST_F(PacketTest, EmptyPasswordSelectsTheDefaultKeySetting) {
         return bytes;
     };
     auto cipherPacket = [&] {
-        QByteArray packet = ucp::BuildPacket(1, ucp::CmdLogin, text);
-        ucp::CipherPayload(packet, ucp::CipherKey());
+        QByteArray packet = ucp::BuildPacket(run.LocalMAC, 1, ucp::CmdLogin, text);
+        ucp::CipherPayload(packet, ucp::CipherKey(run.LoginPassword));
         return packet.mid(ucp::kHeaderSize);
     };
 
     EXPECT_EQ(cipherPacket(), cipherWith(kDefaultCipherKeyDefault)) << "unset setting: the built-in key";
     AppSettings.DefaultCipherKey = "otherkey";
     EXPECT_EQ(cipherPacket(), cipherWith("otherkey"));
-    LoginPassword = "pelto";
+    run.LoginPassword = "pelto";
     EXPECT_EQ(cipherPacket(), cipherWith("pelto"));
 }
 
 TEST_F(PacketTest, DecipheringWhatWasEncipheredGivesTheSameBytesBack) {
     for (const QString& password : {QString(), QStringLiteral("pelto"), QStringLiteral("x")}) {
-        LoginPassword = password;
-        const QByteArray original = ucp::BuildPacket(3, ucp::CmdSetConfiguration, QByteArray(300, 'q'));
+        run.LoginPassword = password;
+        const QByteArray original =
+            ucp::BuildPacket(run.LocalMAC, 3, ucp::CmdSetConfiguration, QByteArray(300, 'q'));
         QByteArray packet = original;
-        ucp::CipherPayload(packet, ucp::CipherKey());
+        ucp::CipherPayload(packet, ucp::CipherKey(run.LoginPassword));
         EXPECT_NE(packet, original);
-        ucp::CipherPayload(packet, ucp::CipherKey());
+        ucp::CipherPayload(packet, ucp::CipherKey(run.LoginPassword));
         EXPECT_EQ(packet, original) << password.toStdString();
     }
 }
 
 TEST_F(PacketTest, TheHeaderLengthNotTheDatagramSizeDecidesWhatIsDeciphered) {
-    QByteArray packet = ucp::BuildPacket(1, ucp::CmdLogin, "0123456789");
+    QByteArray packet = ucp::BuildPacket(run.LocalMAC, 1, ucp::CmdLogin, "0123456789");
     packet[19] = 4; // header now states 4 payload bytes; 6 more follow
     ucp::CipherPayload(packet, "k");
     EXPECT_NE(packet.mid(20, 4), "0123");
     EXPECT_EQ(packet.mid(24), "456789");
 
-    QByteArray overstated = ucp::BuildPacket(1, ucp::CmdLogin, "01");
+    QByteArray overstated = ucp::BuildPacket(run.LocalMAC, 1, ucp::CmdLogin, "01");
     overstated[19] = char(200);
     ucp::CipherPayload(overstated, "k"); // must stay inside the buffer
     EXPECT_EQ(overstated.size(), 22);
@@ -112,15 +116,15 @@ TEST_F(PacketTest, ReceiveChecksInOrder) {
         {"wrong magic", with(7, '6'), ucp::Check::WrongMagic},
         {"short and wrong magic", QByteArray("SWP1"), ucp::Check::WrongLength},
         {"version 2", with(8, 2), ucp::Check::WrongVersion},
-        {"version 0 and own MAC", ucp::BuildPacket(LocalMAC, 1, 1, {}).replace(8, 1, QByteArray(1, '\0')),
+        {"version 0 and own MAC", ucp::BuildPacket(run.LocalMAC, 1, 1, {}).replace(8, 1, QByteArray(1, '\0')),
          ucp::Check::WrongVersion},
-        {"own MAC", ucp::BuildPacket(LocalMAC, 1, ucp::CmdLogin, "xy"), ucp::Check::LocalMac},
+        {"own MAC", ucp::BuildPacket(run.LocalMAC, 1, ucp::CmdLogin, "xy"), ucp::Check::LocalMac},
         {"length beyond datagram", with(19, 3), ucp::Check::WrongLength},
         {"length 65535 on a bare header", with(18, char(0xFF)).replace(19, 1, "\xFF").left(20),
          ucp::Check::WrongLength},
     };
     for (const CheckCase& c : cases)
-        EXPECT_EQ(ucp::CheckDatagram(c.datagram, LocalMAC), c.expected) << c.name;
+        EXPECT_EQ(ucp::CheckDatagram(c.datagram, run.LocalMAC), c.expected) << c.name;
 }
 
 TEST_F(PacketTest, CheckTextsAreTheLogLines) {

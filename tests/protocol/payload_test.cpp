@@ -1,4 +1,6 @@
 #include "protocol/ucppayload.h"
+#include "settings/profile.h"
+#include "settings/records.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 #include "engine_fixture.h"
 #include "protocol/clock.h"
 #include "protocol/udpnetwork.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -130,14 +132,14 @@ TEST(UdpNetwork, BacklogIsReadInBatchesAndRefusedDatagramsAreNeverDelivered) {
 // in bursts that any buffer holds, so that the outcome does not hang on this host's speed (the
 // benchmark gives the rate): each is dropped unseen and counted, and the answer is taken.
 TEST(UdpNetwork, JunkAheadOfTheLoginAnswerIsDroppedUnseenAndTheLoginTaken) {
-    FreshRunValues runValues;
+    TRunValues run;
     AppSettings.Debug = true; // every datagram that got through would be dumped
-    LocalMAC = kWizardMAC;
-    LoginPassword = "pelto";
+    run.LocalMAC = kWizardMAC;
+    run.LoginPassword = "pelto";
     ManualClock clock;
     UdpNetwork network(kLoopback); // the engine's broadcasts stay on this host
     FakeNetworkInfo info;
-    TUCP engine(clock, network, info);
+    TUCP engine(run, clock, network, info);
     QStringList console;
     engine.SetConsole([&](const QString& line) { console.append(line); });
     std::vector<Posted> posts;

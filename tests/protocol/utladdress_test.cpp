@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 #include "protocol/uutladdress.h"
+#include "settings/records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The access-point pages' field values: an adapter's record as the list and the confirmation
 // show it, and what the basics page stores.
 #include "settings/approfilefields.h"
+#include "settings/profile.h"
+#include "settings/records.h"
 #include "settings_fixture.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "settings_fixture.h"
 
 #include "platform/shellopen.h"
+#include "settings/appsettings.h"
+#include "settings/userguide.h"
 
 #include <QDir>
 

@@ -1,3 +1,6 @@
+#include "settings/profile.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 #include "settings_fixture.h"
 
 #include <QSet>
@@ -155,40 +158,23 @@ TEST(GenerateWEPKeysTest, HighBytesAreUnsigned) {
 
 namespace {
 
-TEST(RunValuesTest, FreshSetForItsLifetimeThenThePreviousValuesReturn) {
-    LoginPassword = QStringLiteral("before");
-    TargetMAC = {1, 2, 3, 4, 5, 6};
-    ShowOpenNetworkWarning = false;
-    WirelessProfile.SSID = QStringLiteral("OuterNet");
-    {
-        FreshRunValues fresh;
-        EXPECT_EQ(RunValues().WirelessProfile, TWirelessProfile{});
-        EXPECT_TRUE(LoginPassword.isEmpty());
-        EXPECT_EQ(TargetMAC, kAnyMAC);
-        EXPECT_TRUE(ShowOpenNetworkWarning);
-        // The old names and the set's members are one storage.
-        WirelessProfile.SSID = QStringLiteral("InnerNet");
-        EXPECT_EQ(RunValues().WirelessProfile.SSID, QStringLiteral("InnerNet"));
-        RunValues().WPSPin = 12345670;
-        EXPECT_EQ(WPSPin, 12345670);
-    }
-    EXPECT_EQ(LoginPassword, QStringLiteral("before"));
-    EXPECT_EQ(TargetMAC, (MacAddress{1, 2, 3, 4, 5, 6}));
-    EXPECT_FALSE(ShowOpenNetworkWarning);
-    EXPECT_EQ(WirelessProfile.SSID, QStringLiteral("OuterNet"));
-    EXPECT_EQ(WPSPin, 0);
-    RunValues() = TRunValues{};
-}
-
 TEST(RunValuesTest, ResetOfTheRunWideValuesKeepsTheProfile) {
-    FreshRunValues fresh;
-    WirelessProfile.SSID = QStringLiteral("Kept");
-    NewPassword = QStringLiteral("gone");
-    Channels5[0] = 36;
-    ResetRunWideValues();
-    EXPECT_EQ(WirelessProfile.SSID, QStringLiteral("Kept"));
-    EXPECT_TRUE(NewPassword.isEmpty());
-    EXPECT_EQ(Channels5[0], 0);
+    TRunValues run;
+    run.WirelessProfile.SSID = QStringLiteral("Kept");
+    run.NewPassword = QStringLiteral("gone");
+    run.LoginPassword = QStringLiteral("before");
+    run.TargetMAC = {1, 2, 3, 4, 5, 6};
+    run.ShowOpenNetworkWarning = false;
+    run.WPSPin = 12345670;
+    run.Channels5[0] = 36;
+    run.ResetRunWide();
+    EXPECT_EQ(run.WirelessProfile.SSID, QStringLiteral("Kept"));
+    EXPECT_TRUE(run.NewPassword.isEmpty());
+    EXPECT_TRUE(run.LoginPassword.isEmpty());
+    EXPECT_EQ(run.TargetMAC, kAnyMAC) << "the next login goes to any adapter";
+    EXPECT_TRUE(run.ShowOpenNetworkWarning);
+    EXPECT_EQ(run.WPSPin, 0);
+    EXPECT_EQ(run.Channels5[0], 0);
 }
 
 } // namespace

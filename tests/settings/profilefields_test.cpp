@@ -1,4 +1,5 @@
 // The pages' field values: what a page shows when entered, and what its Next stores or refuses.
+#include "settings/profile.h"
 #include "settings/profilefields.h"
 #include "settings_fixture.h"
 

@@ -1,3 +1,4 @@
+#include "settings/passwordvault.h"
 #include "settings_fixture.h"
 
 #include <QProcessEnvironment>

@@ -1,8 +1,8 @@
 // The key and address rules that the pages and `ucp` share: which entries pass, and which
 // message key (and text) a failing one gets.
 #include "settings/addressrules.h"
+#include "settings/appsettings.h"
 #include "settings/keyrules.h"
-#include "settings/uglobalvar.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

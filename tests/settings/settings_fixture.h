@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

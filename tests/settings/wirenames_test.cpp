@@ -1,7 +1,8 @@
 // Names on the wire: how their bytes are read, how typed names are cut, and which bytes a profile
 // sends back.
+#include "settings/profile.h"
 #include "settings/profilefields.h"
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
 #include "settings/wirenames.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,10 @@
 #include "protocol/memorynetwork.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uucp.h"
+#include "settings/appsettings.h"
+#include "settings/passwordvault.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 #include "simulatedadapter.h"
 #include "testdoubles.h"
 #include "virtualtime.h"
@@ -43,14 +47,14 @@ sim::AdapterScenario homeScenario() {
 
 class EngineVersusSimulator : public ::testing::Test {
 protected:
-    FreshRunValues runValues; // first member: the last to go, after engines and adapters
+    TRunValues run; // first member: it outlives the engines and adapters
 
     void SetUp() override {
         AppSettings.Debug = false;
         AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
         SetPasswordVault(std::make_unique<MemoryVault>());
-        LocalMAC = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
-        LoginPassword = NewPassword = QStringLiteral("pelto");
+        run.LocalMAC = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
+        run.LoginPassword = run.NewPassword = QStringLiteral("pelto");
     }
     void TearDown() override {
         engine.reset();
@@ -63,7 +67,7 @@ protected:
         options.bindAddresses = {QHostAddress(QStringLiteral("10.0.0.2"))};
         adapter = std::make_unique<sim::SimulatedAdapter>(std::move(scenario), network, clock, options);
         ASSERT_TRUE(adapter->start());
-        engine = std::make_unique<TUCP>(clock, network, info);
+        engine = std::make_unique<TUCP>(run, clock, network, info);
         engine->SetConsole([](const QString&) {});
         QObject::connect(engine.get(), &TUCP::posted, engine.get(), [this](int message, int w, int l) {
             outcomes.push_back({message, w, l});
@@ -101,23 +105,23 @@ TEST_F(EngineVersusSimulator, LoginRecordsWhatTheAdapterAnnounces) {
     EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_SUCCESS}));
     EXPECT_EQ(engine->PeerMAC(), (MacAddress{0x00, 0x0C, 0x43, 0x26, 0x60, 0x01}));
     EXPECT_EQ(engine->PeerPort(), 6000);
-    EXPECT_EQ(WPSPin, 12345678);
-    EXPECT_EQ(Channels24[0], 1);
-    EXPECT_EQ(Channels24[2], 11);
-    EXPECT_EQ(Channels24[3], 0xFF);
-    EXPECT_EQ(Channels5[0], 36);
-    EXPECT_EQ(Channels5[1], 0xFF);
+    EXPECT_EQ(run.WPSPin, 12345678);
+    EXPECT_EQ(run.Channels24[0], 1);
+    EXPECT_EQ(run.Channels24[2], 11);
+    EXPECT_EQ(run.Channels24[3], 0xFF);
+    EXPECT_EQ(run.Channels5[0], 36);
+    EXPECT_EQ(run.Channels5[1], 0xFF);
 }
 
 TEST_F(EngineVersusSimulator, WrongPasswordIsNoAnswerAndRefusalIsRefusal) {
     start(homeScenario());
-    LoginPassword = QStringLiteral("guess");
+    run.LoginPassword = QStringLiteral("guess");
     EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_NO_ANSWER}));
 
     auto refusing = homeScenario();
     refusing.faults.refuseLogin = true;
     start(refusing);
-    LoginPassword = QStringLiteral("pelto");
+    run.LoginPassword = QStringLiteral("pelto");
     EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_REFUSED}));
 }
 
@@ -142,17 +146,17 @@ TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
 TEST_F(EngineVersusSimulator, ConfigureWithPasswordChangeRebootAndLinkUp) {
     start(homeScenario());
     ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
-    WirelessProfile.SSID = QStringLiteral("HomeNet");
-    WirelessProfile.WlBand = 2;
-    WirelessProfile.Security = 5;
-    WirelessProfile.WPAEncry = 2;
-    WirelessProfile.PSKKey = QStringLiteral("correct horse");
-    NewPassword = QStringLiteral("n3w-pass");
+    run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+    run.WirelessProfile.WlBand = 2;
+    run.WirelessProfile.Security = 5;
+    run.WirelessProfile.WPAEncry = 2;
+    run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
+    run.NewPassword = QStringLiteral("n3w-pass");
     engine->WirelessSet(true, 1500);
     EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
     engine->Reboot(true, 1500);
     EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
-    EXPECT_EQ(LoginPassword, QStringLiteral("n3w-pass"));
+    EXPECT_EQ(run.LoginPassword, QStringLiteral("n3w-pass"));
 
     clock.advance(15000);
     ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0})) << "under the new password";
@@ -161,7 +165,7 @@ TEST_F(EngineVersusSimulator, ConfigureWithPasswordChangeRebootAndLinkUp) {
     clock.advance(3000);
     engine->GetLinkStatus(true, 1000);
     EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 1, 82}));
-    EXPECT_EQ(LinkStatus.SSID, QStringLiteral("HomeNet"));
+    EXPECT_EQ(run.LinkStatus.SSID, QStringLiteral("HomeNet"));
 }
 
 TEST_F(EngineVersusSimulator, WepKeyAtItsIndexJoins) {
@@ -176,10 +180,10 @@ TEST_F(EngineVersusSimulator, WepKeyAtItsIndexJoins) {
     s.joinDelayMs = 0;
     start(s);
     ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
-    WirelessProfile.SSID = QStringLiteral("OldRouter");
-    WirelessProfile.Security = 2;
-    WirelessProfile.WEPKeyIndex = 2;
-    WirelessProfile.WEPKey3 = QStringLiteral("0102030405060708090A0B0C0D");
+    run.WirelessProfile.SSID = QStringLiteral("OldRouter");
+    run.WirelessProfile.Security = 2;
+    run.WirelessProfile.WEPKeyIndex = 2;
+    run.WirelessProfile.WEPKey3 = QStringLiteral("0102030405060708090A0B0C0D");
     engine->WirelessSet(true, 1500);
     ASSERT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
     engine->Reboot(true, 1500);

@@ -1,6 +1,6 @@
 #pragma once
 // Small doubles shared by the protocol, dispatcher, simulator and ucp tests.
-#include "settings/uglobalvar.h"
+#include "settings/passwordvault.h"
 
 #include <optional>
 #include <ostream>

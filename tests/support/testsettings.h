@@ -2,8 +2,9 @@
 // The settings a protocol or window test runs with: an INI file of its own, the built-in factory
 // password and cipher key, a credential store in memory and the log's lines collected. Undone when
 // it goes.
+#include "settings/appsettings.h"
+#include "settings/passwordvault.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
 #include "testdoubles.h"
 
 #include <QStringList>

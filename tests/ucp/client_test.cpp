@@ -8,6 +8,11 @@
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucpdefs.h"
+#include "settings/appsettings.h"
+#include "settings/passwordvault.h"
+#include "settings/profile.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
 #include "simulatedadapter.h"
 #include "testdoubles.h"
@@ -66,7 +71,7 @@ sim::AdapterScenario homeScenario() {
 
 class UcpClientTest : public ::testing::Test {
 protected:
-    FreshRunValues runValues; // first member: the last to go, after engines and adapters
+    TRunValues run; // first member: it outlives the engines and adapters
 
     void SetUp() override {
         steps.clear();
@@ -76,7 +81,7 @@ protected:
         auto owner = std::make_unique<MemoryVault>();
         vault = owner.get();
         SetPasswordVault(std::move(owner));
-        client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter, NoArpFlush);
+        client = std::make_unique<UcpClient>(run, clock, medium, info, runner, waiter, NoArpFlush);
         client->SetProgressSink(
             [this](const QString& line) { steps << line.mid(line.indexOf(QLatin1Char(']')) + 2); });
         client->SetAnnounceSink([this](const QString& line) { announced << line; });
@@ -360,14 +365,14 @@ TEST_F(UcpClientTest, NewPasswordTakesEffectAndTheNextLoginUsesIt) {
     prepare();
     const CommandResult r = client->Configure(std::nullopt, wpaRequest(), Secret(QStringLiteral("s3cret")));
     ASSERT_EQ(r.result, 0) << r.problem.toStdString();
-    EXPECT_TRUE(PasswordChangeRequired) << "the login used the factory password";
-    EXPECT_EQ(LoginPassword, QStringLiteral("s3cret"));
+    EXPECT_TRUE(run.PasswordChangeRequired) << "the login used the factory password";
+    EXPECT_EQ(run.LoginPassword, QStringLiteral("s3cret"));
     EXPECT_FALSE(vault->stored) << "nothing is remembered";
 
-    client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter, NoArpFlush);
+    client = std::make_unique<UcpClient>(run, clock, medium, info, runner, waiter, NoArpFlush);
     prepare("pelto");
     EXPECT_EQ(client->Login(std::nullopt).result, TASK_RESULT_NO_ANSWER);
-    client = std::make_unique<UcpClient>(clock, medium, info, runner, waiter, NoArpFlush);
+    client = std::make_unique<UcpClient>(run, clock, medium, info, runner, waiter, NoArpFlush);
     prepare("s3cret");
     EXPECT_EQ(client->Login(std::nullopt).result, 0);
 }
@@ -401,8 +406,8 @@ TEST_F(UcpClientTest, WEPPassphraseFallsBackTo64Bit) {
     EXPECT_EQ(r.result, 0) << r.problem.toStdString();
     EXPECT_EQ(steps.count(QStringLiteral("sending the configuration")), 2);
     EXPECT_TRUE(steps.contains(QStringLiteral("the link stayed down: trying 64-bit keys")));
-    EXPECT_EQ(WirelessProfile.Security, 1);
-    EXPECT_EQ(WirelessProfile.WEPKey1, GenerateWEPKeys("attic", 1).second.Keys[0]);
+    EXPECT_EQ(run.WirelessProfile.Security, 1);
+    EXPECT_EQ(run.WirelessProfile.WEPKey1, GenerateWEPKeys("attic", 1).second.Keys[0]);
 }
 
 TEST_F(UcpClientTest, WPSPushButtonEndsConnected) {
@@ -413,7 +418,7 @@ TEST_F(UcpClientTest, WPSPushButtonEndsConnected) {
     EXPECT_EQ(r.json.value("wps_state").toInt(), 3);
     EXPECT_EQ(r.json.value("link").toObject().value("ssid").toString(), QStringLiteral("HomeNet"));
     EXPECT_FALSE(r.json.contains("pin"));
-    EXPECT_EQ(WirelessProfile.WPSMethod, 2);
+    EXPECT_EQ(run.WirelessProfile.WPSMethod, 2);
     EXPECT_TRUE(steps.contains(QStringLiteral("the adapter is performing WPS")));
     EXPECT_TRUE(steps.contains(QStringLiteral("asking for the link status")));
 }

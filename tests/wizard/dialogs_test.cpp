@@ -1,5 +1,5 @@
-#include "skin/utrifacebtn.h"
 #include "shell/formdialogs.h"
+#include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 #include "wizard/uformchangepw.h"
 #include "wizard/uformmsgwps.h"
@@ -196,7 +196,6 @@ TEST_F(DialogsTest, DontShowAgainCountsOnlyWithContinue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ticked ? "ticked " : "clear ") + c.button);
-        ShowOpenNetworkWarning = true;
         TFormWarning warning;
         whenModal([&](QWidget*) {
             if (c.ticked)
@@ -204,7 +203,7 @@ TEST_F(DialogsTest, DontShowAgainCountsOnlyWithContinue) {
             click(warning.findChild<TTrifaceBtn*>(QString::fromLatin1(c.button)));
         });
         warning.ShowWarning(1);
-        EXPECT_EQ(ShowOpenNetworkWarning, c.warningStaysOn);
+        EXPECT_EQ(warning.OpenNetworkWarningStaysOn(), c.warningStaysOn);
     }
 }
 
@@ -266,7 +265,7 @@ TEST_F(DialogsTest, WPSMessagesTakeTheirWordsFromTheirOwnSections) {
 
 TEST_F(DialogsTest, WPSMessagesCloseWithOk) {
     QWidget mainWindow;
-    FormDialogs dialogs(&mainWindow);
+    FormDialogs dialogs(&mainWindow, run);
     const struct {
         const char* name;
         std::function<void(QWidget*)> close;
@@ -303,7 +302,7 @@ TEST_F(DialogsTest, WPSMessagesCloseWithOk) {
 
 TEST_F(DialogsTest, PromptPasswordIsPrefilledAndTakenOverOnlyOnOk) {
     QWidget mainWindow;
-    FormDialogs dialogs(&mainWindow);
+    FormDialogs dialogs(&mainWindow, run);
     EXPECT_FALSE(dialogs.PasswordPromptShowing());
     whenModal([&](QWidget* modal) {
         EXPECT_TRUE(dialogs.PasswordPromptShowing());
@@ -326,7 +325,7 @@ TEST_F(DialogsTest, PromptPasswordIsPrefilledAndTakenOverOnlyOnOk) {
 
 TEST_F(DialogsTest, QuestionAnswersWithTheClickedButtonUnderTheMessageTitle) {
     QWidget mainWindow;
-    FormDialogs dialogs(&mainWindow);
+    FormDialogs dialogs(&mainWindow, run);
     struct Case {
         QMessageBox::StandardButton button; // NoButton: Enter pressed on the box
         WizardDialogs::Answer answer;
@@ -350,8 +349,7 @@ TEST_F(DialogsTest, QuestionAnswersWithTheClickedButtonUnderTheMessageTitle) {
 
 TEST_F(DialogsTest, EachWarningIsANewDialogGoneAfterUse) {
     QWidget mainWindow;
-    FormDialogs dialogs(&mainWindow);
-    ShowOpenNetworkWarning = true;
+    FormDialogs dialogs(&mainWindow, run);
     whenModal([](QWidget* modal) {
         auto* warning = qobject_cast<TFormWarning*>(modal);
         ASSERT_NE(warning, nullptr);
@@ -359,7 +357,7 @@ TEST_F(DialogsTest, EachWarningIsANewDialogGoneAfterUse) {
         click(warning->BtnContinue);
     });
     EXPECT_EQ(dialogs.Warning(1), WizardDialogs::kContinue);
-    EXPECT_FALSE(ShowOpenNetworkWarning);
+    EXPECT_FALSE(run.ShowOpenNetworkWarning);
     EXPECT_TRUE(mainWindow.findChildren<TFormWarning*>().isEmpty());
 
     whenModal([](QWidget* modal) {

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs on the offscreen platform with the built-in skin; an INI file per test.
-#include "settings/uglobalvar.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 #include "settings/uthreadini.h"
 #include "skin/uformres.h"
 
@@ -16,7 +17,6 @@
 class WizardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetRunWideValues();
         AppSettings.AppTitle = QStringLiteral("Setup");
         AppSettings.MsgTitle = QStringLiteral("Gaming Adapter");
         useIni({});
@@ -25,7 +25,6 @@ protected:
         AppSettings.Ini.reset();
         AppSettings.AppTitle.clear();
         AppSettings.MsgTitle.clear();
-        ResetRunWideValues();
     }
 
     void useIni(const QByteArray& text) {
@@ -47,5 +46,6 @@ protected:
     }
 
     QTemporaryDir iniFolder;
+    TRunValues run; // the one the main-window dialogs write to
     TFormRes skin;
 };

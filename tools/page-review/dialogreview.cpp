@@ -3,6 +3,7 @@
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformprogress.h"
 #include "protocol/manualclock.h"
+#include "settings/runvalues.h"
 #include "skin/uformres.h"
 #include "wizard/uformchangepw.h"
 #include "wizard/uformmsgwps.h"
@@ -49,7 +50,8 @@ bool Save(QWidget* widget, const QDir& dir, const QString& name, QStringList& wr
 void RenderProgress(const QDir& dir, QStringList& written) {
     ManualClock clock;
     IdleOperations operations;
-    TProgressChain chain(clock, operations);
+    const TRunValues run;
+    TProgressChain chain(run, clock, operations);
     NoWait noWait;
     TFormProgress progress(noWait);
     chain.Start(TASK_PROG_WL_SET);

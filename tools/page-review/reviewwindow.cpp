@@ -2,6 +2,7 @@
 
 #include "controlgeometry.h"
 
+#include "dialogreview.h"
 #include "pages/maskededit.h"
 #include "pages/uframeadhoc.h"
 #include "pages/uframeapdevlist.h"
@@ -28,11 +29,14 @@
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
+#include "settings/appsettings.h"
+#include "settings/passwordvault.h"
+#include "settings/profile.h"
 #include "settings/profilefields.h"
-#include "settings/uglobalvar.h"
-#include "skin/uformres.h"
-#include "dialogreview.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 #include "shell/uformmain.h"
+#include "skin/uformres.h"
 #include "wizard/uformselsecurity.h"
 #include "wizard/uformweplevel.h"
 #include "wizard/wizarddialogs.h"
@@ -173,15 +177,15 @@ struct LinkDownState {
 // Each picture of a link that is down: open or secured network, WPS by push button or by PIN.
 void renderLinkDownStates(TFormMain& window, const QDir& out, ReviewResult& result) {
     const LinkDownState states[] = {{"Fail1", 0, 0}, {"Fail2", 0, 6}, {"FailPBC", 2, 0}, {"FailPIN", 1, 0}};
-    const TWirelessProfile kept = WirelessProfile;
+    const TWirelessProfile kept = window.Run().WirelessProfile;
     window.ShowPage(window.FrameLinkStatus1, PageDirection::Forward);
     for (const LinkDownState& state : states) {
-        WirelessProfile.WPSMethod = state.wpsMethod;
-        WirelessProfile.Security = state.security;
+        window.Run().WirelessProfile.WPSMethod = state.wpsMethod;
+        window.Run().WirelessProfile.Security = state.security;
         window.FrameLinkStatus1->UpdateStatus({});
         save(window, out, QStringLiteral("TFrameLinkStatus_%1").arg(QLatin1String(state.name)), result);
     }
-    WirelessProfile = kept;
+    window.Run().WirelessProfile = kept;
 }
 
 // The survey page while it waits, and the dialogs it opens.
@@ -193,23 +197,23 @@ void renderSurveyExtras(TFormMain& window, WizardDialogs& dialogs, const QDir& o
     window.ShowPage(survey, PageDirection::Forward);
     save(window, out, QStringLiteral("TFrameWNList_searching"), result);
 
-    const TWirelessProfile saved = WirelessProfile;
-    WirelessProfile.Security = 1;
+    const TWirelessProfile saved = window.Run().WirelessProfile;
+    window.Run().WirelessProfile.Security = 1;
     {
-        TFormSelSecurity dialog(dialogs, nullptr);
+        TFormSelSecurity dialog(dialogs, window.Run().WirelessProfile, nullptr);
         dialog.EdtWEPKey1->setText(QStringLiteral("0102030405"));
         save(dialog, out, QStringLiteral("TFormSelSecurity_WEP"), result);
         TFormWEPLevel level(&dialog);
         level.RBtn128->setChecked(true);
         save(level, out, QStringLiteral("TFormWEPLevel"), result);
     }
-    WirelessProfile.Security = 6;
+    window.Run().WirelessProfile.Security = 6;
     {
-        TFormSelSecurity dialog(dialogs, nullptr);
+        TFormSelSecurity dialog(dialogs, window.Run().WirelessProfile, nullptr);
         dialog.EdtPSKKey->setText(QStringLiteral("correct horse"));
         save(dialog, out, QStringLiteral("TFormSelSecurity_WPA"), result);
     }
-    WirelessProfile = saved;
+    window.Run().WirelessProfile = saved;
 }
 
 // A page as the user sees it right after a refused Next: the message box over the window.
@@ -234,14 +238,14 @@ bool saveWithMessage(QWidget& window, const QString& text, const QDir& out, cons
 }
 
 // A fixed address on 192.168.1.0/24 and the WPA network HomeNet, behind the profile pages' pictures.
-void setSampleProfile() {
-    ResetProfile(WirelessProfile);
-    WirelessProfile.LanType = 0;
-    WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
-    WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
-    WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
-    WirelessProfile.SSID = QStringLiteral("HomeNet");
-    WirelessProfile.PSKKey = QStringLiteral("correct horse");
+void setSampleProfile(TRunValues& run) {
+    ResetProfile(run.WirelessProfile);
+    run.WirelessProfile.LanType = 0;
+    run.WirelessProfile.LanIP = QStringLiteral("192.168.1.50");
+    run.WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
+    run.WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
+    run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+    run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
 }
 
 // The manual profile's sub-pages, each with a sample profile behind it.
@@ -255,12 +259,12 @@ void renderCreateProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out
         container.ShowSubPage(page, PageDirection::Forward);
         save(window, out, name, result);
     };
-    setSampleProfile();
-    WirelessProfile.Security = 1;
-    WirelessProfile.WEPKeyIndex = 0;
-    WirelessProfile.WEPPassphrase = QStringLiteral("old phrase");
-    WirelessProfile.WEPKey1 = QStringLiteral("0102030405");
-    WirelessProfile.WEPKey2 = QStringLiteral("A1B2C3D4E5");
+    setSampleProfile(window.Run());
+    window.Run().WirelessProfile.Security = 1;
+    window.Run().WirelessProfile.WEPKeyIndex = 0;
+    window.Run().WirelessProfile.WEPPassphrase = QStringLiteral("old phrase");
+    window.Run().WirelessProfile.WEPKey1 = QStringLiteral("0102030405");
+    window.Run().WirelessProfile.WEPKey2 = QStringLiteral("A1B2C3D4E5");
     enter();
     save(window, out, QStringLiteral("TFrameInternet"), result);
     show(container.FrameSSID1, QStringLiteral("TFrameSSID"));
@@ -268,19 +272,19 @@ void renderCreateProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out
     show(container.FrameWEP1, QStringLiteral("TFrameWEP"));
     show(container.FramePSK1, QStringLiteral("TFramePSK"));
     show(container.FrameWlMode1, QStringLiteral("TFrameWlMode"));
-    WirelessProfile.Security = 6;
-    WirelessProfile.WPAEncry = 3;
-    WirelessProfile.LanDNS1 = QStringLiteral("192.168.1.1");
+    window.Run().WirelessProfile.Security = 6;
+    window.Run().WirelessProfile.WPAEncry = 3;
+    window.Run().WirelessProfile.LanDNS1 = QStringLiteral("192.168.1.1");
     show(container.FrameConfirm1, QStringLiteral("TFrameConfirm"));
 
     // A gateway outside the address's subnet, refused by Next.
-    WirelessProfile.LanGateway = QStringLiteral("192.168.2.1");
+    window.Run().WirelessProfile.LanGateway = QStringLiteral("192.168.2.1");
     enter();
     dialogs.lastInformation.clear();
     window.BtnNextClick();
     saveWithMessage(window, dialogs.lastInformation, out, QStringLiteral("TFrameInternet_badGateway"),
                     result);
-    ResetProfile(WirelessProfile);
+    ResetProfile(window.Run().WirelessProfile);
 }
 
 // The access-point slides beyond the first, and the head-to-head sub-pages with the channels an
@@ -296,32 +300,32 @@ void renderModePages(TFormMain& window, SilentDialogs& dialogs, const QDir& out,
     auto* head = qobject_cast<TFrameCreateHead*>(window.FrameCreateHead1);
     if (!head)
         return;
-    const TWirelessProfile keptProfile = WirelessProfile;
-    const auto kept24 = Channels24;
-    const auto kept5 = Channels5;
+    const TWirelessProfile keptProfile = window.Run().WirelessProfile;
+    const auto kept24 = window.Run().Channels24;
+    const auto kept5 = window.Run().Channels5;
     const bool keptAdHocA = AppSettings.SupportAdHocA;
-    Channels24.fill(255);
-    Channels5.fill(255);
+    window.Run().Channels24.fill(255);
+    window.Run().Channels5.fill(255);
     for (uint8_t channel = 1; channel <= 11; ++channel)
-        Channels24[channel - 1] = channel;
+        window.Run().Channels24[channel - 1] = channel;
     const uint8_t channels5[] = {36, 40, 44, 48, 149, 153, 157, 161};
-    std::copy(std::begin(channels5), std::end(channels5), Channels5.begin());
+    std::copy(std::begin(channels5), std::end(channels5), window.Run().Channels5.begin());
     const auto enter = [&] {
         window.ShowPage(nullptr, PageDirection::Back);
         window.ShowPage(head, PageDirection::Forward);
     };
 
     AppSettings.SupportAdHocA = true;
-    WirelessProfile.WlBand = 1;
+    window.Run().WirelessProfile.WlBand = 1;
     enter();
     save(window, out, QStringLiteral("TFrameHProfWlMode"), result);
-    WirelessProfile.SSID = QStringLiteral("GameNight");
-    WirelessProfile.Channel = 40;
+    window.Run().WirelessProfile.SSID = QStringLiteral("GameNight");
+    window.Run().WirelessProfile.Channel = 40;
     head->ShowSubPage(head->FrameHProfSSID1, PageDirection::Forward);
     save(window, out, QStringLiteral("TFrameHProfSSID"), result);
 
     AppSettings.SupportAdHocA = false;
-    WirelessProfile.SSID.clear();
+    window.Run().WirelessProfile.SSID.clear();
     enter();
     save(window, out, QStringLiteral("TFrameHProfSSID_24GHz"), result);
     dialogs.lastInformation.clear();
@@ -333,14 +337,14 @@ void renderModePages(TFormMain& window, SilentDialogs& dialogs, const QDir& out,
     TFrameCreateProf& manual = *window.FrameCreateProf1;
     window.ShowPage(nullptr, PageDirection::Back);
     window.ShowPage(&manual, PageDirection::Forward);
-    WirelessProfile.WlBand = 0;
-    WirelessProfile.Channel = 6;
+    window.Run().WirelessProfile.WlBand = 0;
+    window.Run().WirelessProfile.Channel = 6;
     manual.ShowSubPage(manual.FrameAdHoc1, PageDirection::Forward);
     save(window, out, QStringLiteral("TFrameAdHoc"), result);
 
-    Channels24 = kept24;
-    Channels5 = kept5;
-    WirelessProfile = keptProfile;
+    window.Run().Channels24 = kept24;
+    window.Run().Channels5 = kept5;
+    window.Run().WirelessProfile = keptProfile;
 }
 
 // The security-profile container's sub-pages, each with a sample profile behind it.
@@ -350,12 +354,12 @@ void renderSecurityProf(TFormMain& window, const QDir& out, ReviewResult& result
         container.ShowSubPage(page, PageDirection::Forward);
         save(window, out, name, result);
     };
-    const TWirelessProfile kept = WirelessProfile;
-    setSampleProfile();
-    WirelessProfile.Security = 2;
-    WirelessProfile.WEPKeyIndex = 1;
-    WirelessProfile.WEPKey2 = QStringLiteral("0102030405060708090A0B0C0D");
-    WirelessProfile.WPAEncry = 2;
+    const TWirelessProfile kept = window.Run().WirelessProfile;
+    setSampleProfile(window.Run());
+    window.Run().WirelessProfile.Security = 2;
+    window.Run().WirelessProfile.WEPKeyIndex = 1;
+    window.Run().WirelessProfile.WEPKey2 = QStringLiteral("0102030405060708090A0B0C0D");
+    window.Run().WirelessProfile.WPAEncry = 2;
     window.ShowPage(nullptr, PageDirection::Back);
     window.ShowPage(&container, PageDirection::Forward);
     save(window, out, QStringLiteral("TFrameSPInternet"), result);
@@ -364,11 +368,11 @@ void renderSecurityProf(TFormMain& window, const QDir& out, ReviewResult& result
     show(container.FrameSPSecurity1, QStringLiteral("TFrameSPSecurity"));
     show(container.FrameSPWEP1, QStringLiteral("TFrameSPWEP"));
     show(container.FrameSPWPAPSK1, QStringLiteral("TFrameSPWPAPSK"));
-    WirelessProfile.Security = 5;
+    window.Run().WirelessProfile.Security = 5;
     show(container.FrameConfirm1, QStringLiteral("TFrameConfirm_securityProf"));
     show(container.FrameSPWPSFail1, QStringLiteral("TFrameSPWPSFail"));
     window.Dispatcher().StopWPSWatch(WPSState::Waiting); // the WPS sub-page started a watch
-    WirelessProfile = kept;
+    window.Run().WirelessProfile = kept;
 }
 
 // The access-point profile's sub-pages, and the WPA form that no container holds.
@@ -378,14 +382,14 @@ void renderAPProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, Re
         container.ShowSubPage(page, PageDirection::Forward);
         save(window, out, page->ClassName(), result);
     };
-    const TWirelessProfile kept = WirelessProfile;
-    WirelessProfile.DevName = QStringLiteral("Den");
-    WirelessProfile.LanType = 0;
-    WirelessProfile.LanIP = QStringLiteral("192.168.1.60");
-    WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
-    WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
-    LoginPassword = QStringLiteral("s3cret");
-    SelectedAPDevice = sampleAdapters().first();
+    const TWirelessProfile kept = window.Run().WirelessProfile;
+    window.Run().WirelessProfile.DevName = QStringLiteral("Den");
+    window.Run().WirelessProfile.LanType = 0;
+    window.Run().WirelessProfile.LanIP = QStringLiteral("192.168.1.60");
+    window.Run().WirelessProfile.LanSubnet = QStringLiteral("255.255.255.0");
+    window.Run().WirelessProfile.LanGateway = QStringLiteral("192.168.1.1");
+    window.Run().LoginPassword = QStringLiteral("s3cret");
+    window.Run().SelectedAPDevice = sampleAdapters().first();
     window.ShowPage(nullptr, PageDirection::Back);
     window.ShowPage(&container, PageDirection::Forward);
     save(window, out, QStringLiteral("TFrameAPBasicSet"), result);
@@ -406,7 +410,7 @@ void renderAPProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, Re
     form.resize(580, 436);
     form.InitPage();
     save(form, out, form.ClassName(), result);
-    WirelessProfile = kept;
+    window.Run().WirelessProfile = kept;
 }
 
 // The WPS sub-pages after the method page: push button, the PIN (a real one and one no PIN can
@@ -421,12 +425,12 @@ void renderWPS(TFormMain& window, ManualClock& clock, const QDir& out, ReviewRes
     window.ShowPage(&container, PageDirection::Forward);
     save(window, out, QStringLiteral("TFrameWPSMethod"), result);
     show(container.FrameWPSPBC1, QStringLiteral("TFrameWPSPBC"));
-    const quint32 keptPin = WPSPin;
-    WPSPin = 4096;
+    const quint32 keptPin = window.Run().WPSPin;
+    window.Run().WPSPin = 4096;
     show(container.FrameWPSPIN1, QStringLiteral("TFrameWPSPIN"));
-    WPSPin = 4000000000u;
+    window.Run().WPSPin = 4000000000u;
     show(container.FrameWPSPIN1, QStringLiteral("TFrameWPSPIN_noPIN"));
-    WPSPin = keptPin;
+    window.Run().WPSPin = keptPin;
     container.ShowSubPage(container.FrameWPSProgress1, PageDirection::Forward);
     clock.advance(25000); // 25 of the meter's 50 steps
     save(window, out, QStringLiteral("TFrameWPSProgress"), result);
@@ -453,10 +457,11 @@ ReviewResult RenderReview(const QDir& out) {
                                  {}});
     SilentDialogs dialogs;
     NoWait noWait;
+    TRunValues run;
     DesktopServices desktop;
     desktop.flushArp = [] {};
     // Built as the program builds it: the Welcome page first, the others after the first frame.
-    TFormMain window(WizardServices{clock, network, cards, noWait, desktop, &dialogs}, nullptr,
+    TFormMain window(WizardServices{run, clock, network, cards, noWait, desktop, &dialogs}, nullptr,
                      TFormMain::PageCreation::WelcomeFirst);
     window.show();
     QElapsedTimer waited;

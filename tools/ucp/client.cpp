@@ -7,6 +7,8 @@
 #include "protocol/ucpdefs.h"
 #include "protocol/uucp.h"
 #include "report.h"
+#include "settings/appsettings.h"
+#include "settings/profile.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "waiter.h"
@@ -79,10 +81,10 @@ QString LinkProblem(int result) {
 
 } // namespace
 
-UcpClient::UcpClient(ProtocolClock& clock, DatagramNetwork& network,
+UcpClient::UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
                      const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, Waiter& waiter,
                      std::function<void()> flushArp, QObject* parent)
-    : QObject(parent), clock_(clock), waiter_(waiter) {
+    : QObject(parent), run_(run), clock_(clock), waiter_(waiter) {
     DispatcherHooks hooks;
     hooks.flushArp = std::move(flushArp);
     // No one to ask: the first failed login ends the command.
@@ -97,7 +99,7 @@ UcpClient::UcpClient(ProtocolClock& clock, DatagramNetwork& network,
         if (diagnostic_)
             diagnostic_(message);
     };
-    dispatcher_ = new TFormUDP(clock, network, networkInfo, runner, std::move(hooks), this);
+    dispatcher_ = new TFormUDP(run_, clock, network, networkInfo, runner, std::move(hooks), this);
     connect(dispatcher_, &TFormUDP::TaskDone, this,
             [this](TaskId task, TaskResult result) { mainDone_[int(task)] = int(result); });
     routing_ = new TMainRouting(*dispatcher_, this);
@@ -109,10 +111,10 @@ UcpClient::~UcpClient() = default;
 
 void UcpClient::Prepare(const Secret& loginPassword, PasswordOrigin origin) {
     startMs_ = clock_.nowMs();
-    LoginPassword = loginPassword.reveal();
+    run_.LoginPassword = loginPassword.reveal();
     origin_ = origin;
     dispatcher_->SetTryStoredPasswords(origin == PasswordOrigin::Stored);
-    LocalMAC = dispatcher_->AddressLookup().FindLocalMAC();
+    run_.LocalMAC = dispatcher_->AddressLookup().FindLocalMAC();
 }
 
 void UcpClient::Step(const QString& text) {
@@ -163,16 +165,16 @@ QString UcpClient::LoginSourceText() const {
     }
     if (origin_ == PasswordOrigin::Given)
         return QStringLiteral("the given password");
-    return LoginPassword == AppSettings.FactoryPassword ? QStringLiteral("the factory password")
-                                                        : QStringLiteral("the remembered password");
+    return run_.LoginPassword == AppSettings.FactoryPassword ? QStringLiteral("the factory password")
+                                                             : QStringLiteral("the remembered password");
 }
 
 // As the main window does after the login, with the new-password page's answer; a new password
 // given without the factory password in use is sent all the same.
 void UcpClient::SetPasswords(const std::optional<Secret>& newPassword) {
-    if (DecidePasswordAfterLogin() == AfterLogin::NewPassword || newPassword)
-        NewPassword = newPassword ? newPassword->reveal() : LoginPassword;
-    RememberPassword = remember_;
+    if (DecidePasswordAfterLogin(run_) == AfterLogin::NewPassword || newPassword)
+        run_.NewPassword = newPassword ? newPassword->reveal() : run_.LoginPassword;
+    run_.RememberPassword = remember_;
 }
 
 int UcpClient::RunChain(const std::function<bool()>& run) {
@@ -190,7 +192,7 @@ int UcpClient::WaitForMainOutcome(int operation) {
 }
 
 int UcpClient::LinkResult() const {
-    if (LinkStatus.State != 0)
+    if (run_.LinkStatus.State != 0)
         return TASK_RESULT_SUCCESS;
     return statusAnswered_.value_or(false) ? TASK_RESULT_FAILED : TASK_RESULT_NO_ANSWER;
 }
@@ -217,9 +219,9 @@ CommandResult UcpClient::Login(Target target) {
     LoginFacts facts;
     facts.mac = dispatcher_->Engine()->PeerMAC();
     facts.port = dispatcher_->Engine()->PeerPort();
-    facts.wpsPin = WPSPin;
-    facts.channels24 = Channels24;
-    facts.channels5 = Channels5;
+    facts.wpsPin = run_.WPSPin;
+    facts.channels24 = run_.Channels24;
+    facts.channels5 = run_.Channels5;
     return {TASK_RESULT_SUCCESS, LoginJson(facts), LoginText(facts), {}};
 }
 
@@ -253,27 +255,27 @@ CommandResult UcpClient::Status(Target target) {
     waiter_.WaitUntil([this] { return statusAnswered_.has_value(); }, kAnswerLimitMs);
     if (!statusAnswered_.value_or(false))
         return Failed(TASK_RESULT_NO_ANSWER);
-    return {TASK_RESULT_SUCCESS, LinkJson(LinkStatus), LinkText(LinkStatus), {}};
+    return {TASK_RESULT_SUCCESS, LinkJson(run_.LinkStatus), LinkText(run_.LinkStatus), {}};
 }
 
 CommandResult UcpClient::Configure(Target target, const ConfigureRequest& request,
                                    const std::optional<Secret>& newPassword) {
-    WirelessProfile = request.profile;
+    run_.WirelessProfile = request.profile;
     if (const int result = LogIn(target))
         return Failed(result);
     SetPasswords(newPassword);
     statusAnswered_.reset();
     int result = RunChain([this] { return dispatcher_->RunWirelessSet(); });
-    if (result == TASK_RESULT_SUCCESS && request.wepFallback && LinkStatus.State == 0) {
+    if (result == TASK_RESULT_SUCCESS && request.wepFallback && run_.LinkStatus.State == 0) {
         // The passphrase's 128-bit keys did not bring the link up: the same passphrase as 64-bit.
         Step(QStringLiteral("the link stayed down: trying 64-bit keys"));
         LogPrint("ucp configure: try WEP64");
-        const auto [ok, keys] = GenerateWEPKeys(WirelessProfile.WEPPassphrase.toLatin1(), 1);
-        WirelessProfile.Security = 1;
-        WirelessProfile.WEPKey1 = keys.Keys[0];
-        WirelessProfile.WEPKey2 = keys.Keys[1];
-        WirelessProfile.WEPKey3 = keys.Keys[2];
-        WirelessProfile.WEPKey4 = keys.Keys[3];
+        const auto [ok, keys] = GenerateWEPKeys(run_.WirelessProfile.WEPPassphrase.toLatin1(), 1);
+        run_.WirelessProfile.Security = 1;
+        run_.WirelessProfile.WEPKey1 = keys.Keys[0];
+        run_.WirelessProfile.WEPKey2 = keys.Keys[1];
+        run_.WirelessProfile.WEPKey3 = keys.Keys[2];
+        run_.WirelessProfile.WEPKey4 = keys.Keys[3];
         statusAnswered_.reset();
         result = RunChain([this] { return dispatcher_->RunWirelessSet(); });
     }
@@ -283,8 +285,8 @@ CommandResult UcpClient::Configure(Target target, const ConfigureRequest& reques
         if (result != TASK_RESULT_SUCCESS)
             problem = LinkProblem(result);
     }
-    QJsonObject json{{"link", LinkJson(LinkStatus)}};
-    return {result, json, LinkText(LinkStatus), problem};
+    QJsonObject json{{"link", LinkJson(run_.LinkStatus)}};
+    return {result, json, LinkText(run_.LinkStatus), problem};
 }
 
 CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secret>& newPassword) {
@@ -293,7 +295,7 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
     SetPasswords(newPassword);
 
     // No router takes a PIN of more than eight digits: WPS is not started with it.
-    const std::optional<QString> pin = FormatWPSPin(WPSPin);
+    const std::optional<QString> pin = FormatWPSPin(run_.WPSPin);
     if (method == 1 && !pin)
         return {
             TASK_RESULT_FAILED, {}, {}, QStringLiteral("the adapter's WPS PIN is out of range; try wps pbc")};
@@ -301,8 +303,8 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
     if (const int enabled = EnableWPS())
         return Failed(enabled);
 
-    ResetProfile(WirelessProfile);
-    WirelessProfile.WPSMethod = method;
+    ResetProfile(run_.WirelessProfile);
+    run_.WirelessProfile.WPSMethod = method;
     if (method == 1 && announce_)
         announce_(QStringLiteral("WPS PIN %1: enter it at the router now").arg(*pin));
     else if (announce_)
@@ -361,10 +363,10 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
         if (result != TASK_RESULT_SUCCESS)
             problem = LinkProblem(result);
     }
-    QJsonObject json{{"wps_state", int(state)}, {"link", LinkJson(LinkStatus)}};
+    QJsonObject json{{"wps_state", int(state)}, {"link", LinkJson(run_.LinkStatus)}};
     if (method == 1)
         json.insert(QStringLiteral("pin"), *pin);
-    return {result, json, wpsStateText(state) + QLatin1Char('\n') + LinkText(LinkStatus), problem};
+    return {result, json, wpsStateText(state) + QLatin1Char('\n') + LinkText(run_.LinkStatus), problem};
 }
 
 // The connect-method page's WPS button: 0 once the WPS pages may follow, else the failure.

@@ -4,7 +4,8 @@
 #include "protocol/clock.h"
 #include "protocol/datagram.h"
 #include "secret.h"
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -37,9 +38,10 @@ public:
     using LineSink = std::function<void(const QString&)>;
 
     // `flushArp` runs before every login and discovery (tests pass one that touches nothing).
-    UcpClient(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
-              ModalRunner& runner, Waiter& waiter, std::function<void()> flushArp = platform::flushArpCache,
-              QObject* parent = nullptr);
+    // `run` holds the profile and the adapter's answers for the client's lifetime.
+    UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
+              const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, Waiter& waiter,
+              std::function<void()> flushArp = platform::flushArpCache, QObject* parent = nullptr);
     ~UcpClient() override;
 
     // A line per step, with the time since the command began (diagnostics, never data).
@@ -84,6 +86,7 @@ private:
     void Step(const QString& text);
     CommandResult Failed(int result) const;
 
+    TRunValues& run_;
     ProtocolClock& clock_;
     Waiter& waiter_;
     TFormUDP* dispatcher_;

@@ -2,7 +2,7 @@
 #include "arguments.h"
 #include "secret.h"
 #include "settings/keyrules.h"
-#include "settings/uglobalvar.h"
+#include "settings/profile.h"
 
 #include <functional>
 #include <optional>

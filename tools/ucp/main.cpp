@@ -10,8 +10,10 @@
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/udpnetwork.h"
+#include "settings/appsettings.h"
+#include "settings/passwordvault.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
 #include "waiter.h"
 
 #include <QCoreApplication>
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
     platform::SystemNetworkInfo networkInfo;
     EventLoopRunner runner;
     EventLoopWaiter waiter;
-    UcpClient client(clock, network, networkInfo, runner, waiter);
+    TRunValues runValues;
+    UcpClient client(runValues, clock, network, networkInfo, runner, waiter);
     if (!json)
         client.SetProgressSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });
     client.SetDiagnosticSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });

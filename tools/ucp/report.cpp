@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "settings/appsettings.h"
 #include "settings/uutility.h"
 
 #include <algorithm>

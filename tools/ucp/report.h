@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
 #include "settings/terminaltext.h"
 
 #include <QJsonArray>

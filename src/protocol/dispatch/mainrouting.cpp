@@ -1,6 +1,8 @@
 #include "protocol/dispatch/mainrouting.h"
 
 #include "protocol/dispatch/uformudp.h"
+#include "settings/appsettings.h"
+#include "settings/runvalues.h"
 
 TMainRouting::TMainRouting(TFormUDP& dispatcher, QObject* parent) : QObject(parent), dispatcher_(dispatcher) {
     connect(&dispatcher_, &TFormUDP::TaskDone, this, &TMainRouting::OnTaskDone);
@@ -52,12 +54,12 @@ void TMainRouting::WPSFinished() {
         emit ShowLinkStatus();
 }
 
-AfterLogin DecidePasswordAfterLogin() {
-    if (LoginPassword == AppSettings.FactoryPassword) {
-        PasswordChangeRequired = true;
+AfterLogin DecidePasswordAfterLogin(TRunValues& run) {
+    if (run.LoginPassword == AppSettings.FactoryPassword) {
+        run.PasswordChangeRequired = true;
         return AfterLogin::NewPassword;
     }
-    PasswordChangeRequired = false;
-    NewPassword = LoginPassword;
+    run.PasswordChangeRequired = false;
+    run.NewPassword = run.LoginPassword;
     return AfterLogin::ConnectMethod;
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include "protocol/ucpdefs.h"
-#include "settings/uglobalvar.h"
+#include "settings/records.h"
 
 #include <QObject>
 
 class TFormUDP;
+struct TRunValues;
 
 // What the main window shows, as far as the dispatcher's outcomes care.
 enum class MainView { Other, ConnectMethod, WPSProgress, SecurityProfWPS };
@@ -47,4 +48,4 @@ private:
 // Next on the last instruction step, after a successful login: the factory password must be
 // changed on the new-password page; any other password stays and the connect-method page follows.
 enum class AfterLogin { NewPassword, ConnectMethod };
-AfterLogin DecidePasswordAfterLogin();
+AfterLogin DecidePasswordAfterLogin(TRunValues& run);

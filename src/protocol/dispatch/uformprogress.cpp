@@ -1,8 +1,8 @@
 #include "protocol/dispatch/uformprogress.h"
 
 #include "protocol/dispatch/modalrun.h"
+#include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "settings/uglobalvar.h"
 
 namespace {
 constexpr int kTickMs = 1000;
@@ -13,8 +13,10 @@ constexpr int kMaxStatusRetries = 3; // a WEP link is asked up to four more time
 constexpr int kWaitTicks = -20;      // the next request goes out at the 21st tick
 } // namespace
 
-TProgressChain::TProgressChain(ProtocolClock& clock, ProgressOperations& operations, QObject* parent)
-    : QObject(parent), clock_(clock), operations_(operations), timerProgress_(clock.createTimer(this)) {
+TProgressChain::TProgressChain(const TRunValues& run, ProtocolClock& clock, ProgressOperations& operations,
+                               QObject* parent)
+    : QObject(parent), run_(run), clock_(clock), operations_(operations),
+      timerProgress_(clock.createTimer(this)) {
     timerProgress_->setInterval(kTickMs);
     connect(timerProgress_, &ProtocolTimer::timeout, this, &TProgressChain::TimerProgressTimer);
 }
@@ -132,7 +134,7 @@ void TProgressChain::EndTask(int r) {
     LogPrint("TFormProgress::EndTask %d %d", m_iTask, r);
     if (!running_)
         return; // an outcome after the run closed has nothing to end
-    const bool wep = WirelessProfile.Security == 1 || WirelessProfile.Security == 2;
+    const bool wep = run_.WirelessProfile.Security == 1 || run_.WirelessProfile.Security == 2;
     switch (m_iTask) {
     case TASK_PROG_REBOOT:
         if (r == 0) {
@@ -158,7 +160,7 @@ void TProgressChain::EndTask(int r) {
         Continue(TASK_PROG_GETSTATUS, kWaitTicks);
         return;
     case TASK_PROG_GETSTATUS:
-        if (r == 0 && LinkStatus.State == 0 && wep && statusRetries_ <= kMaxStatusRetries) {
+        if (r == 0 && run_.LinkStatus.State == 0 && wep && statusRetries_ <= kMaxStatusRetries) {
             ++statusRetries_;
             tick_ = kWaitTicks;
             return;

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class ModalRunner;
+struct TRunValues;
 
 // What the progress chain asks of the task dispatcher.
 class ProgressOperations {
@@ -25,7 +26,8 @@ public:
 class TProgressChain : public QObject {
     Q_OBJECT
 public:
-    TProgressChain(ProtocolClock& clock, ProgressOperations& operations, QObject* parent = nullptr);
+    TProgressChain(const TRunValues& run, ProtocolClock& clock, ProgressOperations& operations,
+                   QObject* parent = nullptr);
 
     // Runs `task` to its end through `runner` and returns the result.
     int RunTask(int task, ModalRunner& runner);
@@ -55,6 +57,7 @@ private:
     void Continue(int task, int tick);
     void Close(int result);
 
+    const TRunValues& run_;
     ProtocolClock& clock_;
     ProgressOperations& operations_;
     ProtocolTimer* timerProgress_;

@@ -4,6 +4,7 @@
 #include "protocol/ucppacket.h"
 #include "protocol/urc4encry.h"
 #include "protocol/uucp.h"
+#include "settings/appsettings.h"
 #include "settings/udebug.h"
 
 #include <algorithm>
@@ -19,12 +20,12 @@ constexpr int kNoAnswer = 10; // ResponseWPSStatus's "no answer"
 constexpr int kMaxCipherKey = 128;
 } // namespace
 
-TFormUDP::TFormUDP(ProtocolClock& clock, DatagramNetwork& network,
+TFormUDP::TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
                    const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, DispatcherHooks hooks,
                    QObject* parent)
-    : QObject(parent), clock_(clock), network_(network), networkInfo_(networkInfo), runner_(runner),
-      hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage, hooks_.flushArp),
-      progress_(new TProgressChain(clock, *this, this)), timerWPS_(clock.createTimer(this)) {
+    : QObject(parent), run_(run), clock_(clock), network_(network), networkInfo_(networkInfo),
+      runner_(runner), hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage, hooks_.flushArp),
+      progress_(new TProgressChain(run, clock, *this, this)), timerWPS_(clock.createTimer(this)) {
     timerWPS_->setInterval(kWPSPollMs);
     connect(timerWPS_, &ProtocolTimer::timeout, this, &TFormUDP::TimerWPSTimer);
 }
@@ -40,13 +41,13 @@ TFormUDP::~TFormUDP() {
 }
 
 void TFormUDP::Start() {
-    LoginPassword = ReadRememberedPassword();
-    LocalMAC = address_.FindLocalMAC();
+    run_.LoginPassword = ReadRememberedPassword();
+    run_.LocalMAC = address_.FindLocalMAC();
 }
 
 TUCP& TFormUDP::EnsureEngine() {
     if (!engine_) {
-        engine_ = new TUCP(clock_, network_, networkInfo_, this);
+        engine_ = new TUCP(run_, clock_, network_, networkInfo_, this);
         engine_->SetConsole([this](const QString& line) { LogLine(line); });
         connect(engine_, &TUCP::posted, this, &TFormUDP::WndProc);
         connect(engine_, &TUCP::passwordToRemember, this, &TFormUDP::KeepRememberedPassword);
@@ -148,7 +149,7 @@ bool TFormUDP::RunWPSWait() {
 // The passwords worth one silent attempt before the user is asked: the one in use (at start the
 // remembered one), the staged one, the factory password; each only once.
 QList<TFormUDP::PasswordAttempt> TFormUDP::PasswordsToTry() const {
-    QList<PasswordAttempt> attempts{{LoginPassword, LoginSource::InUse}};
+    QList<PasswordAttempt> attempts{{run_.LoginPassword, LoginSource::InUse}};
     if (!tryStoredPasswords_)
         return attempts;
     const auto add = [&attempts](const QString& password, LoginSource source) {
@@ -167,10 +168,10 @@ QList<TFormUDP::PasswordAttempt> TFormUDP::PasswordsToTry() const {
 // One login run per password; the result of the last one, the password in use left as it was
 // when none answered (so that the prompt shows it).
 int TFormUDP::TryPasswords(const QList<PasswordAttempt>& attempts) {
-    const QString inUse = LoginPassword;
+    const QString inUse = run_.LoginPassword;
     int result = TASK_RESULT_NO_ANSWER;
     for (const PasswordAttempt& attempt : attempts) {
-        LoginPassword = attempt.password;
+        run_.LoginPassword = attempt.password;
         result = RunProgressTask(TASK_PROG_LOGIN);
         if (result == TASK_RESULT_SUCCESS) {
             lastLoginSource_ = attempt.source;
@@ -179,7 +180,7 @@ int TFormUDP::TryPasswords(const QList<PasswordAttempt>& attempts) {
         if (result != TASK_RESULT_NO_ANSWER)
             break; // refused, or another run is going
     }
-    LoginPassword = inUse;
+    run_.LoginPassword = inUse;
     return result;
 }
 
@@ -188,7 +189,7 @@ bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
         return true;
     if (hooks_.loginDialogShowing && hooks_.loginDialogShowing())
         return false;
-    TargetMAC = mac.value_or(kAnyMAC);
+    run_.TargetMAC = mac.value_or(kAnyMAC);
     bool firstTry = true;
     bool typed = false;
     for (;;) {
@@ -209,10 +210,10 @@ bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
         if (firstTry) {
             firstTry = false;
             const std::optional<QString> entered =
-                hooks_.promptPassword ? hooks_.promptPassword(LoginPassword) : std::nullopt;
+                hooks_.promptPassword ? hooks_.promptPassword(run_.LoginPassword) : std::nullopt;
             if (!entered)
                 return false;
-            LoginPassword = *entered;
+            run_.LoginPassword = *entered;
             typed = true;
         } else {
             if (!hooks_.showWarning || hooks_.showWarning(2) != 1)
@@ -236,7 +237,7 @@ void TFormUDP::PostTaskDone(int operation, int result) {
 
 // The record as it is now: a later answer must not change what this outcome reports.
 void TFormUDP::PostLinkStatus() {
-    PostMain([this, status = LinkStatus] { emit LinkStatusReported(status); });
+    PostMain([this, status = run_.LinkStatus] { emit LinkStatusReported(status); });
 }
 
 bool TFormUDP::RunningAnotherTask(int task) const {
@@ -296,7 +297,7 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
     case TASK_PROG_LOGIN:
         LogPrint("TFormUDP::WndProc TASK_PROG_LOGIN");
         if (lParam == TASK_RESULT_SUCCESS)
-            SettleStagedPassword(LoginPassword);
+            SettleStagedPassword(run_.LoginPassword);
         if (currentOperation_ == TASK_PROG_LOGIN)
             EndOrPost(TASK_PROG_LOGIN, lParam);
         break;
@@ -323,7 +324,7 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
             progress_->EndTask(lParam);
         break;
     case TASK_PROG_GETSTATUS:
-        LinkStatus = {};
+        run_.LinkStatus = {};
         if (WPSTimerOn())
             ResponseWPSStatus(kNoAnswer);
         else if (progress_->IsRunning())
@@ -392,7 +393,7 @@ void TFormUDP::ResponseWPSStatus(int status) {
         return;
     }
     const bool answered = status != kNoAnswer;
-    if (WirelessProfile.WPSMethod == 1) {
+    if (run_.WirelessProfile.WPSMethod == 1) {
         if ((wpsState_ == WPSState::Waiting || wpsState_ == WPSState::Entered) && !answered) {
             LogLine(QStringLiteral("adapter enter WPS(PIN) reboot"));
             wpsState_ = WPSState::Restarting;

@@ -5,7 +5,9 @@
 #include "protocol/dispatch/uformprogress.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uutladdress.h"
-#include "settings/uglobalvar.h"
+#include "settings/passwordvault.h"
+#include "settings/records.h"
+#include "settings/runvalues.h"
 
 #include <QObject>
 
@@ -40,8 +42,10 @@ struct DispatcherHooks {
 class TFormUDP : public QObject, public ProgressOperations {
     Q_OBJECT
 public:
-    TFormUDP(ProtocolClock& clock, DatagramNetwork& network, const platform::NetworkInfoSource& networkInfo,
-             ModalRunner& runner, DispatcherHooks hooks, QObject* parent = nullptr);
+    // `run` outlives the dispatcher; the engine shares it.
+    TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
+             const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, DispatcherHooks hooks,
+             QObject* parent = nullptr);
     ~TFormUDP() override;
 
     // Start-up: the remembered password and the computer's own MAC.
@@ -89,6 +93,7 @@ public:
     bool LoggedIn() const { return loggedIn_; }
     int CurrentOperation() const { return currentOperation_; }
     TUCP* Engine() const { return engine_; }
+    TRunValues& Run() const { return run_; }
     TProgressChain& Progress() { return *progress_; }
     TUtlAddress& AddressLookup() { return address_; }
 
@@ -135,6 +140,7 @@ private:
     void SettleStagedPassword(const QString& working);
     void TimerWPSTimer();
 
+    TRunValues& run_;
     ProtocolClock& clock_;
     DatagramNetwork& network_;
     const platform::NetworkInfoSource& networkInfo_;
