@@ -133,7 +133,8 @@ private:
     void InitNewPages();
     void ReadButtonAlign();
     void LayOutButtons(TFrameBase* page);
-    void RouteViewChanged();
+    void RouteToSessions();
+    bool SecurityProfWPSShowing() const;
     void SecurityProfWPSEntered();
     void LoginFromInstruction();
     void TimerInstAcrobatTimer();
