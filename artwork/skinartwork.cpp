@@ -10,3 +10,7 @@ static void initSkinResources() {
 void InitSkinArtwork() {
     initSkinResources();
 }
+
+QList<int> SkinArtworkScales() {
+    return {SKIN_ARTWORK_SCALES};
+}

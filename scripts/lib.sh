@@ -4,21 +4,28 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(
+# What building and running the programs needs ...
+RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6network6 libqt6test6 libxcb-shape0-dev
-  libjpeg62-turbo-dev libfmt-dev qtkeychain-qt6-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  iproute2 jq xvfb xdotool imagemagick fonts-dejavu-core weston qt6-wayland xcompmgr qt6-gtk-platformtheme
+  qt6-base-dev qt6-qpa-plugins libqt6network6 libxcb-shape0-dev
+  libjpeg62-turbo-dev libfmt-dev qtkeychain-qt6-dev fonts-dejavu-core qt6-wayland
   gnome-keyring dbus libsecret-1-0 xdg-utils
+)
+# ... and what the tests, benches, fuzzing and packaging add.
+TEST_PACKAGES=(
+  libqt6test6 libgtest-dev libgmock-dev libbenchmark-dev
+  iproute2 jq xvfb xdotool imagemagick weston xcompmgr qt6-gtk-platformtheme
   dpkg-dev file desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
 )
 
+# install_missing_packages [--run-only]
 install_missing_packages() {
+  local wanted=("${RUN_PACKAGES[@]}")
+  [ "${1:-}" = --run-only ] || wanted+=("${TEST_PACKAGES[@]}")
   local missing=()
   local pkg
-  for pkg in "${PACKAGES[@]}"; do
+  for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -42,6 +49,12 @@ use_sanitized_build() {
   use_sanitized_configuration
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+}
+
+# scripts/run builds the programs alone, without warnings as errors, in a folder of its own, so that
+# it and scripts/test never rebuild each other's objects.
+use_run_configuration() {
+  BUILD_DIR="$ROOT/build-run"
 }
 
 configure() {

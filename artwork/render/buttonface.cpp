@@ -98,20 +98,24 @@ void drawLabel(Canvas& c, const Reader& in, const QJsonObject& entry, const QCol
 }
 
 // Pixels outside the outline become the transparent colour; pixels on it keep the colour they were
-// blended to over the backdrop, so the cut edge looks smooth on that backdrop.
+// blended to over the backdrop, so the cut edge looks smooth on that backdrop. The cut is decided per
+// picture pixel at every scale, so a button's outline is the same whichever set it shows: a device
+// pixel is cut exactly when its picture pixel is.
 void cutOutside(QImage& image, const QPainterPath& outline) {
-    QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+    const QSize size = pictureSize(image);
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.fillPath(outline, Qt::black);
     }
+    const int scale = image.width() / size.width();
     for (int y = 0; y < image.height(); ++y) {
-        const QRgb* inside = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const QRgb* inside = reinterpret_cast<const QRgb*>(mask.constScanLine(y / scale));
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(inside[x]) < 128)
+            if (qAlpha(inside[x / scale]) < 128)
                 out[x] = kMagenta.rgb();
             else if ((out[x] & 0xffffff) == (kMagenta.rgb() & 0xffffff))
                 out[x] = qRgb(0xfe, 0x00, 0xfe); // never leave a hole inside the face
@@ -128,7 +132,7 @@ QImage renderButtonFace(const Reader& in, const QJsonObject& entry) {
     const FaceColours colours = faceColours(in, look, face);
     const qreal radius = size.height() >= 36 ? 12 : 8;
 
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = newPicture(size, in.scale);
     image.fill(backdrop(in, entry.value("on").toString()));
     {
         Canvas c(image, in.picture);

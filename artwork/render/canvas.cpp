@@ -68,6 +68,16 @@ QFont fontFor(TextStyle style) {
     return font;
 }
 
+QImage newPicture(QSize size, int scale) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QSize pictureSize(const QImage& image) {
+    return image.deviceIndependentSize().toSize();
+}
+
 int fittingPixelSize(const QString& text, int px, int minPx, bool bold, int width) {
     for (int size = px; size > minPx; --size) {
         if (QFontMetrics(fontFor(size, bold)).horizontalAdvance(text) <= width)
@@ -77,7 +87,8 @@ int fittingPixelSize(const QString& text, int px, int minPx, bool bold, int widt
 }
 
 Canvas::Canvas(QImage& image, QString pictureName)
-    : m_image(image), m_painter(&image), m_name(std::move(pictureName)), m_textArea(image.rect()) {
+    : m_image(image), m_painter(&image), m_name(std::move(pictureName)),
+      m_textArea(QPoint(0, 0), pictureSize(image)) {
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -204,7 +215,7 @@ QStringList Canvas::check() const {
         }
     }
     for (const Placed& control : m_reserved) {
-        if (!m_image.rect().contains(control.rect))
+        if (!QRect(QPoint(0, 0), size()).contains(control.rect))
             problems << QStringLiteral("%1: control %2 lies outside the picture").arg(m_name, control.what);
     }
     return problems;

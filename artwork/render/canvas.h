@@ -8,6 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+// A picture of `size` picture pixels drawn at `scale` device pixels each: painters on it draw in
+// picture pixels, so every set comes from the same coordinates.
+QImage newPicture(QSize size, int scale);
+// The size in picture pixels.
+QSize pictureSize(const QImage& image);
+
 // The text styles of the skin. Sizes are pixel sizes of DejaVu Sans.
 enum class TextStyle {
     Title,       // page title
@@ -53,7 +59,7 @@ public:
 
     QPainter& painter() { return m_painter; }
     QImage& image() { return m_image; }
-    QSize size() const { return m_image.size(); }
+    QSize size() const { return pictureSize(m_image); }
     const QString& name() const { return m_name; }
 
     // Draws word-wrapped text inside box (height 0: as tall as needed) and returns where it went.

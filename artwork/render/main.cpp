@@ -6,9 +6,11 @@
 #include "skin/holders.h"
 #include "skin/jpegencoder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,9 +30,27 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-QString fileNameOf(const SkinHolder& holder) {
+// <name>.jpg at scale 1, <name>@2x.jpg at scale 2, and so on.
+QString fileNameOf(const SkinHolder& holder, int scale) {
     const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
-    return name + (holder.format == SkinFormat::Jpeg ? ".jpg" : ".bmp");
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return name + suffix + (holder.format == SkinFormat::Jpeg ? ".jpg" : ".bmp");
+}
+
+// "1,2" or "1;2" (a CMake list): whole factors, 1 first and each once.
+std::optional<QList<int>> parseScales(const QString& text) {
+    QList<int> scales;
+    for (const QString& item : text.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int scale = item.trimmed().toInt(&ok);
+        if (!ok || scale < 1 || scale > 4 || scales.contains(scale))
+            return std::nullopt;
+        scales << scale;
+    }
+    if (!scales.contains(1))
+        return std::nullopt;
+    std::sort(scales.begin(), scales.end());
+    return scales;
 }
 
 // Full-resolution colour keeps coloured text sharp; fixed settings keep the bytes the same.
@@ -54,7 +74,7 @@ bool writePicture(const QImage& image, const SkinHolder& holder, const QString& 
 }
 
 // The build writes the resource file from the holder list; it must name exactly our pictures.
-QStringList checkResourceFile(const QString& path) {
+QStringList checkResourceFile(const QString& path, const QList<int>& scales) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {path + ": cannot read the resource file"};
@@ -64,7 +84,8 @@ QStringList checkResourceFile(const QString& path) {
         listed << it.next().captured(1);
     QStringList expected;
     for (const SkinHolder& holder : kSkinHolders)
-        expected << fileNameOf(holder);
+        for (const int scale : scales)
+            expected << fileNameOf(holder, scale);
     if (listed != expected)
         return {path + QStringLiteral(": lists %1 files, not the %2 pictures of the holder list")
                            .arg(listed.size())
@@ -177,17 +198,25 @@ int main(int argc, char* argv[]) {
                                           "folder");
     const QCommandLineOption outlineOption("outline",
                                            "In the review copies, outline the control rectangles.");
+    const QCommandLineOption scalesOption(
+        "scales", "Draw every picture at these whole factors, e.g. 1,2 (default 1).", "list", "1");
     const QCommandLineOption jobsOption("jobs", "Worker threads (default: one per core).", "n");
     const QCommandLineOption iconsOption(
         "icons", "Only write the application icon, as <folder>/<N>x<N>/apps/<icon-name>.png.", "folder");
     const QCommandLineOption iconNameOption("icon-name", "File name of the application icon.", "name");
     parser.addOptions({tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption,
-                       jobsOption, iconsOption, iconNameOption});
+                       jobsOption, iconsOption, iconNameOption, scalesOption});
     parser.process(app);
     if (parser.isSet(iconsOption))
         return writeIcons(parser.value(iconsOption), parser.value(iconNameOption));
     if (!parser.isSet(tableOption) || !parser.isSet(fontsOption) || !parser.isSet(outOption))
         parser.showHelp(2);
+
+    const std::optional<QList<int>> scales = parseScales(parser.value(scalesOption));
+    if (!scales) {
+        std::fprintf(stderr, "skin-render: --scales wants whole factors from 1 to 4, 1 among them\n");
+        return 2;
+    }
 
     QElapsedTimer clock;
     clock.start();
@@ -211,7 +240,7 @@ int main(int argc, char* argv[]) {
     const Brand brand = brandOf(root);
     QStringList problems = checkTableNames(pictures);
     if (parser.isSet(qrcOption))
-        problems << checkResourceFile(parser.value(qrcOption));
+        problems << checkResourceFile(parser.value(qrcOption), *scales);
 
     const QString outDir = parser.value(outOption);
     const QString reviewDir = parser.value(reviewOption);
@@ -221,11 +250,17 @@ int main(int argc, char* argv[]) {
     RenderOptions options;
     options.outlineControls = parser.isSet(outlineOption);
 
+    // One job per picture and scale; the larger scales first, so that no big job is left for last.
+    std::vector<std::pair<size_t, int>> jobList;
+    for (auto scale = scales->rbegin(); scale != scales->rend(); ++scale)
+        for (size_t i = 0; i < kSkinHolders.size(); ++i)
+            jobList.emplace_back(i, *scale);
     std::atomic<size_t> next{0};
     std::mutex lock;
     std::vector<std::pair<QString, QImage>> bitmaps(kSkinHolders.size());
     auto work = [&] {
-        for (size_t i = next++; i < kSkinHolders.size(); i = next++) {
+        for (size_t job = next++; job < jobList.size(); job = next++) {
+            const auto [i, scale] = jobList[job];
             const SkinHolder& holder = kSkinHolders[i];
             const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
             QStringList found;
@@ -234,10 +269,11 @@ int main(int argc, char* argv[]) {
                 continue;
             RenderOptions plain = options;
             plain.outlineControls = false;
+            plain.scale = scale;
             const QImage image = renderPicture(name, pictureEntry, brand, plain, &found);
-            if (!writePicture(image, holder, QDir(outDir).filePath(fileNameOf(holder))))
+            if (!writePicture(image, holder, QDir(outDir).filePath(fileNameOf(holder, scale))))
                 found << name + ": cannot write the picture";
-            if (!reviewDir.isEmpty()) {
+            if (!reviewDir.isEmpty() && scale == 1) {
                 if (holder.format == SkinFormat::Bitmap)
                     bitmaps[i] = {name, image};
                 QStringList ignored;
@@ -264,12 +300,12 @@ int main(int argc, char* argv[]) {
     }
 
     if (!problems.isEmpty()) {
+        problems.removeDuplicates(); // the same mistake shows at every scale
         problems.sort();
         for (const QString& problem : problems)
             std::fprintf(stderr, "skin-render: %s\n", qPrintable(problem));
         return 1;
     }
-    std::fprintf(stderr, "skin-render: %zu pictures in %lld ms\n", kSkinHolders.size(),
-                 qint64(clock.elapsed()));
+    std::fprintf(stderr, "skin-render: %zu pictures in %lld ms\n", jobList.size(), qint64(clock.elapsed()));
     return 0;
 }

@@ -80,7 +80,7 @@ void drawNavyBand(QPainter& p, const QRect& r) {
 
 void drawPageChrome(Canvas& c, const Brand& brand, int phase) {
     QPainter& p = c.painter();
-    p.fillRect(c.image().rect(), kBody);
+    p.fillRect(QRect(QPoint(0, 0), c.size()), kBody);
     drawNavyBand(p, QRect(0, 0, kPageSize.width(), kHeaderHeight));
     draw::logo(p, QRectF(22, 14, 36, 36));
     c.textWith(QRect(70, 13, 300, 20), brand.product, fontFor(16, true), Qt::white, 20, Qt::AlignLeft);
@@ -102,7 +102,7 @@ void drawPageChrome(Canvas& c, const Brand& brand, int phase) {
 
 void drawSmallPageChrome(Canvas& c, const Brand& brand) {
     QPainter& p = c.painter();
-    p.fillRect(c.image().rect(), kBody);
+    p.fillRect(QRect(QPoint(0, 0), c.size()), kBody);
     drawNavyBand(p, QRect(0, 0, kSmallPageSize.width(), kSmallHeaderHeight));
     draw::logo(p, QRectF(14, 9, 26, 26));
     c.textWith(QRect(50, 6, 300, 18), brand.product, fontFor(14, true), Qt::white, 18, Qt::AlignLeft);
@@ -118,7 +118,7 @@ void drawSmallPageChrome(Canvas& c, const Brand& brand) {
 void drawDialogChrome(Canvas& c, const Reader& in, const QJsonObject& pictureEntry) {
     QPainter& p = c.painter();
     const QSize size = c.size();
-    p.fillRect(c.image().rect(), kCard);
+    p.fillRect(QRect(QPoint(0, 0), c.size()), kCard);
     constexpr int strip = 34;
     drawNavyBand(p, QRect(0, 0, size.width(), strip));
     int titleLeft = 12;
@@ -171,7 +171,7 @@ int drawTitleAndIntro(Canvas& c, const QJsonObject& pictureEntry, const QRect& t
 
 QImage renderPage(const Reader& in, const QJsonObject& pictureEntry, const Brand& brand,
                   const RenderOptions& options) {
-    QImage image(kPageSize, QImage::Format_RGB32);
+    QImage image = newPicture(kPageSize, in.scale);
     Canvas c(image, in.picture);
     drawPageChrome(c, brand, pictureEntry.value("phase").toInt(0));
     drawItems(c, in, pictureEntry,
@@ -185,7 +185,7 @@ QImage renderPage(const Reader& in, const QJsonObject& pictureEntry, const Brand
 
 QImage renderSmallPage(const Reader& in, const QJsonObject& pictureEntry, const Brand& brand,
                        const RenderOptions& options) {
-    QImage image(kSmallPageSize, QImage::Format_RGB32);
+    QImage image = newPicture(kSmallPageSize, in.scale);
     Canvas c(image, in.picture);
     drawSmallPageChrome(c, brand);
     drawItems(c, in, pictureEntry,
@@ -198,11 +198,11 @@ QImage renderSmallPage(const Reader& in, const QJsonObject& pictureEntry, const 
 }
 
 QImage renderDialog(const Reader& in, const QJsonObject& pictureEntry, const RenderOptions& options) {
-    QImage image(in.size(pictureEntry.value("size")), QImage::Format_RGB32);
+    QImage image = newPicture(in.size(pictureEntry.value("size")), in.scale);
     Canvas c(image, in.picture);
     drawDialogChrome(c, in, pictureEntry);
     drawItems(c, in, pictureEntry, 34);
-    drawDialogBorder(c.painter(), image.size());
+    drawDialogBorder(c.painter(), c.size());
     *in.problems << c.check();
     if (options.outlineControls)
         c.outlineReserved();
@@ -210,16 +210,17 @@ QImage renderDialog(const Reader& in, const QJsonObject& pictureEntry, const Ren
 }
 
 QImage renderProgress(const Reader& in, const QJsonObject& pictureEntry, const RenderOptions& options) {
-    QImage image(in.size(pictureEntry.value("size")), QImage::Format_RGB32);
+    QImage image = newPicture(in.size(pictureEntry.value("size")), in.scale);
     Canvas c(image, in.picture);
     QPainter& p = c.painter();
-    p.fillRect(image.rect(), kCard);
-    QLinearGradient accent(QPointF(0, 0), QPointF(image.width(), 0));
+    const QSize size = c.size();
+    p.fillRect(QRect(QPoint(0, 0), size), kCard);
+    QLinearGradient accent(QPointF(0, 0), QPointF(size.width(), 0));
     accent.setColorAt(0, kCyan);
     accent.setColorAt(1, kAccent);
-    p.fillRect(QRect(0, 0, image.width(), 3), accent);
+    p.fillRect(QRect(0, 0, size.width(), 3), accent);
     drawItems(c, in, pictureEntry, 3);
-    drawDialogBorder(p, image.size());
+    drawDialogBorder(p, size);
     *in.problems << c.check();
     if (options.outlineControls)
         c.outlineReserved();
@@ -227,34 +228,36 @@ QImage renderProgress(const Reader& in, const QJsonObject& pictureEntry, const R
 }
 
 QImage renderProgressTitle(const Reader& in, const QJsonObject& pictureEntry) {
-    QImage image(in.size(pictureEntry.value("size")), QImage::Format_RGB32);
+    QImage image = newPicture(in.size(pictureEntry.value("size")), in.scale);
     image.fill(kCard);
     Canvas c(image, in.picture);
+    const QSize size = c.size();
     const QString title = pictureEntry.value("title").toString();
     const QString sub = pictureEntry.value("sub").toString();
-    const int titlePx = fittingPixelSize(title, image.height() >= 40 ? 14 : 13, 10, true, image.width() - 4);
+    const int titlePx = fittingPixelSize(title, size.height() >= 40 ? 14 : 13, 10, true, size.width() - 4);
     const int titleHeight = titlePx + 6;
     const int total = titleHeight + (sub.isEmpty() ? 0 : 15);
-    const int top = (image.height() - total) / 2;
-    c.textWith(QRect(2, top, image.width() - 4, titleHeight), title, fontFor(titlePx, true), kInk,
-               titleHeight, Qt::AlignLeft | Qt::AlignVCenter);
+    const int top = (size.height() - total) / 2;
+    c.textWith(QRect(2, top, size.width() - 4, titleHeight), title, fontFor(titlePx, true), kInk, titleHeight,
+               Qt::AlignLeft | Qt::AlignVCenter);
     if (!sub.isEmpty())
-        c.textWith(QRect(2, top + titleHeight, image.width() - 4, 15), sub, fontFor(11, false), kInkMuted, 15,
+        c.textWith(QRect(2, top + titleHeight, size.width() - 4, 15), sub, fontFor(11, false), kInkMuted, 15,
                    Qt::AlignLeft | Qt::AlignVCenter);
     *in.problems << c.check();
     return image;
 }
 
 QImage renderSpinner(const Reader& in, const QJsonObject& pictureEntry) {
-    QImage image(in.size(pictureEntry.value("size")), QImage::Format_RGB32);
+    QImage image = newPicture(in.size(pictureEntry.value("size")), in.scale);
     image.fill(kCard);
     const int frame = pictureEntry.value("frame").toInt(1);
     if (frame < 1 || frame > 8)
         in.fail(QStringLiteral("spinner frame %1 is outside 1..8").arg(frame));
     QPainter p(&image);
+    const QSize size = pictureSize(image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
-    const qreal ring = std::min(image.width(), image.height()) / 2.0 - 7;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const qreal ring = std::min(size.width(), size.height()) / 2.0 - 7;
     for (int i = 0; i < 8; ++i) {
         const int behind = ((frame - 1) - i + 8) % 8; // 0: the head of the comet
         const qreal angle = qDegreesToRadians(90.0 - i * 45.0);
@@ -326,7 +329,7 @@ QJsonObject resolveEntry(const QJsonObject& table, const QString& name, QStringL
 
 QImage renderPicture(const QString& name, const QJsonObject& entry, const Brand& brand,
                      const RenderOptions& options, QStringList* problems) {
-    const Reader in{name, problems};
+    const Reader in{name, problems, nullptr, options.scale};
     QJsonObject pictureEntry = entry;
     pictureEntry.insert("items", substitute(entry.value("items"), entry, in));
     const QString kind = pictureEntry.value("kind").toString();
@@ -345,7 +348,7 @@ QImage renderPicture(const QString& name, const QJsonObject& entry, const Brand&
     if (kind == "spinner")
         return renderSpinner(in, pictureEntry);
     if (kind == "meter-strip") {
-        QImage image(131, 18, QImage::Format_RGB32);
+        QImage image = newPicture(QSize(131, 18), in.scale);
         image.fill(kCard);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -356,18 +359,18 @@ QImage renderPicture(const QString& name, const QJsonObject& entry, const Brand&
         const int level = pictureEntry.value("level").toInt(-1);
         if (level < 0 || level > 10)
             in.fail(QStringLiteral("bar level %1 is outside 0..10").arg(level));
-        QImage image(87, 15, QImage::Format_RGB32);
+        QImage image = newPicture(QSize(87, 15), in.scale);
         image.fill(kBody);
         QPainter p(&image);
         drawBars(p, QPoint(0, 0), level);
         return image;
     }
     if (kind == "wps-meter") {
-        QImage image(238, 23, QImage::Format_RGB32);
+        QImage image = newPicture(QSize(238, 23), in.scale);
         image.fill(kBody);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, true);
-        drawWpsBar(p, image.rect(), pictureEntry.value("full").toBool());
+        drawWpsBar(p, QRect(QPoint(0, 0), pictureSize(image)), pictureEntry.value("full").toBool());
         return image;
     }
     in.fail(QStringLiteral("unknown kind \"%1\"").arg(kind));

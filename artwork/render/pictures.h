@@ -14,6 +14,7 @@ struct Brand {
 
 struct RenderOptions {
     bool outlineControls = false; // review renders: show the reserved control rectangles
+    int scale = 1;                // device pixels per picture pixel
 };
 
 // Renders one holder's picture from its entry of the picture table. Problems (unknown kinds or

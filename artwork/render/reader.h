@@ -17,6 +17,7 @@ struct Reader {
     QString picture;
     QStringList* problems;
     int* flow = nullptr; // bottom of the text drawn last: a text or list box with y 0 starts below it
+    int scale = 1;       // device pixels per picture pixel of the set being drawn
 
     QRect flowing(QRect box, const QJsonObject& item) const;
     void flowed(const QRect& drawn) const;

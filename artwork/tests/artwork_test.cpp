@@ -18,14 +18,16 @@ QString nameOf(const SkinHolder& holder) {
     return QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
 }
 
-QString pathOf(const SkinHolder& holder) {
-    return ":/skin/" + nameOf(holder) + (holder.format == SkinFormat::Jpeg ? ".jpg" : ".bmp");
+QString pathOf(const SkinHolder& holder, int scale = 1) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return ":/skin/" + nameOf(holder) + suffix + (holder.format == SkinFormat::Jpeg ? ".jpg" : ".bmp");
 }
 
-QImage load(const QString& name) {
+// In device pixels: a 2x picture is twice as wide.
+QImage load(const QString& name, int scale = 1) {
     for (const SkinHolder& holder : kSkinHolders) {
         if (nameOf(holder) == name)
-            return QImage(pathOf(holder)).convertToFormat(QImage::Format_RGB32);
+            return QImage(pathOf(holder, scale)).convertToFormat(QImage::Format_RGB32);
     }
     return {};
 }
@@ -101,50 +103,79 @@ protected:
     static void SetUpTestSuite() { InitSkinArtwork(); }
 };
 
-TEST_F(SkinArtwork, EveryHolderIsBuiltInWithItsFormatAndSize) {
-    for (const SkinHolder& holder : kSkinHolders) {
-        const QString name = nameOf(holder);
-        SCOPED_TRACE(name.toStdString());
-        QFile file(pathOf(holder));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        ASSERT_GT(bytes.size(), 54);
-        if (holder.format == SkinFormat::Jpeg) {
-            EXPECT_TRUE(bytes.startsWith("\xff\xd8\xff"));
-        } else {
-            EXPECT_TRUE(bytes.startsWith("BM"));
-            EXPECT_EQ(uchar(bytes[28]) | uchar(bytes[29]) << 8, 24) << "bits per pixel";
+TEST_F(SkinArtwork, EveryHolderIsBuiltInWithItsFormatAndSizeAtEveryScale) {
+    ASSERT_EQ(SkinArtworkScales().value(0), 1);
+    for (const int scale : SkinArtworkScales()) {
+        for (const SkinHolder& holder : kSkinHolders) {
+            const QString name = nameOf(holder);
+            SCOPED_TRACE(pathOf(holder, scale).toStdString());
+            QFile file(pathOf(holder, scale));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            ASSERT_GT(bytes.size(), 54);
+            if (holder.format == SkinFormat::Jpeg) {
+                EXPECT_TRUE(bytes.startsWith("\xff\xd8\xff"));
+            } else {
+                EXPECT_TRUE(bytes.startsWith("BM"));
+                EXPECT_EQ(uchar(bytes[28]) | uchar(bytes[29]) << 8, 24) << "bits per pixel";
+            }
+            const QImage image = QImage::fromData(bytes);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), expectedSize(name) * scale);
         }
-        const QImage image = QImage::fromData(bytes);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), expectedSize(name));
     }
 }
 
 TEST_F(SkinArtwork, ShapedFacesAreCutCleanlyAtTheirRoundedCorners) {
-    for (const SkinHolder& holder : kSkinHolders) {
-        const QString name = nameOf(holder);
-        if (!isFace(name))
-            continue;
-        SCOPED_TRACE(name.toStdString());
-        const QImage face = load(name);
-        const int w = face.width();
-        const int h = face.height();
-        for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
-            EXPECT_TRUE(isCut(face.pixel(corner)));
-        for (int y = 0; y < h; ++y) {
-            // one run of face pixels per row: the region has no holes and no stray islands
-            int runs = 0;
-            for (int x = 0; x < w; ++x) {
-                const QRgb pixel = face.pixel(x, y);
-                if (!isCut(pixel) && (x == 0 || isCut(face.pixel(x - 1, y))))
-                    ++runs;
-                // a pinkish pixel is kept by an exact-colour cut and shows as a fringe
-                const int dr = qRed(pixel) - 255, dg = qGreen(pixel), db = qBlue(pixel) - 255;
-                const double distance = std::sqrt(double(dr * dr + dg * dg + db * db));
-                EXPECT_FALSE(distance > 0 && distance < 90) << "near-magenta pixel at " << x << "," << y;
+    for (const int scale : SkinArtworkScales()) {
+        for (const SkinHolder& holder : kSkinHolders) {
+            const QString name = nameOf(holder);
+            if (!isFace(name))
+                continue;
+            SCOPED_TRACE(pathOf(holder, scale).toStdString());
+            const QImage face = load(name, scale);
+            const int w = face.width();
+            const int h = face.height();
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+                EXPECT_TRUE(isCut(face.pixel(corner)));
+            for (int y = 0; y < h; ++y) {
+                // one run of face pixels per row: the region has no holes and no stray islands
+                int runs = 0;
+                for (int x = 0; x < w; ++x) {
+                    const QRgb pixel = face.pixel(x, y);
+                    if (!isCut(pixel) && (x == 0 || isCut(face.pixel(x - 1, y))))
+                        ++runs;
+                    // a pinkish pixel is kept by an exact-colour cut and shows as a fringe
+                    const int dr = qRed(pixel) - 255, dg = qGreen(pixel), db = qBlue(pixel) - 255;
+                    const double distance = std::sqrt(double(dr * dr + dg * dg + db * db));
+                    EXPECT_FALSE(distance > 0 && distance < 90) << "near-magenta pixel at " << x << "," << y;
+                }
+                EXPECT_EQ(runs, 1) << "row " << y;
             }
-            EXPECT_EQ(runs, 1) << "row " << y;
+        }
+    }
+}
+
+// A button is cut in logical pixels, whichever set it shows: a device pixel of a larger set is cut
+// exactly when the 1x pixel under it is, so no magenta shows inside the outline and nothing of the
+// face is lost outside it.
+TEST_F(SkinArtwork, EveryScaleCutsFacesOnThePixelsOfTheFirst) {
+    for (const int scale : SkinArtworkScales()) {
+        if (scale == 1)
+            continue;
+        for (const SkinHolder& holder : kSkinHolders) {
+            const QString name = nameOf(holder);
+            if (holder.format != SkinFormat::Bitmap)
+                continue;
+            SCOPED_TRACE(pathOf(holder, scale).toStdString());
+            const QImage base = load(name);
+            const QImage scaled = load(name, scale);
+            ASSERT_EQ(scaled.size(), base.size() * scale);
+            for (int y = 0; y < scaled.height(); ++y)
+                for (int x = 0; x < scaled.width(); ++x)
+                    ASSERT_EQ(isCut(scaled.pixel(x, y)), isCut(base.pixel(x / scale, y / scale)))
+                        << x << "," << y;
         }
     }
 }
@@ -239,15 +270,17 @@ TEST_F(SkinArtwork, SignalPicturesShowAsManyBarsAsTheirLevel) {
 }
 
 TEST_F(SkinArtwork, ProgressMeterSegmentsEndWhereTheMeterWidthStops) {
-    // the dialog shows the strip 13, 26, ... 130 pixels wide: each width must end on a gap
-    const QImage strip = load("ImgMeter");
-    const QRgb background = strip.pixel(strip.width() - 1, 0);
-    const int middle = strip.height() / 2;
-    for (int k = 1; k <= 10; ++k) {
-        SCOPED_TRACE(k);
-        for (int y = 0; y < strip.height(); ++y)
-            EXPECT_EQ(strip.pixel(13 * k - 1, y), background);
-        EXPECT_NE(strip.pixel(13 * (k - 1) + 5, middle), background);
+    // the dialog shows the strip 13, 26, ... 130 logical pixels wide: each width must end on a gap
+    for (const int scale : SkinArtworkScales()) {
+        const QImage strip = load("ImgMeter", scale);
+        const QRgb background = strip.pixel(strip.width() - 1, 0);
+        const int middle = strip.height() / 2;
+        for (int k = 1; k <= 10; ++k) {
+            SCOPED_TRACE(QStringLiteral("%1x, %2 segments").arg(scale).arg(k).toStdString());
+            for (int y = 0; y < strip.height(); ++y)
+                EXPECT_EQ(strip.pixel(13 * k * scale - 1, y), background);
+            EXPECT_NE(strip.pixel((13 * (k - 1) + 5) * scale, middle), background);
+        }
     }
 }
 

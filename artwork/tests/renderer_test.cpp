@@ -47,22 +47,43 @@ QString writeTable(const QTemporaryDir& dir, const QJsonObject& table) {
     return path;
 }
 
+QString scalesArgument() {
+    QStringList scales;
+    for (const int scale : SkinArtworkScales())
+        scales << QString::number(scale);
+    return scales.join(',');
+}
+
 TEST(SkinRenderer, RendersTheBytesThatAreBuiltIn) {
     InitSkinArtwork();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // one thread here, however many the build used: the order of work must not matter
-    const RenderRun run = render(SKIN_PICTURE_TABLE, dir.path(), {"--jobs", "1"});
+    const RenderRun run =
+        render(SKIN_PICTURE_TABLE, dir.path(), {"--jobs", "1", "--scales", scalesArgument()});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    for (const SkinHolder& holder : kSkinHolders) {
-        const QString file = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size())) +
-                             (holder.format == SkinFormat::Jpeg ? ".jpg" : ".bmp");
-        SCOPED_TRACE(file.toStdString());
-        QFile rendered(QDir(dir.path()).filePath(file));
-        QFile builtIn(":/skin/" + file);
-        ASSERT_TRUE(rendered.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(rendered.readAll() == builtIn.readAll());
+    for (const int scale : SkinArtworkScales()) {
+        for (const SkinHolder& holder : kSkinHolders) {
+            const QString file = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size())) +
+                                 (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) +
+                                 (holder.format == SkinFormat::Jpeg ? ".jpg" : ".bmp");
+            SCOPED_TRACE(file.toStdString());
+            QFile rendered(QDir(dir.path()).filePath(file));
+            QFile builtIn(":/skin/" + file);
+            ASSERT_TRUE(rendered.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(rendered.readAll() == builtIn.readAll());
+        }
+    }
+}
+
+TEST(SkinRenderer, RefusesScalesOtherThanWholeFactorsFromOne) {
+    for (const char* scales : {"2", "1,1.5", "1,x", "1,5", "1,2,2", "0,1"}) {
+        SCOPED_TRACE(scales);
+        QTemporaryDir dir;
+        const RenderRun run = render(SKIN_PICTURE_TABLE, dir.path(), {"--scales", scales});
+        EXPECT_EQ(run.exitCode, 2) << run.errors.toStdString();
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
     }
 }
 

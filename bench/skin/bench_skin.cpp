@@ -5,6 +5,10 @@
 #include "skin/utrifacebtn.h"
 #include "testpictures.h"
 
+#ifdef SKIN_HAVE_ARTWORK
+#include "skinartwork.h"
+#endif
+
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QPainter>
@@ -56,10 +60,17 @@ public:
         }
 #endif
     }
-    std::unique_ptr<TFormRes> store() const {
+    // Built-in pictures only (no settings loaded), the set for a screen of `ratio`.
+    std::unique_ptr<TFormRes> store(qreal ratio = 1) const {
 #ifdef SKIN_HAVE_ARTWORK
-        return std::make_unique<TFormRes>(); // no settings loaded: built-in pictures only
+        TFormRes::Options options{TFormRes::PrefixLoader(":/skin/"), nullptr, QString()};
+        options.builtInScaled = TFormRes::ScaledPrefixLoader(":/skin/");
+        options.scales = SkinArtworkScales();
+        options.devicePixelRatio = ratio;
+        InitSkinArtwork();
+        return std::make_unique<TFormRes>(options);
 #else
+        Q_UNUSED(ratio);
         return std::make_unique<TFormRes>(
             TFormRes::Options{TFormRes::PrefixLoader(folder_.path() + u'/'), nullptr, QString()});
 #endif
@@ -91,8 +102,9 @@ void StoreCreationEveryPictureReady(benchmark::State& state) {
 BENCHMARK(StoreCreationEveryPictureReady)->Unit(benchmark::kMillisecond);
 
 // What showing the main window with its Welcome page decodes: two backgrounds and the faces of
-// the window's buttons.
+// the window's buttons; the argument is the screen's scale in per cent (the 2x set from 125 on).
 void FirstWindowPictures(benchmark::State& state) {
+    const qreal ratio = state.range(0) / 100.0;
     static constexpr std::array kShown{
         SkinIndex("ImgBgMain1"),     SkinIndex("ImgFrBgWelcome"), SkinIndex("ImgBtnExit1N"),
         SkinIndex("ImgBtnExit1H"),   SkinIndex("ImgBtnExit2N"),   SkinIndex("ImgBtnExit2H"),
@@ -100,13 +112,32 @@ void FirstWindowPictures(benchmark::State& state) {
         SkinIndex("ImgBtnNextH"),    SkinIndex("ImgBtnBackN"),    SkinIndex("ImgBtnBackH"),
         SkinIndex("ImgBtnCancel1N"), SkinIndex("ImgBtnCancel1H"), SkinIndex("ImgBtnStartN"),
         SkinIndex("ImgBtnStartH")};
+    qint64 bytes = 0;
     for (auto _ : state) {
-        auto store = pictures().store();
+        auto store = pictures().store(ratio);
+        bytes = 0;
         for (int index : kShown)
-            benchmark::DoNotOptimize(store->Picture(index));
+            bytes += store->Picture(index).sizeInBytes();
+    }
+    state.counters["MiB"] = double(bytes) / (1 << 20);
+}
+BENCHMARK(FirstWindowPictures)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One full repaint of a page background on a window of the scale in per cent: the set of that
+// scale drawn as it is, or at 1.25 and 1.5 the 2x set scaled down smoothly.
+void PaintBackground(benchmark::State& state) {
+    const qreal ratio = state.range(0) / 100.0;
+    const auto store = pictures().store(ratio);
+    const QImage& picture = store->Picture(SkinIndex("ImgFrBgWelcome"));
+    QImage window((QSizeF(750, 564) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    window.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(0, 0, picture);
     }
 }
-BENCHMARK(FirstWindowPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintBackground)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void regionOf(benchmark::State& state, const QImage& picture) {
     const QImage dib = picture.convertToFormat(QImage::Format_BGR888);

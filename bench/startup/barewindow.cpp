@@ -10,13 +10,16 @@
 
 namespace {
 
+// At the screen's scale, as a window that draws its pictures sharp there must hold them.
 QImage makePicture(QSize size) {
-    QImage picture(size, QImage::Format_RGB32);
+    const qreal scale = qApp->devicePixelRatio();
+    QImage picture((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     QPainter painter(&picture);
     QLinearGradient gradient(0, 0, size.width(), size.height());
     gradient.setColorAt(0, QColor(18, 40, 78));
     gradient.setColorAt(1, QColor(120, 170, 220));
-    painter.fillRect(picture.rect(), gradient);
+    painter.fillRect(QRect(QPoint(0, 0), size), gradient);
     return picture;
 }
 
@@ -24,7 +27,7 @@ class BareWindow : public QWidget {
 public:
     BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), picture_(makePicture({750, 564})) {
         setWindowTitle(QStringLiteral("barewindow"));
-        resize(picture_.size());
+        resize(picture_.deviceIndependentSize().toSize());
     }
 
 protected:

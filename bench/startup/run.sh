@@ -8,7 +8,8 @@
 #   run.sh SETUP_BENCH [RUNS [PATH2_RUNS]]   (setup-bench: Setup with the measurement hooks;
 #   barewindow is looked for beside it, or in $BARE_WINDOW)
 # RUNS 0 or PATH2_RUNS 0 leaves that part out; a path-2 run takes about 50 s. With RAW_LOG=FILE
-# every program's own report lines are appended to FILE.
+# every program's own report lines are appended to FILE. SCALE=2 (or 1.5, ...) runs every program
+# at that QT_SCALE_FACTOR, on a screen large enough for the window.
 set -uo pipefail
 
 SETUP=${1:?usage: run.sh SETUP_BENCH [RUNS [PATH2_RUNS]]}
@@ -24,6 +25,10 @@ fi
 BARE=${BARE_WINDOW:-$(dirname "$SETUP")/barewindow}
 [ -x "$BARE" ] || { echo "no barewindow at $BARE (build the target barewindow)" >&2; exit 2; }
 export LC_ALL=C # EPOCHREALTIME and printf with a decimal point
+SCALE=${SCALE:-1}
+export QT_SCALE_FACTOR=$SCALE
+SCREEN=1024x768x24
+[ "$SCALE" = 1 ] || SCREEN=1920x1200x24
 
 WORK=$(mktemp -d)
 XVFB_PID=
@@ -46,7 +51,7 @@ export XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" DBUS_SESSION_BUS_ADDRESS="u
 start_xvfb() {
     stop_xvfb
     : >"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -s 0 -dpms -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$SCREEN" -s 0 -dpms -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do grep -q '[0-9]' "$WORK/display" 2>/dev/null && break; sleep 0.1; done
     grep -q '[0-9]' "$WORK/display" || return 1
@@ -106,7 +111,7 @@ column_of() { awk -v c="$1" '{ print $c }' "$2"; }
 done
 
 start_up_report() {
-    printf '%s runs each, medians\n' "$RUNS"
+    printf '%s runs each, medians, scale %s\n' "$RUNS" "$SCALE"
     printf '%-10s %-8s %15s %13s %13s %14s\n' platform program "first frame ms" "CPU by then" "exec-quit ms" "peak RSS MiB"
     for platform in "${PLATFORMS[@]}"; do
         for program in setup bare; do
@@ -144,7 +149,7 @@ start_up_report() {
 
 [ "$PATH2_RUNS" -gt 0 ] || exit 0
 [ "$RUNS" -gt 0 ] && echo
-printf 'path 2 (Welcome to link up), %s runs each, medians\n' "$PATH2_RUNS"
+printf 'path 2 (Welcome to link up), %s runs each, medians, scale %s\n' "$PATH2_RUNS" "$SCALE"
 for platform in "${PLATFORMS[@]}"; do
     file="$WORK/path2-$platform"
     for _ in $(seq "$PATH2_RUNS"); do

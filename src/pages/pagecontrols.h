@@ -1,8 +1,12 @@
 #pragma once
+#include "settings/uglobalvar.h"
+#include "wizard/uframebase.h"
+
 #include <QLabel>
 #include <QPoint>
 
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QRadioButton;
@@ -46,6 +50,57 @@ protected:
 // shown, and the page stays. True when there was nothing to show.
 bool PassesRule(WizardDialogs& dialogs, const std::optional<RuleMessage>& message, QWidget* focus);
 
+// The value of a list's selected item; none when nothing is selected.
+std::optional<int> SelectedData(const QComboBox* combo);
+// Selects the item with `value`, else the first item (none in an empty list).
+void SelectDataOrFirst(QComboBox* combo, std::optional<int> value);
+
 // The WEP key lengths of a key-length list: "WEP64" (value 1) and "WEP128" (value 2) of section
 // "String", with their English defaults.
 void FillWEPLengths(QComboBox* combo);
+
+// One option of a choice page: its radio button, the label over its words in the artwork, the
+// English default of its accessible name (or the display text that names it), and whether the
+// page keeps it hidden.
+struct ChoiceOption {
+    const char* radioName;
+    QPoint radioAt;
+    const char* labelName;
+    QPoint labelAt;
+    const char* accessibleName;
+    bool hidden = false;
+    std::optional<DisplayString> displayName = std::nullopt;
+};
+
+// A page that asks one question and keeps the answer in one profile field. Options are counted
+// in page order; -1 is "none checked". Without a field the page reads and stores nothing and
+// keeps what the user last checked, starting from `checkedAtStart`.
+struct ChoicePageDesign {
+    const char* background;
+    std::vector<ChoiceOption> options;
+    int32_t TWirelessProfile::*field;
+    int (*checkedOnEnter)(int fieldValue);
+    int (*storedOnLeave)(int checkedOption);
+    int checkedAtStart = -1;
+};
+
+// The radio-choice pages share this; each stays its own class, whose name names its INI section.
+class TFrameRadioChoice : public TFrameBase {
+    Q_OBJECT
+public:
+    void InitPage() override;
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
+    bool LeavePage(TFrameBase* to, PageDirection direction) override;
+
+    const std::vector<RadioOption>& Options() const { return options_; }
+
+protected:
+    TFrameRadioChoice(PageHost& host, QWidget* parent, const ChoicePageDesign& design);
+
+private:
+    QString OptionName(const ChoiceOption& option) const;
+    int CheckedOption() const;
+
+    const ChoicePageDesign& design_;
+    std::vector<RadioOption> options_;
+};

@@ -4,6 +4,7 @@
 #include "pages/nameedit.h"
 #include "pages/pagecontrols.h"
 #include "settings/approfilefields.h"
+#include "settings/profilecodes.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
 #include "skin/uframeipedit.h"
@@ -11,7 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -45,10 +46,6 @@ TEllipsisLabel* makeValueLabel(QWidget* page, const char* name, int left, int to
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(left, top, width, kLabelHeight);
     return label;
-}
-
-std::optional<int> selectedValue(const QComboBox* combo) {
-    return combo->currentIndex() < 0 ? std::nullopt : std::optional(combo->currentData().toInt());
 }
 
 void addTextItem(QComboBox* combo, DisplayString text, int value) {
@@ -91,8 +88,7 @@ bool TFrameAPBasicSet::EnterPage(TFrameBase* from, PageDirection direction) {
     const APBasicFields fields = LoadAPBasicFields(WirelessProfile, APPassword);
     EdtDevName->setText(fields.EdtDevName);
     EdtPassword->setText(fields.EdtPassword);
-    if (!fields.CmbNetwork || !SelectComboByData(CmbNetwork, *fields.CmbNetwork))
-        CmbNetwork->setCurrentIndex(CmbNetwork->count() > 0 ? 0 : -1);
+    SelectDataOrFirst(CmbNetwork, fields.CmbNetwork);
     NetworkStep();
     // The addresses go in after the step, so the automatic choice shows them greyed.
     IPEditIP->SetAddress(fields.IPEditIP);
@@ -103,46 +99,19 @@ bool TFrameAPBasicSet::EnterPage(TFrameBase* from, PageDirection direction) {
 
 bool TFrameAPBasicSet::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward)
-        StoreAPBasicFields({EdtDevName->text(), EdtPassword->text(), selectedValue(CmbNetwork),
+        StoreAPBasicFields({EdtDevName->text(), EdtPassword->text(), SelectedData(CmbNetwork),
                             IPEditIP->GetAddress(), IPEditSubnet->GetAddress(), IPEditGateway->GetAddress()},
                            WirelessProfile, APPassword);
     return TFrameBase::LeavePage(to, direction);
 }
 
 void TFrameAPBasicSet::NetworkStep() {
-    const bool editable = APAddressesEditable(selectedValue(CmbNetwork));
+    const bool editable = APAddressesEditable(SelectedData(CmbNetwork));
     for (TFrameIPEdit* field : {IPEditIP, IPEditSubnet, IPEditGateway}) {
         if (!editable)
             field->SetAddress(QString());
         field->SetEnabled(editable);
     }
-}
-
-// ---- TFrameAPWlMode ----------------------------------------------------------------------------
-
-TFrameAPWlMode::TFrameAPWlMode(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
-    const RadioOption mix =
-        MakeRadioOption(this, QStringLiteral("RBtnMix"), {48, 184}, QStringLiteral("LbMix"), {84, 181});
-    const RadioOption fiveGHz =
-        MakeRadioOption(this, QStringLiteral("RBtn5GHz"), {48, 240}, QStringLiteral("Lb5GHz"), {84, 237});
-    const RadioOption twoGHz =
-        MakeRadioOption(this, QStringLiteral("RBtn2GHz"), {48, 296}, QStringLiteral("Lb2GHz"), {84, 293});
-    RBtnMix = mix.radio;
-    LbMix = mix.label;
-    RBtn5GHz = fiveGHz.radio;
-    Lb5GHz = fiveGHz.label;
-    RBtn2GHz = twoGHz.radio;
-    Lb2GHz = twoGHz.label;
-    RBtnMix->setChecked(true);
-}
-
-void TFrameAPWlMode::InitPage() {
-    SetBackground("ImgFrBgAPProfWlMode");
-    const QString section = ClassName();
-    SetAccessibleText(RBtnMix, section, AppSettings.Text(DisplayString::BandMix));
-    SetAccessibleText(RBtn5GHz, section, AppSettings.Text(DisplayString::Band5GHz));
-    SetAccessibleText(RBtn2GHz, section, AppSettings.Text(DisplayString::Band2GHz));
-    TFrameBase::InitPage();
 }
 
 // ---- TFrameAPWirelessA -------------------------------------------------------------------------
@@ -162,9 +131,9 @@ void TFrameAPWirelessA::InitPage() {
     addTextItem(CmbBroadcast, DisplayString::Enabled, 1);
     addTextItem(CmbBroadcast, DisplayString::Disabled, 0);
     CmbSecurity->clear();
-    addTextItem(CmbSecurity, DisplayString::Security_Disable, 0);
-    addTextItem(CmbSecurity, DisplayString::Security_WEP, 1);
-    addTextItem(CmbSecurity, DisplayString::Security_WPA_Auto, 6);
+    addTextItem(CmbSecurity, DisplayString::Security_Disable, CodeOf(SecurityCode::Disabled));
+    addTextItem(CmbSecurity, DisplayString::Security_WEP, CodeOf(SecurityCode::WEP64));
+    addTextItem(CmbSecurity, DisplayString::Security_WPA_Auto, CodeOf(SecurityCode::WPAAutoPersonal));
     const QString section = ClassName();
     SetAccessibleText(EdtSSID, section, tr("Network name"));
     SetAccessibleText(CmbChannel, section, tr("Channel"));
@@ -180,76 +149,30 @@ bool TFrameAPWirelessA::EnterPage(TFrameBase* from, PageDirection direction) {
 
 // ---- TFrameAPWEPA ------------------------------------------------------------------------------
 
-TFrameAPWEPA::TFrameAPWEPA(PageHost& host, QWidget* parent) : TFrameBase(host, parent) {
-    constexpr int left = 149;
-    CmbWEP = makeControl<QComboBox>(this, "CmbWEP", {left, 170});
-    EdtPassphrase = makeControl<TMaskedEdit>(this, "EdtPassphrase", {left, 212});
-    EdtPassphrase->setMaxLength(16);
-    EdtKey1 = makeControl<TMaskedEdit>(this, "EdtKey1", {left, 259});
-    EdtKey1->setMaxLength(WEPKeyDigits(1));
-    connect(CmbWEP, &QComboBox::activated, this, &TFrameAPWEPA::ApplyKeyLength);
-    connect(EdtPassphrase, &QLineEdit::textChanged, this, &TFrameAPWEPA::PassphraseChanged);
-    connect(EdtKey1, &QLineEdit::textChanged, this, &TFrameAPWEPA::KeyChanged);
-}
+namespace {
+const WEPEntryLayout kAPWEPLayout{"ImgFrBgAPProfWEPG", 149, kControlSize, 170, 212, 259, 1};
+} // namespace
 
-void TFrameAPWEPA::InitPage() {
-    SetBackground("ImgFrBgAPProfWEPG");
-    FillWEPLengths(CmbWEP);
-    const QString section = ClassName();
-    SetAccessibleText(CmbWEP, section, tr("Key length"));
-    SetAccessibleText(EdtPassphrase, section, tr("Passphrase"));
-    SetAccessibleText(EdtKey1, section, tr("WEP key"));
-    TFrameBase::InitPage();
-}
+TFrameAPWEPA::TFrameAPWEPA(PageHost& host, QWidget* parent) : TFrameWEPEntry(host, parent, kAPWEPLayout) {}
 
+// What was typed stays, masked like a stored secret.
 bool TFrameAPWEPA::EnterPage(TFrameBase* from, PageDirection direction) {
-    SetBackground("ImgFrBgAPProfWEPG");
-    Loading = true;
-    for (TMaskedEdit* edit : {EdtPassphrase, EdtKey1})
-        edit->SetField({edit->Field().Text, true});
-    Loading = false;
-    return TFrameBase::EnterPage(from, direction);
+    SetBackground(kAPWEPLayout.background);
+    {
+        const QScopedValueRollback loading(Loading, true);
+        for (TMaskedEdit* edit : {EdtPassphrase, EdtKey1})
+            edit->SetField({edit->Field().Text, true});
+    }
+    return TFrameWEPEntry::EnterPage(from, direction);
 }
 
 bool TFrameAPWEPA::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        const int kind = SelectedLength().value_or(1);
+        const int kind = SelectedLength().value_or(CodeOf(SecurityCode::WEP64));
         if (!PassesRule(Host().Dialogs(), CheckWEPKey(EdtKey1->Field().Text, kind), EdtKey1))
             return false;
     }
-    return TFrameBase::LeavePage(to, direction);
-}
-
-std::optional<int> TFrameAPWEPA::SelectedLength() const {
-    return selectedValue(CmbWEP);
-}
-
-void TFrameAPWEPA::ApplyKeyLength() {
-    EdtKey1->setMaxLength(WEPKeyDigits(SelectedLength() == 2 ? 2 : 1));
-    Loading = true;
-    EdtPassphrase->SetField({});
-    EdtKey1->SetField({});
-    Loading = false;
-}
-
-void TFrameAPWEPA::PassphraseChanged() {
-    if (Loading || !SelectedLength())
-        return;
-    Generating = true;
-    WEPFields fields;
-    fields.CmbWEP = SelectedLength();
-    fields.EdtPassphrase = EdtPassphrase->Field();
-    WEPPassphraseTyped(fields);
-    EdtKey1->SetField(fields.EdtKey[0]);
-    Generating = false;
-}
-
-void TFrameAPWEPA::KeyChanged() {
-    if (Loading || Generating)
-        return;
-    Loading = true;
-    EdtPassphrase->SetField({});
-    Loading = false;
+    return TFrameWEPEntry::LeavePage(to, direction);
 }
 
 // ---- TFrameAPConfirm ---------------------------------------------------------------------------
@@ -310,15 +233,14 @@ void TFrameAPWPAPSKA::InitPage() {
 
 // ---- TFrameCreateAPProf ------------------------------------------------------------------------
 
-TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, QWidget* parent) : TFrameContainer(host, parent) {
-    FrameAPBasicSet1 = MakeSubPage<TFrameAPBasicSet>("FrameAPBasicSet1", kSubPageSize);
-    FrameAPConfirm1 = MakeSubPage<TFrameAPConfirm>("FrameAPConfirm1", kSubPageSize);
-    FrameAPWirelessA1 = MakeSubPage<TFrameAPWirelessA>("FrameAPWirelessA1", kSubPageSize);
-    FrameAPWEPA1 = MakeSubPage<TFrameAPWEPA>("FrameAPWEPA1", kSubPageSize);
-    FrameAPWlMode1 = MakeSubPage<TFrameAPWlMode>("FrameAPWlMode1", kSubPageSize);
-    for (TFrameBase* page : std::initializer_list<TFrameBase*>{
-             FrameAPBasicSet1, FrameAPConfirm1, FrameAPWirelessA1, FrameAPWEPA1, FrameAPWlMode1})
-        AddSubPage(page);
+TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, QWidget* parent)
+    : TFrameContainer(host, parent, kSubPageSize) {
+    FrameAPBasicSet1 = MakeSubPage<TFrameAPBasicSet>("FrameAPBasicSet1");
+    FrameAPConfirm1 = MakeSubPage<TFrameAPConfirm>("FrameAPConfirm1");
+    FrameAPWirelessA1 = MakeSubPage<TFrameAPWirelessA>("FrameAPWirelessA1");
+    FrameAPWEPA1 = MakeSubPage<TFrameAPWEPA>("FrameAPWEPA1");
+    FrameAPWlMode1 = MakeSubPage<TFrameAPWlMode>("FrameAPWlMode1");
+    SetFirstSubPage(FrameAPBasicSet1);
 }
 
 // The sub-pages cover the container; under them lies the first one's picture, never a blank page.
@@ -327,33 +249,29 @@ void TFrameCreateAPProf::InitPage() {
     TFrameContainer::InitPage();
 }
 
-bool TFrameCreateAPProf::EnterPage(TFrameBase* from, PageDirection direction) {
-    if (direction == PageDirection::Forward) {
-        APPassword = LoginPassword;
-        ShowSubPage(FrameAPBasicSet1, PageDirection::Forward);
-    }
-    return TFrameContainer::EnterPage(from, direction);
+TFrameBase* TFrameCreateAPProf::EntrySubPage() {
+    APPassword = LoginPassword;
+    return TFrameContainer::EntrySubPage();
 }
 
-TFrameBase* TFrameCreateAPProf::NextSubPage(TFrameBase*, bool& isLast) {
-    isLast = false;
-    return nullptr;
-}
+namespace {
 
-TFrameBase* TFrameCreateAPProf::FirstSubPage() const {
-    return FrameAPBasicSet1;
-}
+// Exit goes left of Back on the confirmation.
+constexpr ButtonPlacement kSaveRow[] = {
+    {MainButton::BtnSave, 0},
+    {MainButton::BtnBack, 1},
+    {MainButton::BtnExit1, 1},
+    {MainButton::BtnNext, -1, false},
+};
+constexpr ButtonPlacement kNextRow[] = {
+    {MainButton::BtnNext, 0},
+    {MainButton::BtnBack, 1},
+    {MainButton::BtnSave, -1, false},
+    {MainButton::BtnExit1, -1, false},
+};
+
+} // namespace
 
 void TFrameCreateAPProf::PlaceButtons() {
-    if (CurrentSubPage == FrameAPConfirm1) {
-        Host().PlaceButton(MainButton::BtnSave, 0, true, true);
-        Host().PlaceButton(MainButton::BtnBack, 1, true, true);
-        Host().PlaceButton(MainButton::BtnExit1, 1, true, true);
-        Host().PlaceButton(MainButton::BtnNext, -1, true, false);
-    } else {
-        Host().PlaceButton(MainButton::BtnNext, 0, true, true);
-        Host().PlaceButton(MainButton::BtnBack, 1, true, true);
-        Host().PlaceButton(MainButton::BtnSave, -1, true, false);
-        Host().PlaceButton(MainButton::BtnExit1, -1, true, false);
-    }
+    PlaceRow(Host(), CurrentSubPage == FrameAPConfirm1 ? ButtonRow(kSaveRow) : ButtonRow(kNextRow));
 }

@@ -1,15 +1,13 @@
 #pragma once
+// The access point's band and WEP key pages are uses of the shared band and WEP pages.
+#include "pages/uframewep.h"
+#include "pages/uframewlmode.h"
 #include "wizard/uframebase.h"
-
-#include <optional>
 
 class QComboBox;
 class QLineEdit;
-class QRadioButton;
 class TEllipsisLabel;
 class TFrameIPEdit;
-class TMaskedEdit;
-class TRadioLabel;
 
 // Access-point basics: the adapter's name and password, and how it gets its LAN address.
 class TFrameAPBasicSet : public TFrameBase {
@@ -32,22 +30,6 @@ private:
     void NetworkStep();
 };
 
-// The band the access point sends on. It reads and stores nothing.
-class TFrameAPWlMode : public TFrameBase {
-    Q_OBJECT
-public:
-    TFrameAPWlMode(PageHost& host, QWidget* parent);
-
-    void InitPage() override;
-
-    QRadioButton* RBtnMix;
-    QRadioButton* RBtn5GHz;
-    QRadioButton* RBtn2GHz;
-    TRadioLabel* LbMix;
-    TRadioLabel* Lb5GHz;
-    TRadioLabel* Lb2GHz;
-};
-
 // The access point's network name, channel, broadcast and security. It has no channel list yet
 // and stores nothing.
 class TFrameAPWirelessA : public TFrameBase {
@@ -66,29 +48,13 @@ public:
 
 // One WEP key for the access point, typed or made from a passphrase. Leaving forward checks the
 // key against the WEP key rules; a valid key is not stored.
-class TFrameAPWEPA : public TFrameBase {
+class TFrameAPWEPA : public TFrameWEPEntry {
     Q_OBJECT
 public:
     TFrameAPWEPA(PageHost& host, QWidget* parent);
 
-    void InitPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
     bool LeavePage(TFrameBase* to, PageDirection direction) override;
-
-    QComboBox* CmbWEP;
-    TMaskedEdit* EdtPassphrase;
-    TMaskedEdit* EdtKey1;
-
-    // Set while the page masks its edits and while a typed key clears the passphrase.
-    bool Loading = false;
-    // Set while the passphrase fills the key.
-    bool Generating = false;
-
-private:
-    std::optional<int> SelectedLength() const;
-    void ApplyKeyLength();
-    void PassphraseChanged();
-    void KeyChanged();
 };
 
 // The chosen adapter's current settings; the new settings' labels stay empty.
@@ -139,7 +105,6 @@ public:
     TFrameCreateAPProf(PageHost& host, QWidget* parent);
 
     void InitPage() override;
-    bool EnterPage(TFrameBase* from, PageDirection direction) override;
 
     TFrameAPBasicSet* FrameAPBasicSet1;
     TFrameAPConfirm* FrameAPConfirm1;
@@ -148,8 +113,8 @@ public:
     TFrameAPWlMode* FrameAPWlMode1;
 
 protected:
-    TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override;
-    TFrameBase* FirstSubPage() const override;
+    // Entering forward, the login password becomes the access point's password.
+    TFrameBase* EntrySubPage() override;
     // The confirmation saves: Save, Back and Exit in the row; elsewhere Next and Back only.
     void PlaceButtons() override;
 };

@@ -11,12 +11,9 @@ class TFrameCreateHead : public TFrameContainer {
 public:
     TFrameCreateHead(PageHost& host, QWidget* parent);
 
-    bool EnterPage(TFrameBase* from, PageDirection direction) override;
-
     TFrameHProfWlMode* FrameHProfWlMode1;
     TFrameHProfSSID* FrameHProfSSID1;
 
 protected:
-    TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override;
-    TFrameBase* FirstSubPage() const override;
+    TFrameBase* EntrySubPage() override;
 };

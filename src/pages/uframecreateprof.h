@@ -17,8 +17,6 @@ class TFrameCreateProf : public TFrameContainer {
 public:
     TFrameCreateProf(PageHost& host, QWidget* parent);
 
-    bool EnterPage(TFrameBase* from, PageDirection direction) override;
-
     TFrameWlMode* FrameWlMode1;
     TFrameInternet* FrameInternet1;
     TFrameSSID* FrameSSID1;
@@ -27,10 +25,6 @@ public:
     TFramePSK* FramePSK1;
     TFrameConfirm* FrameConfirm1;
     TFrameAdHoc* FrameAdHoc1; // no step leads to it
-
-protected:
-    TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override;
-    TFrameBase* FirstSubPage() const override;
 
 private:
     TFrameBase* PageAfterSecurity() const;

@@ -1,7 +1,5 @@
 #include "pages/uframeopmode.h"
 
-#include "wizard/skinning.h"
-
 #include <QRadioButton>
 
 namespace {
@@ -52,57 +50,7 @@ const ChoicePageDesign kHeadSetOption{
     [](int checked) { return checked == kManual ? 2 : 0; },
 };
 
-enum BandOptions { kMix, k5GHz, k2GHz };
-const ChoicePageDesign kHProfWlMode{
-    "ImgFrBgHProfWlMode",
-    {{"RBtnMix", kHiddenRadio, "LbMix", kHiddenLabel, "2.4 GHz or 5 GHz", true},
-     {"RBtn5GHz", kFirstRadio, "Lb5GHz", kFirstLabel, "5 GHz"},
-     {"RBtn2GHz", kLastRadio, "Lb2GHz", kLastLabel, "2.4 GHz"}},
-    &TWirelessProfile::WlBand,
-    [](int value) { return value == 1 ? int(k5GHz) : int(k2GHz); },
-    [](int checked) { return checked == k5GHz   ? 1
-                             : checked == k2GHz ? 0
-                                                : 2; },
-};
-
 } // namespace
-
-TFrameRadioChoice::TFrameRadioChoice(PageHost& host, QWidget* parent, const ChoicePageDesign& design)
-    : TFrameBase(host, parent), design_(design) {
-    for (const ChoiceOption& option : design_.options) {
-        const RadioOption made = MakeRadioOption(this, QString::fromLatin1(option.radioName), option.radioAt,
-                                                 QString::fromLatin1(option.labelName), option.labelAt);
-        made.radio->setVisible(!option.hidden);
-        made.label->setVisible(!option.hidden);
-        options_.push_back(made);
-    }
-}
-
-void TFrameRadioChoice::InitPage() {
-    SetBackground(design_.background);
-    for (size_t i = 0; i < options_.size(); ++i)
-        SetAccessibleText(options_[i].radio, ClassName(), tr(design_.options[i].accessibleName));
-    TFrameBase::InitPage();
-}
-
-bool TFrameRadioChoice::EnterPage(TFrameBase* from, PageDirection direction) {
-    const int checked = design_.checkedOnEnter(WirelessProfile.*design_.field);
-    options_[size_t(checked)].radio->setChecked(true);
-    return TFrameBase::EnterPage(from, direction);
-}
-
-bool TFrameRadioChoice::LeavePage(TFrameBase* to, PageDirection direction) {
-    if (direction == PageDirection::Forward)
-        WirelessProfile.*design_.field = design_.storedOnLeave(CheckedOption());
-    return TFrameBase::LeavePage(to, direction);
-}
-
-int TFrameRadioChoice::CheckedOption() const {
-    for (size_t i = 0; i < options_.size(); ++i)
-        if (options_[i].radio->isChecked())
-            return int(i);
-    return -1;
-}
 
 TFrameOperateMode::TFrameOperateMode(PageHost& host, QWidget* parent)
     : TFrameRadioChoice(host, parent, kOperateMode) {
@@ -128,14 +76,4 @@ TFrameHeadSetOption::TFrameHeadSetOption(PageHost& host, QWidget* parent)
     LbAdapter2 = Options()[kAdapter2].label;
     RBtnManual = Options()[kManual].radio;
     LbManual = Options()[kManual].label;
-}
-
-TFrameHProfWlMode::TFrameHProfWlMode(PageHost& host, QWidget* parent)
-    : TFrameRadioChoice(host, parent, kHProfWlMode) {
-    RBtnMix = Options()[kMix].radio;
-    LbMix = Options()[kMix].label;
-    RBtn5GHz = Options()[k5GHz].radio;
-    Lb5GHz = Options()[k5GHz].label;
-    RBtn2GHz = Options()[k2GHz].radio;
-    Lb2GHz = Options()[k2GHz].label;
 }

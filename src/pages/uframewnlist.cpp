@@ -2,6 +2,7 @@
 
 #include "protocol/clock.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/profilecodes.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "skin/utrifacebtn.h"
@@ -358,9 +359,10 @@ void TFrameWNList::BtnConnectClick() {
         return;
     }
     // A passphrase typed for WEP gives 128-bit keys first; 64-bit ones if those do not connect.
-    const bool fallback = WirelessProfile.Security == 2 && !WirelessProfile.WEPPassphrase.isEmpty();
+    const bool fallback =
+        WirelessProfile.Security == CodeOf(SecurityCode::WEP128) && !WirelessProfile.WEPPassphrase.isEmpty();
     if (fallback)
-        UseWEPPassphrase(WirelessProfile, 2);
+        UseWEPPassphrase(WirelessProfile, SecurityCode::WEP128);
     TFormUDP& dispatcher = Host().Dispatcher();
     const auto retried = connect(&dispatcher, &TFormUDP::TryingWEP64, this,
                                  [] { LogPrint("TFrameWNList::BtnConnectClick try WEP64"); });
@@ -371,5 +373,5 @@ void TFrameWNList::BtnConnectClick() {
 }
 
 void TFrameWNList::ShowLinkStatus() {
-    Host().ShowPage(Host().PageByClass(QStringLiteral("TFrameLinkStatus")), PageDirection::Forward);
+    Host().Request(Transition::Configured);
 }

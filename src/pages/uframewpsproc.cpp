@@ -3,6 +3,7 @@
 #include "pages/pagecontrols.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/dispatch/wpssession.h"
+#include "settings/profilecodes.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
@@ -66,7 +67,7 @@ void TFrameWPSMethod::InitPage() {
 }
 
 bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
-    if (WirelessProfile.WPSMethod == 1)
+    if (WirelessProfile.WPSMethod == CodeOf(WPSMethodCode::PIN))
         RBtnPIN->setChecked(true);
     else
         RBtnPBC->setChecked(true);
@@ -77,7 +78,8 @@ bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
 bool TFrameWPSMethod::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         ResetProfile(WirelessProfile);
-        WirelessProfile.WPSMethod = RBtnPIN->isChecked() ? 1 : 2;
+        WirelessProfile.WPSMethod =
+            CodeOf(RBtnPIN->isChecked() ? WPSMethodCode::PIN : WPSMethodCode::PushButton);
     }
     return TFrameBase::LeavePage(to, direction);
 }
@@ -210,7 +212,9 @@ TFrameBase* TFrameWPSProc::FirstSubPage() const {
 TFrameBase* TFrameWPSProc::NextSubPage(TFrameBase* current, bool& isLast) {
     isLast = current == FrameWPSProgress1;
     if (current == FrameWPSMethod1)
-        return WirelessProfile.WPSMethod == 1 ? static_cast<TFrameBase*>(FrameWPSPIN1) : FrameWPSPBC1;
+        return WirelessProfile.WPSMethod == CodeOf(WPSMethodCode::PIN)
+                   ? static_cast<TFrameBase*>(FrameWPSPIN1)
+                   : FrameWPSPBC1;
     if (current == FrameWPSPBC1 || current == FrameWPSPIN1)
         return FrameWPSProgress1;
     return nullptr;

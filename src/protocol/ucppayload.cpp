@@ -1,5 +1,6 @@
 #include "protocol/ucppayload.h"
 
+#include "settings/profilecodes.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "settings/wirenames.h"
@@ -55,13 +56,6 @@ private:
     SecretRanges* secrets_;
 };
 
-bool isWEP(int security) {
-    return security == 1 || security == 2;
-}
-bool isWPA(int security) {
-    return security == 4 || security == 5 || security == 6;
-}
-
 bool isBlank(const QString& text) {
     return text.trimmed().isEmpty();
 }
@@ -83,14 +77,14 @@ bool writeLanFields(BlockWriter& block, const TWirelessProfile& profile) {
 
 void writeSecurityFields(BlockWriter& block, const TWirelessProfile& profile) {
     block.byteField(TagSecurity, profile.Security);
-    if (isWEP(profile.Security)) {
+    if (IsWEPSecurity(profile.Security)) {
         block.byteField(TagWEPKeyIndex, profile.WEPKeyIndex);
         const QString* keys[4] = {&profile.WEPKey1, &profile.WEPKey2, &profile.WEPKey3, &profile.WEPKey4};
         for (int i = 0; i < 4; ++i)
             if (!keys[i]->isEmpty())
                 block.field(uint8_t(TagWEPKey1 + i), HexToBytes(*keys[i]).left(keys[i]->size() / 2), true);
         block.byteField(TagWEPAuthen, profile.WEPAuthen);
-    } else if (isWPA(profile.Security)) {
+    } else if (IsWPAPersonalSecurity(profile.Security)) {
         block.byteField(TagWPAEncry, profile.WPAEncry);
         block.field(TagPSKKey, profile.PSKKey.toLatin1(), true);
     }
@@ -118,7 +112,7 @@ std::optional<QByteArray> TryConfigurationBlock(const TWirelessProfile& profile,
     BlockWriter block(&written);
     if (!writeLanFields(block, profile))
         return std::nullopt;
-    if (profile.WPSMethod == 0) {
+    if (profile.WPSMethod == CodeOf(WPSMethodCode::None)) {
         block.byteField(TagWlBand, profile.WlBand);
         block.byteField(TagWlType, profile.WlType);
         block.field(TagSSID, SSIDOnWire(profile), false);

@@ -1,9 +1,14 @@
 #include "settings/keyrules.h"
 
+#include "settings/profilecodes.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 
 namespace {
+
+// The WEP key lengths are named by their security codes.
+constexpr int kWEP64 = CodeOf(SecurityCode::WEP64);
+constexpr int kWEP128 = CodeOf(SecurityCode::WEP128);
 
 const char* const kWEPKeyDefault = "You have entered an incorrect WEP key. Please try again.";
 
@@ -19,7 +24,7 @@ QString generalWEPKeyText() {
 } // namespace
 
 int WEPKeyDigits(int kind) {
-    return kind == 1 ? 10 : kind == 2 ? 26 : 0;
+    return kind == kWEP64 ? 10 : kind == kWEP128 ? 26 : 0;
 }
 
 bool IsWEPKey(const QString& key, int kind) {
@@ -32,7 +37,7 @@ std::optional<RuleMessage> CheckWEPKey(const QString& key, int kind) {
     // The general text is read first: it is the default of the specific one.
     const QString general = generalWEPKeyText();
     const bool fullLength = key.size() == WEPKeyDigits(kind);
-    if (kind == 2)
+    if (kind == kWEP128)
         return message(fullLength ? "ErWEP128Hex" : "ErWEP128", general);
     return message(fullLength ? "ErWEP64Hex" : "ErWEP64", general);
 }
@@ -42,10 +47,10 @@ WEPKeyEntry ReadWEPKeyEntry(const QString& typed) {
     const qsizetype n = typed.size();
     if (n == 5 || n == 13) {
         const QByteArray bytes = typed.toLatin1();
-        entry.kind = n == 5 ? 1 : 2;
+        entry.kind = n == 5 ? kWEP64 : kWEP128;
         entry.hexKey = BytesToHex(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
     } else if ((n == 10 || n == 26) && IsHexString(typed)) {
-        entry.kind = n == 10 ? 1 : 2;
+        entry.kind = n == 10 ? kWEP64 : kWEP128;
         entry.hexKey = typed;
     } else {
         entry.error = message("ErWEPKey", QString::fromLatin1(kWEPKeyDefault));

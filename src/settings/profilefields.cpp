@@ -1,16 +1,14 @@
 #include "settings/profilefields.h"
 
 #include "settings/addressrules.h"
+#include "settings/profilecodes.h"
 
 namespace {
 
-bool isWEP(int security) {
-    return security == 1 || security == 2;
-}
-
-bool isWPA(int security) {
-    return security == 4 || security == 5 || security == 6;
-}
+constexpr int kDisabled = CodeOf(SecurityCode::Disabled);
+constexpr int kWEP64 = CodeOf(SecurityCode::WEP64);
+constexpr int kWEP128 = CodeOf(SecurityCode::WEP128);
+constexpr int kWPAAuto = CodeOf(SecurityCode::WPAAutoPersonal);
 
 std::array<QString*, 4> wepKeys(TWirelessProfile& profile) {
     return {&profile.WEPKey1, &profile.WEPKey2, &profile.WEPKey3, &profile.WEPKey4};
@@ -44,12 +42,12 @@ void storeGeneratedKeys(const QString& passphrase, int kind, TWirelessProfile& p
 std::optional<RuleMessage> storeDialogWEP(const SelSecurityFields& fields, TWirelessProfile& profile) {
     if (!fields.EdtWEPPassphrase.isEmpty()) {
         if (fields.ShowSelWEPLevel) {
-            profile.Security = fields.RBtn128 ? 2 : 1;
+            profile.Security = fields.RBtn128 ? kWEP128 : kWEP64;
             storeGeneratedKeys(fields.EdtWEPPassphrase, profile.Security, profile);
             profile.WEPPassphrase.clear();
         } else {
             // The survey page generates the keys later, 128-bit first.
-            profile.Security = 2;
+            profile.Security = kWEP128;
             ClearWEPKeys(profile);
             profile.WEPPassphrase = fields.EdtWEPPassphrase;
         }
@@ -83,15 +81,17 @@ QString confirmBand(int band) {
 }
 
 QString confirmSecurity(int security) {
-    return security == 0 || isWEP(security) || isWPA(security) ? SecurityText(security) : QString();
+    return security == kDisabled || IsWEPSecurity(security) || IsWPAPersonalSecurity(security)
+               ? SecurityText(security)
+               : QString();
 }
 
 QString confirmAuthen(const TWirelessProfile& profile) {
-    if (profile.Security == 0)
+    if (profile.Security == kDisabled)
         return text(DisplayString::None);
-    if (isWEP(profile.Security))
+    if (IsWEPSecurity(profile.Security))
         return WEPAuthenText(profile.WEPAuthen);
-    if (isWPA(profile.Security))
+    if (IsWPAPersonalSecurity(profile.Security))
         return WPAEncryText(profile.WPAEncry);
     return {};
 }
@@ -125,7 +125,7 @@ std::optional<RuleMessage> StoreHProfSSIDFields(const HProfSSIDFields& fields, T
     profile.WlType = 1;
     SetTypedSSID(fields.EdtSSID, profile);
     profile.Channel = uint8_t(fields.CmbChannel);
-    profile.Security = 0;
+    profile.Security = kDisabled;
     return std::nullopt;
 }
 
@@ -143,18 +143,18 @@ std::optional<RuleMessage> StoreWlModeFields(const WlModeFields& fields, TWirele
 // ---- TFrameSecurity ------------------------------------------------------------------------
 
 SecurityFields LoadSecurityFields(const TWirelessProfile& profile) {
-    const bool wep = isWEP(profile.Security);
-    const bool psk = isWPA(profile.Security);
+    const bool wep = IsWEPSecurity(profile.Security);
+    const bool psk = IsWPAPersonalSecurity(profile.Security);
     return {psk, wep, !wep && !psk};
 }
 
 std::optional<RuleMessage> StoreSecurityFields(const SecurityFields& fields, TWirelessProfile& profile) {
     if (fields.RBtnPSK)
-        profile.Security = 6;
+        profile.Security = kWPAAuto;
     else if (fields.RBtnWEP)
-        profile.Security = isWEP(profile.Security) ? profile.Security : 1;
+        profile.Security = IsWEPSecurity(profile.Security) ? profile.Security : kWEP64;
     else
-        profile.Security = 0;
+        profile.Security = kDisabled;
     return std::nullopt;
 }
 
@@ -162,7 +162,7 @@ std::optional<RuleMessage> StoreSecurityFields(const SecurityFields& fields, TWi
 
 WEPFields LoadWEPFields(const TWirelessProfile& profile) {
     WEPFields fields;
-    fields.CmbWEP = valueIn(profile.Security, 1, 2).value_or(1);
+    fields.CmbWEP = valueIn(profile.Security, kWEP64, kWEP128).value_or(kWEP64);
     fields.CmbAuthen = valueIn(profile.WEPAuthen, 0, 2).value_or(2);
     fields.CmbKeyIndex = valueIn(profile.WEPKeyIndex, 0, 3).value_or(0);
     fields.EdtPassphrase = {profile.WEPPassphrase, true};
@@ -250,7 +250,7 @@ std::optional<RuleMessage> StoreInternetFields(const InternetFields& fields, TWi
 
 SelSecurityFields LoadSelSecurityFields(const TWirelessProfile& profile) {
     SelSecurityFields fields;
-    fields.PlWEP = isWEP(profile.Security);
+    fields.PlWEP = IsWEPSecurity(profile.Security);
     return fields;
 }
 
@@ -261,14 +261,14 @@ bool ReadShowSelWEPLevel() {
 }
 
 bool NeedsWEPLevel(const SelSecurityFields& fields, const TWirelessProfile& profile) {
-    return isWEP(profile.Security) && !fields.EdtWEPPassphrase.isEmpty() && fields.ShowSelWEPLevel;
+    return IsWEPSecurity(profile.Security) && !fields.EdtWEPPassphrase.isEmpty() && fields.ShowSelWEPLevel;
 }
 
 std::optional<RuleMessage> StoreSelSecurityFields(const SelSecurityFields& fields,
                                                   TWirelessProfile& profile) {
-    if (isWEP(profile.Security))
+    if (IsWEPSecurity(profile.Security))
         return storeDialogWEP(fields, profile);
-    if (isWPA(profile.Security))
+    if (IsWPAPersonalSecurity(profile.Security))
         return storePreSharedKey(fields.EdtPSKKey, profile);
     return RuleMessage{};
 }

@@ -24,10 +24,10 @@
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
+#include "shell/formdialogs.h"
 #include "skin/focusring.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
-#include "shell/formdialogs.h"
 #include "wizard/skinning.h"
 #include "wizard/uformpassword.h"
 #include "wizard/uformprogress.h"
@@ -40,6 +40,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
+
+#include <algorithm>
 
 int AcrobatPollCount = 0;
 
@@ -178,13 +180,12 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     SetRoundedOutline(this);
     CentreOver(this, nullptr);
 
-    connect(routing_, &TMainRouting::ShowLinkStatus, this,
-            [this] { ShowPage(FrameLinkStatus1, PageDirection::Forward); });
+    connect(routing_, &TMainRouting::ShowLinkStatus, this, [this] { Request(Transition::Configured); });
     connect(this, &TFormMain::applyConfigPosted, routing_, &TMainRouting::ApplyConfig, Qt::QueuedConnection);
     connect(this, &TFormMain::wpsFinishedPosted, routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
     connect(
-        this, &TFormMain::showSecurityProfPosted, this,
-        [this] { ShowPage(FrameSecurityProf1, PageDirection::Forward); }, Qt::QueuedConnection);
+        this, &TFormMain::showSecurityProfPosted, this, [this] { Request(Transition::SecurityProfile); },
+        Qt::QueuedConnection);
     connect(routing_, &TMainRouting::ShowSecurityProfWPSFailure, this,
             [this] { FrameSecurityProf1->ShowWPSFailure(); });
 
@@ -233,62 +234,57 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
 
 TFormMain::~TFormMain() = default;
 
-TFrameBase* TFormMain::Place(TFrameBase* page, QSize size) {
+void TFormMain::Place(PageId id, TFrameBase* page, QSize size) {
     page->setGeometry(QRect(QPoint(0, 0), size));
     page->setObjectName(page->ClassName().mid(1) + QLatin1Char('1')); // TFrameWelcome -> FrameWelcome1
     pages_ << page;
-    return page;
+    byId_[size_t(id)] = page;
+}
+
+std::optional<PageId> TFormMain::IdOf(const TFrameBase* page) const {
+    if (!page)
+        return std::nullopt;
+    const auto found = std::ranges::find(byId_, page);
+    return found == byId_.end() ? std::nullopt : std::optional(PageId(found - byId_.begin()));
 }
 
 void TFormMain::CreateWelcomePage() {
     FrameWelcome1 = new TFrameWelcome(*this, this);
-    Place(FrameWelcome1);
+    Place(PageId::Welcome, FrameWelcome1);
     FrameWelcome1->Background()->installEventFilter(this);
-    connect(FrameWelcome1, &TFrameWelcome::BtnStartClick, this, [this] {
-        EnsureAllPages();
-        ShowPage(FrameLicense1, PageDirection::Forward);
-    });
+    connect(FrameWelcome1, &TFrameWelcome::BtnStartClick, this, [this] { Request(Transition::Start); });
 }
 
 void TFormMain::CreateOtherPages() {
-    const auto place = [this](TFrameBase* page, QSize size = {kWindowWidth, kWindowHeight}) {
-        return Place(page, size);
+    // Every field also under its id, for the page graph.
+    const auto place = [this](PageId id, auto*& field, auto* page,
+                              QSize size = {kWindowWidth, kWindowHeight}) {
+        field = page;
+        Place(id, page, size);
     };
     const QSize modePage(580, 436);
 
-    FrameLicense1 = new TFrameLicense(*this, this);
-    place(FrameLicense1);
-    FrameInstruction1 = new TFrameInstruction(*this, this);
-    place(FrameInstruction1);
-    FrameNewPw1 = place(new TFrameNewPw(*this, this));
-    FrameConnectMethod1 = new TFrameConnectMethod(*this, this);
-    place(FrameConnectMethod1);
+    place(PageId::License, FrameLicense1, new TFrameLicense(*this, this));
+    place(PageId::Instruction, FrameInstruction1, new TFrameInstruction(*this, this));
+    place(PageId::NewPw, FrameNewPw1, new TFrameNewPw(*this, this));
+    place(PageId::ConnectMethod, FrameConnectMethod1, new TFrameConnectMethod(*this, this));
     connect(FrameConnectMethod1, &TFrameConnectMethod::BtnSkipClick, this, &TFormMain::BtnNextClick);
-    FrameWNList1 = place(new TFrameWNList(*this, this));
-    FrameCreateProf1 = new TFrameCreateProf(*this, this);
-    place(FrameCreateProf1);
-    FrameWPSProc1 = new TFrameWPSProc(*this, this);
-    place(FrameWPSProc1);
+    place(PageId::WNList, FrameWNList1, new TFrameWNList(*this, this));
+    place(PageId::CreateProf, FrameCreateProf1, new TFrameCreateProf(*this, this));
+    place(PageId::WPSProc, FrameWPSProc1, new TFrameWPSProc(*this, this));
     TFrameWPSProgress* wpsProgress = FrameWPSProc1->FrameWPSProgress1;
     connect(wpsProgress, &TFrameWPSProgress::PressNext, this, &TFormMain::BtnNextClick);
-    FrameLinkStatus1 = new TFrameLinkStatus(*this, this, services_.random);
-    place(FrameLinkStatus1);
-    FrameInstLast1 = new TFrameInstLast(*this, this);
-    place(FrameInstLast1);
-    FrameFinish1 = new TFrameFinish(*this, this);
-    place(FrameFinish1);
-    FrameSecurityProf1 = new TFrameSecurityProf(*this, this);
-    place(FrameSecurityProf1);
-    FrameOperateMode1 = place(new TFrameOperateMode(*this, this), modePage);
-    FrameGamingSetType1 = place(new TFrameGamingSetType(*this, this), modePage);
-    FrameAPInst1 = place(new TFrameAPInst(*this, this), modePage);
-    FrameHeadSetOption1 = place(new TFrameHeadSetOption(*this, this), modePage);
-    FrameAPDevList1 = new TFrameAPDevList(*this, this);
-    place(FrameAPDevList1, modePage);
-    FrameCreateAPProf1 = new TFrameCreateAPProf(*this, this);
-    place(FrameCreateAPProf1, modePage);
-    FrameCreateHead1 = new TFrameCreateHead(*this, this);
-    place(FrameCreateHead1, modePage);
+    place(PageId::LinkStatus, FrameLinkStatus1, new TFrameLinkStatus(*this, this, services_.random));
+    place(PageId::InstLast, FrameInstLast1, new TFrameInstLast(*this, this));
+    place(PageId::Finish, FrameFinish1, new TFrameFinish(*this, this));
+    place(PageId::SecurityProf, FrameSecurityProf1, new TFrameSecurityProf(*this, this));
+    place(PageId::OperateMode, FrameOperateMode1, new TFrameOperateMode(*this, this), modePage);
+    place(PageId::GamingSetType, FrameGamingSetType1, new TFrameGamingSetType(*this, this), modePage);
+    place(PageId::APInst, FrameAPInst1, new TFrameAPInst(*this, this), modePage);
+    place(PageId::HeadSetOption, FrameHeadSetOption1, new TFrameHeadSetOption(*this, this), modePage);
+    place(PageId::APDevList, FrameAPDevList1, new TFrameAPDevList(*this, this), modePage);
+    place(PageId::CreateAPProf, FrameCreateAPProf1, new TFrameCreateAPProf(*this, this), modePage);
+    place(PageId::CreateHead, FrameCreateHead1, new TFrameCreateHead(*this, this), modePage);
     FormSetOther = new TFormSetOther(this); // no page offers it yet
 }
 
@@ -405,122 +401,55 @@ void TFormMain::PlaceButton(MainButton id, int slot, bool enabled, bool visible)
 void TFormMain::LayOutButtons(TFrameBase* page) {
     if (!page)
         return;
-    const auto row = [this](MainButton right, std::optional<MainButton> left, bool exit) {
-        PlaceButton(right, 0, true, true);
-        if (left)
-            PlaceButton(*left, 1, true, true);
-        if (exit)
-            PlaceButton(MainButton::BtnExit1, -1, true, true);
-    };
-    if (page == FrameWelcome1)
-        row(MainButton::BtnUG, std::nullopt, true);
-    else if (page == FrameLicense1 || page == FrameInstruction1 || page == FrameAPInst1 ||
-             page == FrameLinkStatus1 || page == FrameInstLast1)
-        row(MainButton::BtnNext, MainButton::BtnBack, true);
-    else if (page == FrameConnectMethod1)
-        row(MainButton::BtnSkip, MainButton::BtnBack, true);
-    else if (page == FrameWNList1)
-        row(MainButton::BtnAdvSetup, MainButton::BtnBack, true);
-    else if (page == FrameFinish1)
-        row(MainButton::BtnFinish, MainButton::BtnOnlineReg, false);
-    else if (qobject_cast<TFrameContainer*>(page))
-        return; // containers place their own
-    else
-        row(MainButton::BtnNext, MainButton::BtnBack, false);
+    constexpr ButtonPlacement kOtherPage[] = {{MainButton::BtnNext, 0}, {MainButton::BtnBack, 1}};
+    if (const std::optional<PageId> id = IdOf(page))
+        PlaceRow(*this, LayoutOf(*id).buttons);
+    else if (!qobject_cast<TFrameContainer*>(page)) // containers place their own
+        PlaceRow(*this, kOtherPage);
 }
 
 // ---- Next, Back and the other transitions -----------------------------------------------------
 
-void TFormMain::BtnNextClick() {
+void TFormMain::Request(Transition transition) {
     EnsureAllPages();
-    TFrameBase* page = CurrentPage;
-    if (page == FrameLicense1) {
-        ResetProfile(WirelessProfile);
-        ShowPage(FrameInstruction1, PageDirection::Forward);
-    } else if (page == FrameInstruction1) {
-        if (FrameInstruction1->Step < FrameInstruction1->StepCount())
-            FrameInstruction1->SetStep(FrameInstruction1->Step + 1);
-        else
-            LoginFromInstruction();
-    } else if (page == FrameNewPw1) {
-        ShowPage(FrameConnectMethod1, PageDirection::Forward);
-    } else if (page == FrameConnectMethod1) {
-        ShowPage(FrameWNList1, PageDirection::Forward);
-    } else if (page == FrameCreateProf1) {
-        if (FrameCreateProf1->StepSubPage(true) && dispatcher_->RunWirelessSet())
-            ShowPage(FrameLinkStatus1, PageDirection::Forward);
-    } else if (page == FrameWPSProc1) {
-        if (FrameWPSProc1->StepSubPage(true)) {
-            LogPrint("TFormMain::BtnNextClick FrameWPSProc1=>FrameLinkStatus1");
-            ShowPage(FrameLinkStatus1, PageDirection::Forward);
-        } else {
-            LogPrint("TFormMain::BtnNextClick FrameWPSProc1");
-        }
-    } else if (page == FrameLinkStatus1) {
-        dispatcher_->Logout();
-        ShowPage(FrameInstLast1, PageDirection::Forward);
-    } else if (page == FrameInstLast1) {
-        if (FrameInstLast1->Step < FrameInstLast1->StepCount())
-            FrameInstLast1->SetStep(FrameInstLast1->Step + 1);
-        else
-            ShowPage(FrameFinish1, PageDirection::Forward);
-    }
+    if (StepSlides(transition))
+        return;
+    const PageEdge* edge = FindEdge(IdOf(CurrentPage), transition);
+    if (!edge)
+        return;
+    const Go go = edge->run ? edge->run(*this) : Go::To;
+    if (go == Go::Stay)
+        return;
+    ShowPage(Page(go == Go::ToOther ? *edge->other : edge->to), DirectionOf(transition));
 }
 
-void TFormMain::LoginFromInstruction() {
-    if (!dispatcher_->EnsureLoggedIn())
-        return;
-    TFrameBase* target =
-        DecidePasswordAfterLogin() == AfterLogin::NewPassword ? FrameNewPw1 : FrameConnectMethod1;
-    ShowPage(target, PageDirection::Forward);
+// Next and Back move between a slide page's pictures before they leave it.
+bool TFormMain::StepSlides(Transition transition) {
+    const std::optional<PageId> id = IdOf(CurrentPage);
+    auto* slides = qobject_cast<TFrameSteps*>(CurrentPage);
+    if (!id || !LayoutOf(*id).slides || !slides)
+        return false;
+    if (transition == Transition::Next && slides->Step < slides->StepCount()) {
+        slides->SetStep(slides->Step + 1);
+        return true;
+    }
+    if (transition == Transition::Back && slides->Step > 1) {
+        slides->SetStep(slides->Step - 1);
+        return true;
+    }
+    return false;
+}
+
+void TFormMain::BtnNextClick() {
+    Request(Transition::Next);
 }
 
 void TFormMain::BtnBackClick() {
-    EnsureAllPages();
-    TFrameBase* page = CurrentPage;
-    const auto back = [this](TFrameBase* target) { ShowPage(target, PageDirection::Back); };
-    if (page == FrameLicense1) {
-        back(FrameWelcome1);
-    } else if (page == FrameInstruction1) {
-        if (FrameInstruction1->Step > 1)
-            FrameInstruction1->SetStep(FrameInstruction1->Step - 1);
-        else
-            back(FrameLicense1);
-    } else if (page == FrameNewPw1) {
-        dispatcher_->Logout();
-        back(FrameInstruction1);
-    } else if (page == FrameConnectMethod1) {
-        if (LoginPassword == AppSettings.FactoryPassword) {
-            back(FrameNewPw1);
-        } else {
-            dispatcher_->Logout();
-            back(FrameInstruction1);
-        }
-    } else if (page == FrameWNList1) {
-        back(FrameConnectMethod1);
-    } else if (page == FrameCreateProf1) {
-        if (FrameCreateProf1->StepSubPage(false))
-            back(FrameWNList1);
-    } else if (page == FrameWPSProc1) {
-        if (FrameWPSProc1->StepSubPage(false))
-            back(FrameConnectMethod1);
-    } else if (page == FrameLinkStatus1) {
-        dispatcher_->Logout();
-        back(FrameInstruction1);
-    } else if (page == FrameInstLast1) {
-        if (FrameInstLast1->Step > 1)
-            FrameInstLast1->SetStep(FrameInstLast1->Step - 1);
-        else
-            back(FrameInstruction1);
-    }
+    Request(Transition::Back);
 }
 
 void TFormMain::BtnAdvSetupClick() {
-    EnsureAllPages();
-    auto* survey = qobject_cast<TFrameWNList*>(FrameWNList1);
-    if (!survey || !survey->SelectedSiteToProfile())
-        ResetProfile(WirelessProfile);
-    ShowPage(FrameCreateProf1, PageDirection::Forward);
+    Request(Transition::ManualSetup);
 }
 
 // ---- Exit, finish, registration, user guide ---------------------------------------------------
@@ -628,7 +557,7 @@ void TFormMain::RouteToSessions() {
     });
     connect(&wps, &TWPSSession::EnableEnded, this, [this](TaskResult result) {
         if (result == TaskResult::Success)
-            ShowPage(FrameWPSProc1, PageDirection::Forward);
+            Request(Transition::WPSEnabled);
     });
     connect(dispatcher_, &TFormUDP::LinkStatusReported, this, [this, &wps](const LinkStatusRecord& status) {
         if (!wps.Running())

@@ -1,6 +1,7 @@
 #pragma once
 #include "protocol/clock.h"
 #include "protocol/datagram.h"
+#include "shell/pageflow.h"
 #include "wizard/uframebase.h"
 
 #include <QWidget>
@@ -58,8 +59,8 @@ struct WizardServices {
 };
 
 // The wizard's one window: 750 x 564, frameless and rounded, every page placed on it at start and
-// switched by ShowPage; the 13 skinned buttons laid out per page; the dispatcher's outcomes routed
-// to the pages.
+// switched by ShowPage along the page graph (pageflow.h); the 13 skinned buttons laid out per
+// page; the dispatcher's outcomes routed to the pages.
 class TFormMain : public QWidget, public PageHost {
     Q_OBJECT
 public:
@@ -71,7 +72,7 @@ public:
     ~TFormMain() override;
 
     // PageHost
-    bool ShowPage(TFrameBase* page, PageDirection direction) override;
+    void Request(Transition transition) override;
     void PlaceButton(MainButton button, int slot, bool enabled, bool visible) override;
     TTrifaceBtn* Button(MainButton button) const override { return buttons_[size_t(button)]; }
     WizardDialogs& Dialogs() override { return *dialogs_; }
@@ -80,6 +81,9 @@ public:
     void ShowUserGuide() override { BtnUGClick(); }
     void FocusPageStart(QWidget* area) override;
 
+    // The page switch itself; transitions go through Request.
+    bool ShowPage(TFrameBase* page, PageDirection direction);
+
     TFrameBase* CurrentPage = nullptr;
     int ButtonRowRight = 741;
     int ButtonRowTop = 479;
@@ -87,7 +91,11 @@ public:
 
     // Every page placed directly on the window, in creation order.
     const QList<TFrameBase*>& Pages() const { return pages_; }
-    TFrameBase* PageByClass(const QString& className) override;
+    // By class name ("TFrameLinkStatus"); null when none.
+    TFrameBase* PageByClass(const QString& className);
+    // Null for a page not made yet.
+    TFrameBase* Page(PageId page) const { return byId_[size_t(page)]; }
+    std::optional<PageId> IdOf(const TFrameBase* page) const;
     // Makes and initialises the pages not made yet (WelcomeFirst).
     void EnsureAllPages();
     bool AllPagesMade() const { return allPagesMade_; }
@@ -127,16 +135,16 @@ protected:
 private:
     void CreateButtons();
     void SkinButtonOnce(MainButton button);
-    TFrameBase* Place(TFrameBase* page, QSize size = {750, 564});
+    void Place(PageId id, TFrameBase* page, QSize size = {750, 564});
     void CreateWelcomePage();
     void CreateOtherPages();
     void InitNewPages();
     void ReadButtonAlign();
     void LayOutButtons(TFrameBase* page);
+    bool StepSlides(Transition transition);
     void RouteToSessions();
     bool SecurityProfWPSShowing() const;
     void SecurityProfWPSEntered();
-    void LoginFromInstruction();
     void TimerInstAcrobatTimer();
     void ActivateDefault();
     QAbstractButton* DefaultButton() const;
@@ -147,6 +155,7 @@ private:
     std::array<TTrifaceBtn*, kMainButtonCount> buttons_{};
     std::array<bool, kMainButtonCount> skinned_{};
     QList<TFrameBase*> pages_;
+    std::array<TFrameBase*, kPageCount> byId_{};
     TFormProgress* progress_ = nullptr;
     TFormUDP* dispatcher_ = nullptr;
     TMainRouting* routing_ = nullptr;

@@ -21,33 +21,95 @@ void appendName(QByteArray& out, const QString& name, int width) {
     appendField(out, NameToBytes(NameCutToBytes(name, width)), width);
 }
 
-QString formatAddress(const std::array<uint8_t, 4>& bytes) {
-    return QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
-}
-
 struct Field {
     uint8_t tag;
     QByteArray value;
 };
 
-// Expected value length per tag; 0 for variable-length fields with their own upper bound.
-struct TagRule {
+int byteOf(const QByteArray& value) {
+    return value.isEmpty() ? 0 : uint8_t(value[0]);
+}
+
+template <int AdapterConfiguration::*Target>
+void storeNumber(const QByteArray& value, AdapterConfiguration& config) {
+    config.*Target = byteOf(value);
+}
+template <std::array<uint8_t, 4> AdapterConfiguration::*Target>
+void storeAddress(const QByteArray& value, AdapterConfiguration& config) {
+    config.*Target = {uint8_t(value[0]), uint8_t(value[1]), uint8_t(value[2]), uint8_t(value[3])};
+}
+template <QByteArray AdapterConfiguration::*Target>
+void storeBytes(const QByteArray& value, AdapterConfiguration& config) {
+    config.*Target = value;
+}
+template <size_t Index> void storeWEPKey(const QByteArray& value, AdapterConfiguration& config) {
+    config.wepKeys[Index] = value;
+}
+
+QString showNumber(const char* label, const QByteArray& value) {
+    return QStringLiteral("%1=%2").arg(QLatin1String(label)).arg(byteOf(value));
+}
+QString showLanType(const char* label, const QByteArray& value) {
+    return QStringLiteral("%1=%2").arg(QLatin1String(label), byteOf(value) == 1 ? "dhcp" : "static");
+}
+QString showAddress(const char* label, const QByteArray& value) {
+    const auto at = [&value](int i) { return uint8_t(value[i]); };
+    return QStringLiteral("%1=%2.%3.%4.%5")
+        .arg(QLatin1String(label))
+        .arg(at(0))
+        .arg(at(1))
+        .arg(at(2))
+        .arg(at(3));
+}
+QString showName(const char* label, const QByteArray& value) {
+    return QStringLiteral("%1=\"%2\"").arg(QLatin1String(label), NameFromBytes(value));
+}
+QString showKey(const char* label, const QByteArray& value) {
+    return QStringLiteral("%1=(%2 bytes, hidden)").arg(QLatin1String(label)).arg(value.size());
+}
+QString showSecret(const char* label, const QByteArray&) {
+    return QStringLiteral("%1=(hidden)").arg(QLatin1String(label));
+}
+
+// How the adapter takes each field of a configuration block: the value lengths it accepts, where
+// the value goes, and how the field shows in the description of what was received. A block that
+// names the security replaces the whole wireless part.
+struct FieldRule {
     uint8_t tag;
-    int fixedLength;
+    int minLength;
     int maxLength;
+    const char* label;
+    void (*store)(const QByteArray& value, AdapterConfiguration& config);
+    QString (*show)(const char* label, const QByteArray& value);
+    bool replacesWirelessPart = false;
 };
 
-constexpr TagRule kTagRules[] = {
-    {0x20, 1, 1},  {0x21, 4, 4},  {0x22, 4, 4}, {0x23, 4, 4}, {0x43, 1, 1},  {0x44, 1, 1},
-    {0x40, 0, 32}, {0x42, 1, 1},  {0x30, 1, 1}, {0x37, 1, 1}, {0x31, 0, 32}, {0x32, 0, 32},
-    {0x33, 0, 32}, {0x34, 0, 32}, {0x38, 1, 1}, {0x39, 1, 1}, {0x36, 0, 64},
+using Config = AdapterConfiguration;
+constexpr FieldRule kFieldRules[] = {
+    {0x20, 1, 1, "lan", storeNumber<&Config::lanType>, showLanType},
+    {0x21, 4, 4, "ip", storeAddress<&Config::lanIP>, showAddress},
+    {0x22, 4, 4, "mask", storeAddress<&Config::lanSubnet>, showAddress},
+    {0x23, 4, 4, "gateway", storeAddress<&Config::lanGateway>, showAddress},
+    {0x43, 1, 1, "band", storeNumber<&Config::band>, showNumber},
+    {0x44, 1, 1, "type", storeNumber<&Config::wirelessType>, showNumber},
+    {0x40, 0, 32, "ssid", storeBytes<&Config::ssid>, showName},
+    {0x42, 1, 1, "channel", storeNumber<&Config::channel>, showNumber},
+    {0x30, 1, 1, "security", storeNumber<&Config::security>, showNumber, true},
+    {0x37, 1, 1, "keyIndex", storeNumber<&Config::wepKeyIndex>, showNumber},
+    {0x31, 0, 32, "key1", storeWEPKey<0>, showKey},
+    {0x32, 0, 32, "key2", storeWEPKey<1>, showKey},
+    {0x33, 0, 32, "key3", storeWEPKey<2>, showKey},
+    {0x34, 0, 32, "key4", storeWEPKey<3>, showKey},
+    {0x38, 1, 1, "authentication", storeNumber<&Config::wepAuthentication>, showNumber},
+    {0x39, 1, 1, "encryption", storeNumber<&Config::wpaEncryption>, showNumber},
+    {0x36, 0, 64, "psk", storeBytes<&Config::psk>, showSecret},
 };
 
-bool fieldLengthAllowed(uint8_t tag, int length) {
-    for (const TagRule& rule : kTagRules)
+const FieldRule* ruleFor(uint8_t tag) {
+    for (const FieldRule& rule : kFieldRules)
         if (rule.tag == tag)
-            return rule.fixedLength ? length == rule.fixedLength : length <= rule.maxLength;
-    return false;
+            return &rule;
+    return nullptr;
 }
 
 std::optional<QList<Field>> splitFields(const QByteArray& payload) {
@@ -62,16 +124,13 @@ std::optional<QList<Field>> splitFields(const QByteArray& payload) {
             return std::nullopt;
         const uint8_t tag = uint8_t(payload[at]);
         const int length = uint8_t(payload[at + 1]);
-        if (at + 2 + length > payload.size() || !fieldLengthAllowed(tag, length))
+        const FieldRule* rule = ruleFor(tag);
+        if (at + 2 + length > payload.size() || !rule || length < rule->minLength || length > rule->maxLength)
             return std::nullopt;
         fields.append({tag, payload.mid(at + 2, length)});
         at += 2 + length;
     }
     return fields;
-}
-
-std::array<uint8_t, 4> addressOf(const QByteArray& value) {
-    return {uint8_t(value[0]), uint8_t(value[1]), uint8_t(value[2]), uint8_t(value[3])};
 }
 
 void resetWirelessPart(AdapterConfiguration& config) {
@@ -86,58 +145,6 @@ void resetWirelessPart(AdapterConfiguration& config) {
     config.wepAuthentication = defaults.wepAuthentication;
     config.wpaEncryption = defaults.wpaEncryption;
     config.psk.clear();
-}
-
-QString applyField(const Field& field, AdapterConfiguration& config) {
-    const int byte = field.value.isEmpty() ? 0 : uint8_t(field.value[0]);
-    switch (field.tag) {
-    case 0x20:
-        config.lanType = byte;
-        return byte == 1 ? QStringLiteral("lan=dhcp") : QStringLiteral("lan=static");
-    case 0x21:
-        config.lanIP = addressOf(field.value);
-        return QStringLiteral("ip=") + formatAddress(config.lanIP);
-    case 0x22:
-        config.lanSubnet = addressOf(field.value);
-        return QStringLiteral("mask=") + formatAddress(config.lanSubnet);
-    case 0x23:
-        config.lanGateway = addressOf(field.value);
-        return QStringLiteral("gateway=") + formatAddress(config.lanGateway);
-    case 0x43:
-        config.band = byte;
-        return QStringLiteral("band=%1").arg(byte);
-    case 0x44:
-        config.wirelessType = byte;
-        return QStringLiteral("type=%1").arg(byte);
-    case 0x40:
-        config.ssid = field.value;
-        return QStringLiteral("ssid=\"%1\"").arg(NameFromBytes(field.value));
-    case 0x42:
-        config.channel = byte;
-        return QStringLiteral("channel=%1").arg(byte);
-    case 0x30:
-        config.security = byte;
-        return QStringLiteral("security=%1").arg(byte);
-    case 0x37:
-        config.wepKeyIndex = byte;
-        return QStringLiteral("keyIndex=%1").arg(byte);
-    case 0x31:
-    case 0x32:
-    case 0x33:
-    case 0x34:
-        config.wepKeys[size_t(field.tag - 0x31)] = field.value;
-        return QStringLiteral("key%1=(%2 bytes, hidden)").arg(field.tag - 0x30).arg(field.value.size());
-    case 0x38:
-        config.wepAuthentication = byte;
-        return QStringLiteral("authentication=%1").arg(byte);
-    case 0x39:
-        config.wpaEncryption = byte;
-        return QStringLiteral("encryption=%1").arg(byte);
-    case 0x36:
-        config.psk = field.value;
-        return QStringLiteral("psk=(hidden)");
-    }
-    return {};
 }
 
 } // namespace
@@ -218,11 +225,14 @@ std::optional<ConfigurationUpdate> readConfigurationBlock(const QByteArray& payl
         return std::nullopt;
     ConfigurationUpdate update{base, {}};
     for (const Field& field : *fields)
-        if (field.tag == 0x30)
+        if (ruleFor(field.tag)->replacesWirelessPart)
             resetWirelessPart(update.configuration);
     QStringList described;
-    for (const Field& field : *fields)
-        described << applyField(field, update.configuration);
+    for (const Field& field : *fields) {
+        const FieldRule& rule = *ruleFor(field.tag);
+        rule.store(field.value, update.configuration);
+        described << rule.show(rule.label, field.value);
+    }
     update.description = described.join(QLatin1Char(' '));
     return update;
 }

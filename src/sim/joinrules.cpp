@@ -1,5 +1,6 @@
 #include "joinrules.h"
 
+#include "settings/profilecodes.h"
 #include "settings/wirenames.h"
 
 #include <QCryptographicHash>
@@ -20,7 +21,7 @@ bool isHexDigits(const QByteArray& text) {
 }
 
 bool wepKeyRight(const AdapterConfiguration& config, const NetworkInRange& network) {
-    const int expectedLength = config.security == 1 ? 5 : 13;
+    const int expectedLength = config.security == CodeOf(SecurityCode::WEP64) ? 5 : 13;
     if (network.wepKey.size() != expectedLength || config.wepKeyIndex != network.wepKeyIndex)
         return false;
     if (config.wepKeyIndex < 0 || config.wepKeyIndex > 3)
@@ -46,13 +47,13 @@ bool joins(const AdapterConfiguration& config, const NetworkInRange& network) {
         return false;
     if (!bandAllowed(config.band, network.band) || config.wirelessType != network.wirelessType)
         return false;
-    switch (network.security) {
-    case 0:
-        return config.security == 0;
-    case 1:
-        return (config.security == 1 || config.security == 2) && wepKeyRight(config, network);
-    case 2:
-        return config.security >= 4 && config.security <= 6 && wpaKeyRight(config, network);
+    switch (SiteSecurity(network.security)) {
+    case SiteSecurity::Open:
+        return config.security == CodeOf(SecurityCode::Disabled);
+    case SiteSecurity::WEP:
+        return IsWEPSecurity(config.security) && wepKeyRight(config, network);
+    case SiteSecurity::WPA:
+        return IsWPAPersonalSecurity(config.security) && wpaKeyRight(config, network);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "simpacket.h"
 
+#include "settings/profilecodes.h"
 #include "settings/wirenames.h"
 
 #include <QFile>
@@ -153,13 +154,14 @@ void readNetwork(ObjectReader& reader, NetworkInRange& network) {
     reader.readInt(QStringLiteral("wepKeyIndex"), network.wepKeyIndex, 0, 3);
     if (NameToBytes(network.ssid).size() > kMaxNameBytes)
         reader.fail(QStringLiteral("ssid"), QStringLiteral("at most 32 bytes in UTF-8"));
-    if (network.security == 1) {
+    if (network.security == CodeOf(SiteSecurity::WEP)) {
         bool ok = false;
         network.wepKey = wepKeyBytes(wepKey, ok);
         if (!ok)
             reader.fail(QStringLiteral("wepKey"), QStringLiteral("10 or 26 hexadecimal digits"));
     }
-    if (network.security == 2 && (network.passphrase.size() < 8 || network.passphrase.size() > 63))
+    if (network.security == CodeOf(SiteSecurity::WPA) &&
+        (network.passphrase.size() < 8 || network.passphrase.size() > 63))
         reader.fail(QStringLiteral("passphrase"), QStringLiteral("8 to 63 characters"));
 }
 

@@ -3,6 +3,7 @@
 #include "adapterwire.h"
 #include "joinrules.h"
 
+#include "settings/profilecodes.h"
 #include "settings/uglobalvar.h"
 #include "settings/wirenames.h"
 
@@ -14,6 +15,8 @@ namespace sim {
 namespace {
 
 constexpr Mac kAnyAdapter{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+// The link state it reports once joined (any state but the two named ones means connected).
+constexpr int kLinkConnected = 1;
 
 QByteArray orDefault(const QByteArray& value, const QString& setting, const char* builtIn) {
     if (!value.isEmpty())
@@ -86,12 +89,12 @@ AdapterConfiguration configurationFor(const NetworkInRange& network) {
     config.wirelessType = network.wirelessType;
     config.ssid = NameToBytes(network.ssid);
     config.channel = network.channel;
-    if (network.security == 1) {
-        config.security = network.wepKey.size() == 5 ? 1 : 2;
+    if (network.security == CodeOf(SiteSecurity::WEP)) {
+        config.security = CodeOf(network.wepKey.size() == 5 ? SecurityCode::WEP64 : SecurityCode::WEP128);
         config.wepKeyIndex = network.wepKeyIndex;
         config.wepKeys[size_t(network.wepKeyIndex)] = network.wepKey;
-    } else if (network.security == 2) {
-        config.security = 6;
+    } else if (network.security == CodeOf(SiteSecurity::WPA)) {
+        config.security = CodeOf(SecurityCode::WPAAutoPersonal);
         config.psk = network.passphrase.toLatin1();
     }
     return config;
@@ -358,7 +361,9 @@ void SimulatedAdapter::onSetConfiguration(const Request& request) {
 void SimulatedAdapter::onGetLinkStatus(const Request& request) {
     if (consumeIgnore(Command::GetLinkStatus))
         return;
-    const Link link = consumeFailure(Command::GetLinkStatus) ? Link{0, 0, active_.ssid} : currentLink();
+    const Link link = consumeFailure(Command::GetLinkStatus)
+                          ? Link{CodeOf(LinkState::NotConnected), 0, active_.ssid}
+                          : currentLink();
     log(QStringLiteral("   link state %1, signal %2, \"%3\"")
             .arg(link.state)
             .arg(link.signal)
@@ -606,10 +611,10 @@ void SimulatedAdapter::joinConfigured(qint64 linkUpAtMs) {
 
 SimulatedAdapter::Link SimulatedAdapter::currentLink() const {
     if (phase_ == Phase::WpsReporting)
-        return {2, 0, {}};
+        return {CodeOf(LinkState::InWPS), 0, {}};
     if (joined_ && clock_.nowMs() >= linkUpAtMs_)
-        return {1, joined_->signal, NameToBytes(joined_->ssid)};
-    return {0, 0, active_.ssid};
+        return {kLinkConnected, joined_->signal, NameToBytes(joined_->ssid)};
+    return {CodeOf(LinkState::NotConnected), 0, active_.ssid};
 }
 
 int SimulatedAdapter::scaled(int milliseconds) const {

@@ -5,10 +5,15 @@
 #include "settings/uthreadini.h"
 #include "skin/jpegdecoder.h"
 
+#include <algorithm>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QResource>
+#include <QScreen>
 
 #ifdef SKIN_HAVE_ARTWORK
 #include "skinartwork.h"
@@ -51,6 +56,34 @@ DecodedPicture decode(const QByteArray& bytes, SkinFormat format) {
     return {image, QString()};
 }
 
+// The size from the file's header, without decoding its pixels.
+std::optional<QSize> encodedSize(const QByteArray& bytes, SkinFormat format) {
+    if (format == SkinFormat::Jpeg)
+        return JpegSize(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "BMP");
+    const QSize size = reader.size();
+    return size.isValid() ? std::optional<QSize>(size) : std::nullopt;
+}
+
+QString suffixOf(SkinFormat format) {
+    return format == SkinFormat::Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".bmp");
+}
+
+// dir/name.ext -> dir/name@2x.ext
+QString scaledFileName(const QString& path, int scale) {
+    const QFileInfo info(path);
+    const QString scaled = info.completeBaseName() + QStringLiteral("@%1x").arg(scale);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return info.dir().filePath(scaled + suffix);
+}
+
+qreal screenRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+
 std::optional<SkinFormat> formatOfFile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"bmp" || suffix == u"dib")
@@ -60,29 +93,70 @@ std::optional<SkinFormat> formatOfFile(const QString& path) {
     return std::nullopt;
 }
 
-TFormRes::Loader artworkLoader() {
+void initArtwork() {
 #ifdef SKIN_HAVE_ARTWORK
     static const bool initialised = (InitSkinArtwork(), true);
     Q_UNUSED(initialised);
 #endif
-    return TFormRes::PrefixLoader(kSkinPrefix);
+}
+
+QList<int> artworkScales() {
+#ifdef SKIN_HAVE_ARTWORK
+    return SkinArtworkScales();
+#else
+    return {1};
+#endif
+}
+
+TFormRes::Options artworkOptions() {
+    initArtwork();
+    TFormRes::Options options{TFormRes::PrefixLoader(kSkinPrefix), AppSettings.Ini.get(),
+                              AppSettings.AppPath};
+    options.builtInScaled = TFormRes::ScaledPrefixLoader(kSkinPrefix);
+    options.scales = artworkScales();
+    options.devicePixelRatio = screenRatio();
+    return options;
+}
+
+QByteArray readPath(const QString& path) {
+    return path.startsWith(QLatin1Char(':')) ? readResource(path) : readFile(path);
 }
 
 } // namespace
 
+int ChooseScale(qreal devicePixelRatio, const QList<int>& scales) {
+    // Qt's ratios come from divisions (dpi / 96): 1.0000001 is still an ordinary screen.
+    constexpr qreal slack = 0.01;
+    if (devicePixelRatio <= 1 + slack)
+        return 1;
+    int sharpest = 1;
+    std::optional<int> enough;
+    for (const int scale : scales) {
+        sharpest = std::max(sharpest, scale);
+        if (scale >= devicePixelRatio - slack && (!enough || scale < *enough))
+            enough = scale;
+    }
+    return enough.value_or(sharpest);
+}
+
 TFormRes::Loader TFormRes::PrefixLoader(const QString& prefix) {
     return [prefix](const SkinHolder& holder) {
-        const QString path =
-            prefix + holderName(holder) +
-            (holder.format == SkinFormat::Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".bmp"));
-        return path.startsWith(QLatin1Char(':')) ? readResource(path) : readFile(path);
+        return readPath(prefix + holderName(holder) + suffixOf(holder.format));
     };
 }
 
-TFormRes::TFormRes(QObject* parent)
-    : TFormRes(Options{artworkLoader(), AppSettings.Ini.get(), AppSettings.AppPath}, parent) {}
+TFormRes::ScaledLoader TFormRes::ScaledPrefixLoader(const QString& prefix) {
+    return [prefix](const SkinHolder& holder, int scale) {
+        return readPath(prefix + holderName(holder) + QStringLiteral("@%1x").arg(scale) +
+                        suffixOf(holder.format));
+    };
+}
 
-TFormRes::TFormRes(Options options, QObject* parent) : QObject(parent), builtIn_(std::move(options.builtIn)) {
+TFormRes::TFormRes(QObject* parent) : TFormRes(artworkOptions(), parent) {}
+
+TFormRes::TFormRes(Options options, QObject* parent)
+    : QObject(parent), builtIn_(std::move(options.builtIn)), builtInScaled_(std::move(options.builtInScaled)),
+      scale_(ChooseScale(options.devicePixelRatio, options.scales)) {
     setObjectName(QStringLiteral("FormRes"));
     if (!FormRes)
         FormRes = this;
@@ -124,12 +198,24 @@ const QImage& TFormRes::Picture(int index) const {
     if (!slot.decoded) {
         slot.decoded = true;
         const SkinHolder& holder = kSkinHolders[index];
-        DecodedPicture result = decode(builtIn_ ? builtIn_(holder) : QByteArray(), holder.format);
+        const Encoded encoded = builtInEncoded(holder);
+        DecodedPicture result = decode(encoded.bytes, holder.format);
         if (result.image.isNull())
             LogPrint("FormRes: built-in picture %s can't be decoded (%s)", Name(index), result.error);
+        result.image.setDevicePixelRatio(encoded.scale);
         slot.picture = std::move(result.image);
     }
     return slot.picture;
+}
+
+// The chosen set's picture, or the 1x one where that set has none.
+TFormRes::Encoded TFormRes::builtInEncoded(const SkinHolder& holder) const {
+    if (scale_ > 1 && builtInScaled_) {
+        QByteArray bytes = builtInScaled_(holder, scale_);
+        if (!bytes.isEmpty())
+            return {std::move(bytes), scale_};
+    }
+    return {builtIn_ ? builtIn_(holder) : QByteArray(), 1};
 }
 
 QSize TFormRes::PictureSize(int index) const {
@@ -137,11 +223,12 @@ QSize TFormRes::PictureSize(int index) const {
         return {};
     const SkinHolder& holder = kSkinHolders[index];
     if (slots_[index].decoded || holder.format != SkinFormat::Jpeg || !builtIn_)
-        return Picture(index).size();
+        return LogicalSize(Picture(index));
     // A built-in background's size without decoding its pixels (a tenth of a millisecond
     // against several); a picture that turns out unreadable is decoded, so it is logged once.
-    const std::optional<QSize> size = JpegSize(builtIn_(holder));
-    return size ? *size : Picture(index).size();
+    const Encoded encoded = builtInEncoded(holder);
+    const std::optional<QSize> size = JpegSize(encoded.bytes);
+    return size ? *size / encoded.scale : LogicalSize(Picture(index));
 }
 
 bool TFormRes::IsReplaced(int index) const {
@@ -176,10 +263,15 @@ void TFormRes::applyReplacements(ThreadIni& ini, const QString& appPath) {
 
 bool TFormRes::replace(int index, const QString& filePath) {
     DecodedPicture result;
-    if (const auto format = formatOfFile(filePath))
-        result = decode(readFile(filePath), *format);
-    else
+    if (const auto format = formatOfFile(filePath)) {
+        const QByteArray bytes = readFile(filePath);
+        if (std::optional<QImage> scaled = scaledReplacement(index, filePath, bytes, *format))
+            result.image = std::move(*scaled);
+        else
+            result = decode(bytes, *format);
+    } else {
         result.error = QStringLiteral("neither a bitmap nor a JPEG by its extension");
+    }
     if (result.image.isNull()) {
         LogPrint("FormRes: %s: %s can't be used (%s), built-in picture kept", Name(index), filePath,
                  result.error);
@@ -190,4 +282,32 @@ bool TFormRes::replace(int index, const QString& filePath) {
     slot.decoded = true;
     slot.replaced = true;
     return true;
+}
+
+// On a scaled screen, the replacement's <name>@2x.<ext> when there is one of exactly the right size:
+// the 1x file only tells the size, from its header.
+std::optional<QImage> TFormRes::scaledReplacement(int index, const QString& filePath, const QByteArray& bytes,
+                                                  SkinFormat format) const {
+    if (scale_ == 1)
+        return std::nullopt;
+    const QString scaledPath = scaledFileName(filePath, scale_);
+    if (!QFileInfo::exists(scaledPath))
+        return std::nullopt;
+    const std::optional<QSize> size = encodedSize(bytes, format);
+    if (!size)
+        return std::nullopt; // the 1x file is unusable; decoding it says why
+    DecodedPicture scaled = decode(readFile(scaledPath), format);
+    if (scaled.image.isNull()) {
+        LogPrint("FormRes: %s: %s can't be used (%s), %s taken", Name(index), scaledPath, scaled.error,
+                 filePath);
+        return std::nullopt;
+    }
+    if (scaled.image.size() != *size * scale_) {
+        LogPrint("FormRes: %s: %s is %dx%d, not %d times %dx%d; %s taken", Name(index), scaledPath,
+                 scaled.image.width(), scaled.image.height(), scale_, size->width(), size->height(),
+                 filePath);
+        return std::nullopt;
+    }
+    scaled.image.setDevicePixelRatio(scale_);
+    return std::move(scaled.image);
 }

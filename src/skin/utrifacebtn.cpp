@@ -1,5 +1,7 @@
 #include "skin/utrifacebtn.h"
 
+#include "skin/picturescale.h"
+
 #include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,6 +60,39 @@ QRegion shrunk(const QRegion& region, bool diagonals) {
         for (const QPoint step : {QPoint(1, 1), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1)})
             inner &= region.translated(step);
     return inner;
+}
+
+// One pixel per logical pixel, the top-left of the device pixels it covers: a face drawn at 2x is
+// cut where its 1x face is, so any of the four would do.
+QImage atLogicalPixels(const QImage& face) {
+    const qreal ratio = face.devicePixelRatio();
+    if (ratio == 1)
+        return face;
+    const QImage device = face.convertToFormat(QImage::Format_RGB32);
+    QImage logical(LogicalSize(face), QImage::Format_RGB32);
+    for (int y = 0; y < logical.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(
+            device.constScanLine(std::min(device.height() - 1, int(y * ratio))));
+        QRgb* to = reinterpret_cast<QRgb*>(logical.scanLine(y));
+        for (int x = 0; x < logical.width(); ++x)
+            to[x] = from[std::min(device.width() - 1, int(x * ratio))];
+    }
+    return logical;
+}
+
+// The face with its transparent colour see-through: drawn at another scale than its own, its
+// pixels are blended with their neighbours, and the cut-away colour would tint the edge.
+QImage withClearCut(const QImage& face, const Transparency& transparent) {
+    QImage clear = face.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
+        for (int x = 0; x < clear.width(); ++x) {
+            const uchar pixel[3] = {uchar(qBlue(line[x])), uchar(qGreen(line[x])), uchar(qRed(line[x]))};
+            if (transparent(pixel))
+                line[x] = 0;
+        }
+    }
+    return clear;
 }
 
 } // namespace
@@ -171,8 +206,8 @@ void TTrifaceBtn::SetShiftOnOver(bool value) {
 
 void TTrifaceBtn::SetBounds(int left, int top, int width, int height) {
     if (autoShape_ && !face_.isNull()) {
-        width = face_.width();
-        height = face_.height();
+        width = LogicalSize(face_).width();
+        height = LogicalSize(face_).height();
     }
     setGeometry(left, top, width, height);
 }
@@ -180,8 +215,8 @@ void TTrifaceBtn::SetBounds(int left, int top, int width, int height) {
 // Layout code sets geometry directly; a shaped button keeps its face's size all the same.
 void TTrifaceBtn::resizeEvent(QResizeEvent* event) {
     TColorBtn::resizeEvent(event);
-    if (autoShape_ && !face_.isNull() && size() != face_.size())
-        resize(face_.size());
+    if (autoShape_ && !face_.isNull() && size() != LogicalSize(face_))
+        resize(LogicalSize(face_));
 }
 
 void TTrifaceBtn::mouseMoveEvent(QMouseEvent* event) {
@@ -224,7 +259,7 @@ void TTrifaceBtn::DoShapeButton() {
         clearMask();
         return;
     }
-    resize(face_.size());
+    resize(LogicalSize(face_));
     const QImage dib = DoCreateDIBSection();
     QRegion region;
     try {
@@ -236,7 +271,7 @@ void TTrifaceBtn::DoShapeButton() {
 }
 
 QImage TTrifaceBtn::DoCreateDIBSection() const {
-    QImage dib = face_.convertToFormat(QImage::Format_BGR888);
+    QImage dib = atLogicalPixels(face_).convertToFormat(QImage::Format_BGR888);
     if (dib.isNull())
         throw EInvalidGraphicOperation("Failed to create DIB section.");
     return dib;
@@ -278,8 +313,15 @@ void TTrifaceBtn::DoDrawButtonFace(QPainter& canvas, unsigned state) {
         TColorBtn::DoDrawButtonFace(canvas, state);
         return;
     }
-    const QImage picture = shifted ? DrawShiftFace(*source) : *source;
-    if (picture.size() == size())
+    QImage picture = shifted ? DrawShiftFace(*source) : *source;
+    const qreal deviceRatio = canvas.device() ? canvas.device()->devicePixelRatio() : 1;
+    if (deviceRatio != picture.devicePixelRatio()) {
+        // a 2x face on a screen of 1.25 or 1.5, scaled down smoothly
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (autoShape_)
+            picture = withClearCut(picture, Transparency(transColor_, transTolerance_));
+    }
+    if (LogicalSize(picture) == size())
         canvas.drawImage(0, 0, picture);
     else
         canvas.drawImage(rect(), picture);

@@ -75,6 +75,7 @@ protected:
     // Repaints the parent behind the button before the button itself.
     virtual void DoRedrawButton();
     virtual void DoShapeButton();
+    // The face as a 24-bit picture of one pixel per logical pixel, what the shape is cut from.
     virtual QImage DoCreateDIBSection() const;
     // The face moved up and left by one pixel, only where both places are inside the shape.
     QImage DrawShiftFace(const QImage& source) const;

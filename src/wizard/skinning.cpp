@@ -31,7 +31,7 @@ void TSkinImage::SetPicture(const QString& holderName, bool fitToPicture) {
     image_ = QImage();
     decoded_ = false;
     if (fitToPicture && !Image().isNull())
-        resize(image_.size());
+        resize(LogicalSize(image_));
     update();
 }
 
@@ -82,10 +82,12 @@ void ClearOutsideOutline(QWidget* widget, QPainter& painter, const QRegion& pain
 
 void TSkinImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (Image().isNull())
+    if (Image().isNull()) {
         painter.fillRect(rect(), palette().window());
-    else
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.25 screen
         painter.drawImage(0, 0, image_);
+    }
     ClearOutsideOutline(this, painter, event->region());
 }
 
@@ -130,7 +132,7 @@ void SkinButton(TTrifaceBtn* button, const char* normal, const char* over, const
         button->SetFaceDown(FormRes->Picture(down));
         // A disabled face of another size (the survey page's small ones) would be stretched.
         const QString disabled = DisabledFaceName(QString::fromLatin1(normal));
-        if (!disabled.isEmpty() && FormRes->PictureSize(disabled) == button->Face().size())
+        if (!disabled.isEmpty() && FormRes->PictureSize(disabled) == LogicalSize(button->Face()))
             button->SetFaceDisable(FormRes->Picture(disabled));
     }
     button->SetAutoShape(true);

@@ -2,6 +2,7 @@
 
 #include "protocol/dispatch/configsession.h"
 #include "settings/udebug.h"
+#include "skin/picturescale.h"
 #include "wizard/skinning.h"
 
 #include <QCloseEvent>
@@ -35,7 +36,8 @@ TFormProgress::TFormProgress(ModalRunner& inner, QWidget* mainWindow)
     ImgTitle->hide();
     ImgMeter = AddPicture(this, "ImgMeter", kMeterAt);
     ImgMeter->SetPicture(QStringLiteral("ImgMeter"));
-    ImgMeter->resize(0, ImgMeter->Image().isNull() ? kMeterDesignSize.height() : ImgMeter->Image().height());
+    ImgMeter->resize(0, ImgMeter->Image().isNull() ? kMeterDesignSize.height()
+                                                   : LogicalSize(ImgMeter->Image()).height());
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("Please wait"));
     ApplySettings();

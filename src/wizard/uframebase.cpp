@@ -40,10 +40,30 @@ bool TFrameBase::LeavePage(TFrameBase*, PageDirection direction) {
 
 void TFrameBase::PageHidden(TFrameBase*, PageDirection) {}
 
+void PlaceRow(PageHost& host, ButtonRow row) {
+    for (const ButtonPlacement& placement : row)
+        host.PlaceButton(placement.button, placement.slot, true, placement.visible);
+}
+
 // ---- Containers ----------------------------------------------------------------------------
 
+namespace {
+
+constexpr ButtonPlacement kContainerRow[] = {
+    {MainButton::BtnNext, 0},
+    {MainButton::BtnBack, 1},
+    {MainButton::BtnExit1, -1},
+};
+
+} // namespace
+
+TFrameContainer::TFrameContainer(PageHost& host, QWidget* parent, QSize subPageSize)
+    : TFrameBase(host, parent), subPageSize_(subPageSize) {}
+
+// Containers that add their pages themselves after MakeSubPage would list them twice.
 void TFrameContainer::AddSubPage(TFrameBase* page) {
-    subPages_ << page;
+    if (!subPages_.contains(page))
+        subPages_ << page;
 }
 
 void TFrameContainer::InitPage() {
@@ -55,15 +75,31 @@ void TFrameContainer::InitPage() {
     TFrameBase::InitPage();
 }
 
+bool TFrameContainer::EnterPage(TFrameBase* from, PageDirection direction) {
+    if (direction == PageDirection::Forward)
+        if (TFrameBase* entry = EntrySubPage())
+            ShowSubPage(entry, PageDirection::Forward);
+    return TFrameBase::EnterPage(from, direction);
+}
+
 void TFrameContainer::PageShown(TFrameBase* from, PageDirection direction) {
     PlaceButtons();
     TFrameBase::PageShown(from, direction);
 }
 
 void TFrameContainer::PlaceButtons() {
-    Host().PlaceButton(MainButton::BtnNext, 0, true, true);
-    Host().PlaceButton(MainButton::BtnBack, 1, true, true);
-    Host().PlaceButton(MainButton::BtnExit1, -1, true, true);
+    PlaceRow(Host(), kContainerRow);
+}
+
+TFrameBase* TFrameContainer::NextSubPage(TFrameBase* current, bool& isLast) {
+    isLast = false;
+    for (const SubPageStep& step : steps_) {
+        if (step.from != current)
+            continue;
+        isLast = step.leaves;
+        return step.pick ? step.pick() : step.to;
+    }
+    return nullptr;
 }
 
 bool TFrameContainer::ShowSubPage(TFrameBase* page, PageDirection direction) {

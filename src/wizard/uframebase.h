@@ -1,6 +1,11 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
 class ProtocolClock;
 class TSkinImage;
 class TTrifaceBtn;
@@ -28,15 +33,34 @@ enum class MainButton {
 };
 inline constexpr int kMainButtonCount = 13;
 
+// One button of a row: slot 0 is the right end, slot 1 goes left of the button placed before it,
+// a negative slot leaves the button where it is.
+struct ButtonPlacement {
+    MainButton button;
+    int slot;
+    bool visible = true;
+};
+using ButtonRow = std::span<const ButtonPlacement>;
+
+// What a page or the main window asks of the page graph; the graph knows where it leads from the
+// page showing, and what runs on the way.
+enum class Transition {
+    Next,
+    Back,
+    Start,       // the Welcome page's start button
+    ManualSetup, // a profile by hand instead of a surveyed network
+    Configured,  // the adapter took a configuration: its link status follows
+    WPSEnabled,  // the adapter is in WPS mode: the WPS pages follow
+    SecurityProfile,
+};
+
 // What a page may ask of the main window.
 class PageHost {
 public:
     virtual ~PageHost() = default;
-    virtual bool ShowPage(TFrameBase* page, PageDirection direction) = 0;
+    virtual void Request(Transition transition) = 0;
     virtual void PlaceButton(MainButton button, int slot, bool enabled, bool visible) = 0;
     virtual TTrifaceBtn* Button(MainButton button) const = 0;
-    // A page placed on the main window, by its class name ("TFrameLinkStatus"); null when none.
-    virtual TFrameBase* PageByClass(const QString& className) = 0;
     virtual WizardDialogs& Dialogs() = 0;
     virtual TFormUDP& Dispatcher() = 0;
     // The dispatcher's clock, for a page's own timers.
@@ -46,6 +70,9 @@ public:
     // After a container switched sub-pages: the keyboard focus goes to the new one's first control.
     virtual void FocusPageStart(QWidget* area) { (void)area; }
 };
+
+// Every placement of the row in order, all enabled.
+void PlaceRow(PageHost& host, ButtonRow row);
 
 // Every page of the wizard. Pages are switched by hiding one and showing another; nothing is
 // created or destroyed while the wizard runs. Overrides end by calling the base version.
@@ -81,13 +108,24 @@ private:
     PageHost& host_;
 };
 
+// Where Next leads from one sub-page: a fixed sub-page, one picked when Next is pressed (none
+// picked: no move), or out of the container.
+struct SubPageStep {
+    TFrameBase* from;
+    TFrameBase* to = nullptr;
+    std::function<TFrameBase*()> pick = {};
+    bool leaves = false;
+};
+
 // A page holding sub-pages (manual profile, WPS, ...): the same operations one level down.
 class TFrameContainer : public TFrameBase {
     Q_OBJECT
 public:
-    using TFrameBase::TFrameBase;
+    TFrameContainer(PageHost& host, QWidget* parent, QSize subPageSize = {750, 564});
 
     void InitPage() override;
+    // Forward, the entry sub-page shows first.
+    bool EnterPage(TFrameBase* from, PageDirection direction) override;
     void PageShown(TFrameBase* from, PageDirection direction) override;
 
     // Moves between sub-pages; true only when the container itself is to be left.
@@ -104,17 +142,33 @@ protected:
         auto* page = new Page(Host(), this, extra...);
         page->setObjectName(QString::fromLatin1(name));
         page->setGeometry(QRect(QPoint(0, 0), size));
+        AddSubPage(page);
         return page;
     }
-    // Sub-pages are added in the constructor; InitPage initialises and hides them.
+    // The same at the container's own sub-page size.
+    template <typename Page> Page* MakeSubPage(const char* name) {
+        return MakeSubPage<Page>(name, subPageSize_);
+    }
+    // Sub-pages are added in the constructor (MakeSubPage adds its own); InitPage initialises and
+    // hides them.
     void AddSubPage(TFrameBase* page);
+
+    // The sub-page where Back leaves the container, and the one entered first unless
+    // EntrySubPage picks another.
+    void SetFirstSubPage(TFrameBase* page) { first_ = page; }
+    void SetSubPageSteps(std::initializer_list<SubPageStep> steps) { steps_.assign(steps); }
+    // Runs on entering forward; the sub-page to show first (none: the container shows one itself).
+    virtual TFrameBase* EntrySubPage() { return first_; }
     // The sub-page after `current` going forward; null with `isLast` when the container is done,
-    // null without it when there is no move.
-    virtual TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) = 0;
-    virtual TFrameBase* FirstSubPage() const = 0;
+    // null without it when there is no move. By default from the steps set above.
+    virtual TFrameBase* NextSubPage(TFrameBase* current, bool& isLast);
+    virtual TFrameBase* FirstSubPage() const { return first_; }
     // Next slot 0, Back slot 1, Exit in place.
     virtual void PlaceButtons();
 
 private:
+    QSize subPageSize_;
     QList<TFrameBase*> subPages_;
+    TFrameBase* first_ = nullptr;
+    std::vector<SubPageStep> steps_;
 };

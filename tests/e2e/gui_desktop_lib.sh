@@ -2,7 +2,7 @@
 # Shared by the desktop walks (gui_pages_test.sh, gui_keyboard_test.sh): `Setup --demo` on an Xvfb
 # display of its own, page-review's pictures of the pages drawn on that display, and the measures
 # of pixel-check taken on screenshots of the real window.
-# The caller sets SETUP, PAGE_REVIEW, PIXEL_CHECK, WORK, LIFETIME (seconds), SCALE (1 or 2) and
+# The caller sets SETUP, PAGE_REVIEW, PIXEL_CHECK, WORK, LIFETIME (seconds), SCALE (1, 1.25, 1.5, 2) and
 # THEME (light or dark), and calls desktop_start.
 set -uo pipefail
 
@@ -179,7 +179,9 @@ click_control() {
 
 # A click on the window's background at design X,Y, as a desktop's first click on a window.
 click_design() {
-    xdotool mousemove $((MAIN_X + $1 * SCALE)) $((MAIN_Y + $2 * SCALE)) click 1
+    # shellcheck disable=SC2046
+    xdotool mousemove $(awk -v x="$1" -v y="$2" -v s="$SCALE" -v mx="$MAIN_X" -v my="$MAIN_Y" \
+        'BEGIN { print mx + int(x * s), my + int(y * s) }') click 1
     xdotool mousemove 0 0
     sleep 0.2
 }

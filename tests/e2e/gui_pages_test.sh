@@ -9,8 +9,9 @@
 #   gui_pages_test.sh SETUP PAGE_REVIEW PIXEL_CHECK [VARIANT]
 # VARIANT light: the desktop gives no palette; dark: a dark desktop palette (GTK's Adwaita dark
 # through Qt's gtk3 platform theme), under which the pages must look as with the skin alone;
-# dark2x: the same at QT_SCALE_FACTOR 2. Without a variant the three walk side by side, each on a
-# display of its own.
+# dark2x: the same at QT_SCALE_FACTOR 2; light1.25, light1.5: the skin alone at those factors,
+# where the window draws the 2x pictures scaled down under controls placed in logical pixels. Without
+# a variant all five walk side by side, each on a display of its own.
 # Exit 0 passed, 1 failed (each finding names the page and what differed), 77 skipped.
 set -uo pipefail
 
@@ -24,7 +25,7 @@ VARIANT=${4:-}
 source "$HERE/gui_desktop_lib.sh"
 if [ -z "$VARIANT" ]; then
     ARGS=("$SETUP" "$PAGE_REVIEW" "$PIXEL_CHECK")
-    side_by_side light dark dark2x
+    side_by_side light dark dark2x light1.25 light1.5
     exit
 fi
 
@@ -32,6 +33,8 @@ case "$VARIANT" in
 light) THEME=light SCALE=1 ;;
 dark) THEME=dark SCALE=1 ;;
 dark2x) THEME=dark SCALE=2 ;;
+light1.25) THEME=light SCALE=1.25 ;;
+light1.5) THEME=light SCALE=1.5 ;;
 *)
     echo "unknown variant: $VARIANT"
     exit 2
@@ -148,7 +151,7 @@ for label in LbSSID LbWlBand LbWlType LbChannel LbSecurity LbAuthen LbLanIP LbLa
 done
 check_page 5 TFrameConfirm exit "${values[@]}" --skip LbLanDNS1
 
-# At scale 2 the walk ends here: the pages after it are the same controls again, and the
+# At the other scales the walk ends here: the pages after it are the same controls again, and the
 # configuration run's waits would double the check's time.
 if [ "$SCALE" = 1 ]; then
     # The configuration run, the restart, and the link status page with the link up. The link meters

@@ -133,9 +133,12 @@ QList<Control> readControls(const QString& path, bool* ok) {
     return controls;
 }
 
+// Every screen pixel the design rectangle touches: at 1.25 a control's edges fall inside pixels,
+// which it paints in part.
 QRect toPixels(const QRect& design, double scale) {
-    return QRect(int(std::floor(design.x() * scale)), int(std::floor(design.y() * scale)),
-                 int(std::ceil(design.width() * scale)), int(std::ceil(design.height() * scale)));
+    return QRect(QPoint(int(std::floor(design.x() * scale)), int(std::floor(design.y() * scale))),
+                 QPoint(int(std::ceil((design.x() + design.width()) * scale)) - 1,
+                        int(std::ceil((design.y() + design.height()) * scale)) - 1));
 }
 
 QString describe(const QRect& r) {

@@ -41,25 +41,16 @@ public:
             AddSubPage(page);
             pages << page;
         }
-    }
-    bool EnterPage(TFrameBase* from, PageDirection direction) override {
-        if (direction == PageDirection::Forward)
-            ShowSubPage(pages[0], PageDirection::Forward);
-        return TFrameContainer::EnterPage(from, direction);
+        SetFirstSubPage(pages[0]);
+        SetSubPageSteps({
+            {pages[0], nullptr, [this]() -> TFrameBase* { return takeLong ? pages[2] : pages[1]; }},
+            {pages[1], pages[3]},
+            {pages[2], pages[3]},
+            {pages[3], nullptr, {}, true},
+        });
     }
     QList<RecordingPage*> pages;
     bool takeLong = false;
-
-protected:
-    TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override {
-        isLast = current == pages[3];
-        if (current == pages[0])
-            return takeLong ? pages[2] : pages[1];
-        if (current == pages[1] || current == pages[2])
-            return pages[3];
-        return nullptr;
-    }
-    TFrameBase* FirstSubPage() const override { return pages[0]; }
 };
 
 class Containers : public WizardFixture {

@@ -569,6 +569,48 @@ TEST_F(CreateProfPages, WEPPassphraseAndKeysFollowEachOther) {
     EXPECT_EQ(WirelessProfile.WEPKey1, narrow.Keys[0].toUpper());
 }
 
+// What the page empties itself must not look like typing: each change of an edit is recorded with
+// the page's guard flags, which the change handlers read to tell resets, generated keys and typing
+// apart.
+TEST_F(CreateProfPages, ResetsOfTheWEPEditsAreNotTakenForTyping) {
+    WirelessProfile.Security = 2;
+    WirelessProfile.WEPPassphrase = kSecretPassphrase;
+    WirelessProfile.WEPKey1 = QString(26, QLatin1Char('1'));
+    prof().ShowSubPage(wep(), PageDirection::Forward);
+    QStringList changes;
+    for (TMaskedEdit* edit : {wep()->EdtPassphrase, wep()->EdtKey1, wep()->EdtKey2})
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [&changes, edit, this] {
+            changes << edit->objectName() + (wep()->Loading      ? " by the page"
+                                             : wep()->Generating ? " generated"
+                                                                 : " typed");
+        });
+
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        QStringList changes;
+    } cases[] = {
+        {"another length",
+         [&] { choose(wep()->CmbWEP, 1); },
+         {"EdtKey1 by the page", "EdtPassphrase by the page"}},
+        {"a key typed", [&] { typeInto(wep()->EdtKey1, QStringLiteral("a")); }, {"EdtKey1 typed"}},
+        {"a passphrase typed, then another length",
+         [&] {
+             typeInto(wep()->EdtPassphrase, QStringLiteral("x"));
+             choose(wep()->CmbWEP, 2);
+         },
+         {"EdtKey1 generated", "EdtKey2 generated", "EdtPassphrase typed", "EdtKey1 by the page",
+          "EdtKey2 by the page", "EdtPassphrase by the page"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        changes.clear();
+        c.act();
+        changes.removeDuplicates(); // a masked key cut to the shorter length changes twice
+        EXPECT_EQ(changes, c.changes);
+    }
+}
+
 // ---- Masked secrets -----------------------------------------------------------------------------
 
 TEST_F(CreateProfPages, AMaskedFieldNeverRevealsTheStoredSecret) {

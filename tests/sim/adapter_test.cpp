@@ -1,4 +1,5 @@
 // The simulated adapter on the in-memory medium, in virtual time, driven by hand-written bytes.
+#include "adapterwire.h"
 #include "simclient.h"
 
 #include <gtest/gtest.h>
@@ -651,6 +652,95 @@ TEST_F(AdapterTest, LogShowsRequestsDecodedWithSecretsMasked) {
     EXPECT_TRUE(all.contains(QStringLiteral("psk=(hidden)")));
     for (const char* secret : {"Sup3rSecret", "PassPhrase99", "a1b2c3d4e5", "A1B2C3D4E5", "pelto"})
         EXPECT_FALSE(all.contains(QLatin1String(secret), Qt::CaseInsensitive)) << secret;
+}
+
+// Each field of a configuration block, read on its own over a configuration that differs from
+// the defaults everywhere: where the value lands and how the log shows it.
+TEST(ConfigurationBlockTest, EachFieldLandsInItsSettingAndShowsInTheDescription) {
+    sim::AdapterConfiguration base;
+    base.lanType = 0;
+    base.lanIP = {192, 168, 0, 9};
+    base.band = 1;
+    base.ssid = "Before";
+    base.security = 2;
+    base.wepKeys = {"k1", "k2", "k3", "k4"};
+    base.psk = "old passphrase";
+    using Config = sim::AdapterConfiguration;
+    const struct {
+        int tag;
+        QByteArray value;
+        const char* shown;
+        std::function<void(Config&)> expected; // applied to `base`
+    } cases[] = {
+        {0x20, bytes({1}), "lan=dhcp", [](Config& c) { c.lanType = 1; }},
+        {0x20, bytes({2}), "lan=static", [](Config& c) { c.lanType = 2; }},
+        {0x21, bytes({10, 1, 2, 3}), "ip=10.1.2.3",
+         [](Config& c) {
+             c.lanIP = {10, 1, 2, 3};
+         }},
+        {0x22, bytes({255, 255, 0, 0}), "mask=255.255.0.0",
+         [](Config& c) {
+             c.lanSubnet = {255, 255, 0, 0};
+         }},
+        {0x23, bytes({10, 1, 0, 1}), "gateway=10.1.0.1",
+         [](Config& c) {
+             c.lanGateway = {10, 1, 0, 1};
+         }},
+        {0x43, bytes({0}), "band=0", [](Config& c) { c.band = 0; }},
+        {0x44, bytes({1}), "type=1", [](Config& c) { c.wirelessType = 1; }},
+        {0x40, "Attic 5G", "ssid=\"Attic 5G\"", [](Config& c) { c.ssid = "Attic 5G"; }},
+        {0x42, bytes({11}), "channel=11", [](Config& c) { c.channel = 11; }},
+        {0x37, bytes({3}), "keyIndex=3", [](Config& c) { c.wepKeyIndex = 3; }},
+        {0x31, bytes({1, 2, 3, 4, 5}), "key1=(5 bytes, hidden)",
+         [](Config& c) {
+             c.wepKeys[0] = bytes({1, 2, 3, 4, 5});
+         }},
+        {0x34, bytes({9}), "key4=(1 bytes, hidden)", [](Config& c) { c.wepKeys[3] = bytes({9}); }},
+        {0x38, bytes({1}), "authentication=1", [](Config& c) { c.wepAuthentication = 1; }},
+        {0x39, bytes({2}), "encryption=2", [](Config& c) { c.wpaEncryption = 2; }},
+        {0x36, "correct horse", "psk=(hidden)", [](Config& c) { c.psk = "correct horse"; }},
+        // The security replaces the whole wireless part; the LAN part stays.
+        {0x30, bytes({6}), "security=6",
+         [](Config& c) {
+             Config replaced;
+             replaced.lanType = c.lanType;
+             replaced.lanIP = c.lanIP;
+             replaced.lanSubnet = c.lanSubnet;
+             replaced.lanGateway = c.lanGateway;
+             replaced.security = 6;
+             c = replaced;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const auto update = sim::readConfigurationBlock(configBlock(field(c.tag, c.value)), base);
+        ASSERT_TRUE(update.has_value());
+        Config expected = base;
+        c.expected(expected);
+        EXPECT_EQ(update->configuration, expected);
+        EXPECT_EQ(update->description, QString::fromUtf8(c.shown));
+    }
+}
+
+TEST(ConfigurationBlockTest, AFieldOfAWrongLengthSpoilsTheBlock) {
+    const struct {
+        const char* name;
+        int tag;
+        int length;
+    } cases[] = {
+        {"a one-byte setting of two", 0x43, 2}, {"an empty one-byte setting", 0x30, 0},
+        {"an address of three bytes", 0x21, 3}, {"an SSID of 33 bytes", 0x40, 33},
+        {"a WEP key of 33 bytes", 0x32, 33},    {"a passphrase of 65 bytes", 0x36, 65},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray block =
+            configBlock(field(0x44, bytes({0})) + field(c.tag, QByteArray(c.length, 'a')));
+        EXPECT_FALSE(sim::readConfigurationBlock(block, {}).has_value());
+    }
+    const QByteArray longest =
+        configBlock(field(0x40, QByteArray(32, 's')) + field(0x36, QByteArray(64, 'p')));
+    EXPECT_TRUE(sim::readConfigurationBlock(longest, {}).has_value()) << "the longest values pass";
 }
 
 } // namespace

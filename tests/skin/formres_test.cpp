@@ -15,6 +15,11 @@ QColor builtInColor(int index) {
     return QColor(index, 255 - index, 40);
 }
 
+// The 2x set's pictures are told apart by their blue.
+QColor builtInScaledColor(int index) {
+    return QColor(index, 255 - index, 200);
+}
+
 QSize builtInSize(const SkinHolder& holder) {
     return holder.format == SkinFormat::Jpeg ? QSize(24, 16) : QSize(7, 5);
 }
@@ -48,7 +53,15 @@ protected:
         WriteFile(appPath + "skins/" + name, bytes);
     }
 
-    std::unique_ptr<TFormRes> makeStore() {
+    std::unique_ptr<TFormRes> makeStore(qreal devicePixelRatio = 1) {
+        auto scaledLoader = [this](const SkinHolder& holder, int scale) {
+            ++scaledLoads;
+            const int index = TFormRes::IndexOf(holder.name);
+            if (index == missingScaled)
+                return QByteArray();
+            const QImage picture = SolidImage(builtInSize(holder) * scale, builtInScaledColor(index));
+            return holder.format == SkinFormat::Jpeg ? JpegBytes(picture) : EncodeBmp(picture);
+        };
         auto loader = [this](const SkinHolder& holder) {
             ++builtInLoads;
             const int index = TFormRes::IndexOf(holder.name);
@@ -57,7 +70,11 @@ protected:
             const QImage picture = SolidImage(builtInSize(holder), builtInColor(index));
             return holder.format == SkinFormat::Jpeg ? JpegBytes(picture) : EncodeBmp(picture);
         };
-        return std::make_unique<TFormRes>(TFormRes::Options{loader, ini.get(), appPath});
+        TFormRes::Options options{loader, ini.get(), appPath};
+        options.builtInScaled = scaledLoader;
+        options.scales = {1, 2};
+        options.devicePixelRatio = devicePixelRatio;
+        return std::make_unique<TFormRes>(options);
     }
 
     static void expectBuiltIn(const TFormRes& store, int index) {
@@ -73,7 +90,9 @@ protected:
     std::unique_ptr<CountingIni> ini;
     QStringList logLines;
     int builtInLoads = 0;
+    int scaledLoads = 0;
     int brokenBuiltIn = -1;
+    int missingScaled = -1;
 };
 
 TEST_F(FormResTest, NamesAndIndicesFollowTheHolderList) {
@@ -266,6 +285,97 @@ TEST_F(FormResTest, FirstStoreIsTheProgramsStore) {
     }
     EXPECT_EQ(FormRes, nullptr);
 }
+
+TEST(ChooseScale, TakesTheSmallestSetAsSharpAsTheScreen) {
+    struct Case {
+        qreal ratio;
+        QList<int> scales;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{1, {1, 2}, 1}, Case{0.75, {1, 2}, 1}, Case{1.0000001, {1, 2}, 1}, Case{1.25, {1, 2}, 2},
+          Case{1.5, {1, 2}, 2}, Case{2, {1, 2}, 2}, Case{2.5, {1, 2}, 2}, Case{2.5, {1, 2, 3}, 3},
+          Case{1.5, {1, 2, 3}, 2}, Case{1.5, {1}, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.ratio << " among " << c.scales.size() << " sets");
+        EXPECT_EQ(ChooseScale(c.ratio, c.scales), c.expected);
+    }
+}
+
+TEST_F(FormResTest, ScaledScreensGetThe2xSetAtTheSameLogicalSizeAndNothingElseIsRead) {
+    const int main = SkinIndex("ImgBgMain1"), next = SkinIndex("ImgBtnNextN");
+    missingScaled = SkinIndex("ImgS3");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        builtInLoads = scaledLoads = 0;
+        auto store = makeStore(ratio);
+        const int scale = ratio == 1 ? 1 : 2;
+        EXPECT_EQ(store->Scale(), scale);
+        EXPECT_EQ(store->PictureSize(main), builtInSize(kSkinHolders[main]));
+        EXPECT_FALSE(store->IsDecoded(main)) << "measured from the header";
+        for (const int index : {main, next}) {
+            const QImage& picture = store->Picture(index);
+            EXPECT_EQ(picture.devicePixelRatio(), scale);
+            EXPECT_EQ(picture.size(), builtInSize(kSkinHolders[index]) * scale);
+            EXPECT_EQ(LogicalSize(picture), builtInSize(kSkinHolders[index]));
+            const QColor expected = scale == 1 ? builtInColor(index) : builtInScaledColor(index);
+            EXPECT_TRUE(NearColor(picture.pixel(1, 1), expected.rgb()));
+        }
+        // a picture the 2x set lacks comes from the 1x set
+        EXPECT_EQ(store->Picture(missingScaled).devicePixelRatio(), 1);
+        EXPECT_EQ(store->Picture(missingScaled).size(), builtInSize(kSkinHolders[missingScaled]));
+        if (scale == 1)
+            EXPECT_EQ(scaledLoads, 0);
+        else
+            EXPECT_EQ(builtInLoads, 1) << "only the one the 2x set lacks";
+    }
+    EXPECT_TRUE(logLines.isEmpty()) << logLines.join('\n').toStdString();
+}
+
+struct ScaledReplacementCase {
+    const char* label;
+    qreal ratio;
+    const char* file;
+    QSize twiceSize; // of <name>@2x beside it; empty: none
+    bool twiceBroken;
+    qreal expectedRatio; // of the picture taken
+    int expectedLogLines;
+    friend void PrintTo(const ScaledReplacementCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class FormResScaledReplacement : public FormResTest,
+                                 public ::testing::WithParamInterface<ScaledReplacementCase> {};
+
+TEST_P(FormResScaledReplacement, TakesTheFileBesideOnlyWhenItFitsTheScreen) {
+    const ScaledReplacementCase& c = GetParam();
+    const QSize size(33, 21);
+    const bool jpeg = QByteArray(c.file).endsWith(".jpg");
+    const auto encode = [jpeg](const QImage& image) { return jpeg ? JpegBytes(image) : EncodeBmp(image); };
+    writeSkinFile(c.file, encode(SolidImage(size, QColor(10, 200, 90))));
+    const QString twiceName = QString::fromLatin1(c.file).replace(".", "@2x.");
+    if (!c.twiceSize.isEmpty())
+        writeSkinFile(twiceName,
+                      c.twiceBroken ? QByteArray("broken") : encode(SolidImage(c.twiceSize, Qt::blue)));
+    writeIni(QByteArray("[Product]\nRes_Path=skins\n[FormRes_TImage]\nImgBtnNextN=") + c.file + "\n");
+
+    auto store = makeStore(c.ratio);
+    const QImage& picture = store->Picture(SkinIndex("ImgBtnNextN"));
+    EXPECT_TRUE(store->IsReplaced(SkinIndex("ImgBtnNextN")));
+    EXPECT_EQ(picture.devicePixelRatio(), c.expectedRatio);
+    EXPECT_EQ(LogicalSize(picture), size);
+    EXPECT_TRUE(NearColor(picture.pixel(5, 5), c.expectedRatio == 2 ? qRgb(0, 0, 255) : qRgb(10, 200, 90)));
+    EXPECT_EQ(store->PictureSize(SkinIndex("ImgBtnNextN")), size);
+    EXPECT_EQ(logLines.size(), c.expectedLogLines) << logLines.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FormResScaledReplacement,
+    ::testing::Values(ScaledReplacementCase{"bitmap_at_2", 2, "next.bmp", {66, 42}, false, 2, 0},
+                      ScaledReplacementCase{"jpeg_at_1_5", 1.5, "pages/next.jpg", {66, 42}, false, 2, 0},
+                      ScaledReplacementCase{"no_2x_file", 2, "next.bmp", {}, false, 1, 0},
+                      ScaledReplacementCase{"2x_file_of_wrong_size", 2, "next.bmp", {66, 40}, false, 1, 1},
+                      ScaledReplacementCase{"2x_file_broken", 2, "next.jpg", {66, 42}, true, 1, 1},
+                      ScaledReplacementCase{"2x_file_unread_at_1", 1, "next.bmp", {66, 42}, true, 1, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(JpegDecoder, DecodesColoursAndRefusesWhatItCannotDecode) {
     QImage picture(40, 30, QImage::Format_RGB32);

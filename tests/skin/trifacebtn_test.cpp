@@ -3,6 +3,10 @@
 #include "skin/uformres.h"
 #include "testpictures.h"
 
+#ifdef SKIN_HAVE_ARTWORK
+#include "skinartwork.h"
+#endif
+
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -271,6 +275,93 @@ TEST(TrifaceBtnDrawing, ShiftOnOverMovesTheFaceUpAndLeftInsideTheShape) {
     EXPECT_EQ(shot.pixel(0, 0), face.pixel(1, 1));
     EXPECT_EQ(shot.pixel(8, 4), face.pixel(8, 4))
         << "its shifted source is cut out, so it keeps its own pixel";
+}
+
+// A face drawn at 2x: each pixel of `face` as a 2 x 2 block, with a lighter pixel inside every opaque
+// block (the finer drawing a 2x picture has), and devicePixelRatio 2.
+QImage twiceFace(const QImage& face) {
+    QImage twice = face.scaled(face.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (int y = 0; y < twice.height(); y += 2)
+        for (int x = 0; x < twice.width(); x += 2)
+            if ((twice.pixel(x, y) & RGB_MASK) != kMagenta)
+                twice.setPixel(x + 1, y + 1, qRgb(255, 200, 0));
+    twice.setDevicePixelRatio(2);
+    return twice;
+}
+
+// The button rendered onto a black surface of `scale`, as a window on a scaled screen paints it.
+QImage renderAt(QWidget& widget, qreal scale) {
+    QImage shot((QSizeF(widget.size()) * scale).toSize(), QImage::Format_RGB32);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(Qt::black);
+    // no window background: what is not the face stays black
+    widget.render(&shot, widget.mask().boundingRect().topLeft(), QRegion(), QWidget::DrawChildren);
+    return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(TrifaceBtnScale, A2xFaceKeepsTheLogicalSizeAndShapeAndIsPaintedPixelForPixel) {
+    const QImage face = faceFromRows({"MMrrrrMM", "MrrrrrrM", "rrrrrrrr", "rrrrrrrr", "MrrrrrrM"});
+    TTrifaceBtn plain;
+    plain.SetFace(face);
+    plain.SetAutoShape(true);
+
+    TTrifaceBtn sharp;
+    const QImage twice = twiceFace(face);
+    sharp.SetFace(twice);
+    sharp.SetAutoShape(true);
+    sharp.SetBounds(3, 4, 50, 50);
+    EXPECT_EQ(sharp.size(), face.size());
+    EXPECT_EQ(sharp.Shape(), plain.Shape());
+    EXPECT_EQ(sharp.FocusRingInk(), plain.FocusRingInk());
+
+    const QImage shot = renderAt(sharp, 2);
+    const QPoint offset = sharp.Shape().boundingRect().topLeft() * 2;
+    for (const QRect& run : sharp.Shape())
+        for (int x = run.left() * 2; x <= run.right() * 2 + 1; ++x)
+            for (int y = run.top() * 2; y <= run.top() * 2 + 1; ++y)
+                ASSERT_EQ(shot.pixel(QPoint(x, y) - offset), twice.pixel(x, y)) << x << "," << y;
+
+    // Scaled down to 1.25 and 1.5 its edges blend red into the black around it, never into the
+    // magenta cut away (the only colour here with blue in it).
+    for (const qreal scale : {1.25, 1.5}) {
+        const QImage smaller = renderAt(sharp, scale);
+        for (int y = 0; y < smaller.height(); ++y)
+            for (int x = 0; x < smaller.width(); ++x)
+                ASSERT_LT(qBlue(smaller.pixel(x, y)), 60) << scale << ": " << x << "," << y;
+    }
+}
+
+// The built-in faces at 1x and 2x cut a button to the very same outline.
+TEST(TrifaceBtnScale, BuiltInFacesShapeTheSameAtEveryScale) {
+#ifndef SKIN_HAVE_ARTWORK
+    GTEST_SKIP() << "built without the artwork";
+#else
+    InitSkinArtwork();
+    TFormRes::Options base{TFormRes::PrefixLoader(":/skin/"), nullptr, QString()};
+    base.builtInScaled = TFormRes::ScaledPrefixLoader(":/skin/");
+    base.scales = SkinArtworkScales();
+    for (const int scale : SkinArtworkScales()) {
+        if (scale == 1)
+            continue;
+        TFormRes::Options options = base;
+        options.devicePixelRatio = scale;
+        const TFormRes plainStore(base), scaledStore(options);
+        ASSERT_EQ(scaledStore.Scale(), scale);
+        for (int i = 0; i < TFormRes::Count; ++i) {
+            if (kSkinHolders[i].format != SkinFormat::Bitmap)
+                continue;
+            SCOPED_TRACE(TFormRes::Name(i).toStdString());
+            ASSERT_EQ(scaledStore.Picture(i).devicePixelRatio(), scale);
+            TTrifaceBtn plain, scaled;
+            plain.SetFace(plainStore.Picture(i));
+            scaled.SetFace(scaledStore.Picture(i));
+            plain.SetAutoShape(true);
+            scaled.SetAutoShape(true);
+            EXPECT_EQ(scaled.size(), plain.size());
+            EXPECT_EQ(scaled.Shape(), plain.Shape());
+        }
+    }
+#endif
 }
 
 // ---- In a window: pointer, mask and keyboard ----------------------------------------------

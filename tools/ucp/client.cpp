@@ -7,6 +7,7 @@
 #include "protocol/ucpdefs.h"
 #include "protocol/uucp.h"
 #include "report.h"
+#include "settings/profilecodes.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "waiter.h"
@@ -167,7 +168,7 @@ int UcpClient::WaitForMainOutcome(int operation) {
 }
 
 int UcpClient::LinkResult() const {
-    if (LinkStatus.State != 0)
+    if (LinkStatus.State != CodeOf(LinkState::NotConnected))
         return TASK_RESULT_SUCCESS;
     return statusAnswered_.value_or(false) ? TASK_RESULT_FAILED : TASK_RESULT_NO_ANSWER;
 }
@@ -265,7 +266,8 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
 
     // No router takes a PIN of more than eight digits: WPS is not started with it.
     const std::optional<QString> pin = FormatWPSPin(WPSPin);
-    if (method == 1 && !pin)
+    const bool byPin = method == CodeOf(WPSMethodCode::PIN);
+    if (byPin && !pin)
         return {
             TASK_RESULT_FAILED, {}, {}, QStringLiteral("the adapter's WPS PIN is out of range; try wps pbc")};
 
@@ -274,7 +276,7 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
 
     ResetProfile(WirelessProfile);
     WirelessProfile.WPSMethod = method;
-    if (method == 1 && announce_)
+    if (byPin && announce_)
         announce_(QStringLiteral("WPS PIN %1: enter it at the router now").arg(*pin));
     else if (announce_)
         announce_(QStringLiteral("press the WPS button on the router now"));
@@ -324,7 +326,7 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
             problem = LinkProblem(result);
     }
     QJsonObject json{{"wps_state", int(state)}, {"link", LinkJson(LinkStatus)}};
-    if (method == 1)
+    if (byPin)
         json.insert(QStringLiteral("pin"), *pin);
     return {result, json, wpsStateText(state) + QLatin1Char('\n') + LinkText(LinkStatus), problem};
 }

@@ -1,6 +1,7 @@
 #include "protocol/dispatch/configsession.h"
 
 #include "protocol/dispatch/modalrun.h"
+#include "settings/profilecodes.h"
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
 
@@ -122,8 +123,8 @@ bool TConfigSession::AsksAgain(const StepRule& rule, TaskResult result) const {
     case RetryWhen::Failed:
         return result != TaskResult::Success;
     case RetryWhen::WEPLinkStillDown:
-        return rules_.askUnconnectedWEPAgain && result == TaskResult::Success && LinkStatus.State == 0 &&
-               (profile_.Security == 1 || profile_.Security == 2);
+        return rules_.askUnconnectedWEPAgain && result == TaskResult::Success &&
+               LinkStatus.State == CodeOf(LinkState::NotConnected) && IsWEPSecurity(profile_.Security);
     }
     return false;
 }

@@ -19,9 +19,9 @@ constexpr int kNoAnswer = 10; // ResponseWPSStatus's "no answer"
 constexpr int kMaxCipherKey = 128;
 } // namespace
 
-void UseWEPPassphrase(TWirelessProfile& profile, int security) {
-    const WEPKeySet keys = GenerateWEPKeys(profile.WEPPassphrase.toLatin1(), security).second;
-    profile.Security = security;
+void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep) {
+    const WEPKeySet keys = GenerateWEPKeys(profile.WEPPassphrase.toLatin1(), CodeOf(wep)).second;
+    profile.Security = CodeOf(wep);
     profile.WEPKey1 = keys.Keys[0];
     profile.WEPKey2 = keys.Keys[1];
     profile.WEPKey3 = keys.Keys[2];
@@ -145,10 +145,10 @@ bool TFormUDP::RunWirelessSet() {
 
 std::optional<TaskResult> TFormUDP::RunConfiguration(bool wep64Fallback) {
     const std::optional<TaskResult> first = RunProgressTask(SessionStep::Configure);
-    if (first != TaskResult::Success || !wep64Fallback || LinkStatus.State != 0)
+    if (first != TaskResult::Success || !wep64Fallback || LinkStatus.State != CodeOf(LinkState::NotConnected))
         return first;
     emit TryingWEP64();
-    UseWEPPassphrase(WirelessProfile, 1);
+    UseWEPPassphrase(WirelessProfile, SecurityCode::WEP64);
     return RunProgressTask(SessionStep::Configure);
 }
 
@@ -401,7 +401,7 @@ void TFormUDP::TimerWPSTimer() {
 
 void TFormUDP::ResponseWPSStatus(int status) {
     LogPrint("TFormUDP::ResponseWPSStatus %d", status);
-    if (status == 2) {
+    if (status == CodeOf(LinkState::InWPS)) {
         if (wpsState_ == WPSState::Waiting || wpsRestartUnseen_) {
             wpsRestartUnseen_ = false;
             LogLine(QStringLiteral("adapter enter WPS"));
@@ -412,7 +412,7 @@ void TFormUDP::ResponseWPSStatus(int status) {
         return;
     }
     const bool answered = status != kNoAnswer;
-    if (WirelessProfile.WPSMethod == 1) {
+    if (WirelessProfile.WPSMethod == CodeOf(WPSMethodCode::PIN)) {
         if ((wpsState_ == WPSState::Waiting || wpsState_ == WPSState::Entered) && !answered) {
             LogLine(QStringLiteral("adapter enter WPS(PIN) reboot"));
             wpsState_ = WPSState::Restarting;

@@ -5,6 +5,7 @@
 #include "protocol/dispatch/configsession.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uutladdress.h"
+#include "settings/profilecodes.h"
 #include "settings/uglobalvar.h"
 
 #include <QObject>
@@ -17,8 +18,8 @@ class ModalRunner;
 
 inline constexpr int UM_WPS_ENTERED = 0x8069;
 
-// The profile's WEP security and keys from its passphrase: 1 gives 64-bit keys, 2 128-bit ones.
-void UseWEPPassphrase(TWirelessProfile& profile, int security);
+// The profile's WEP security and the keys of its passphrase for that length.
+void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep);
 
 // What the user interface supplies: the login dialog, the warnings and the debug console.
 // `ucp` and tests supply their own.

@@ -1,0 +1,83 @@
+#include "settings/passwordvault.h"
+
+#include "platform/credentialstore.h"
+#include "settings/appsettings.h"
+#include "settings/udebug.h"
+
+namespace {
+
+class CredentialStoreVault final : public PasswordVault {
+public:
+    std::optional<QString> Read() override { return store().read(key()); }
+    QString Write(const QString& password) override { return store().write(key(), password); }
+    QString Forget() override { return store().remove(key()); }
+
+    // One entry: the remember choice as '1' or '0', then the password.
+    std::optional<StagedPassword> ReadStaged() override {
+        const std::optional<QString> entry = store().read(stagedKey());
+        if (!entry || entry->isEmpty())
+            return std::nullopt;
+        return StagedPassword{entry->mid(1), entry->front() == QLatin1Char('1')};
+    }
+    QString WriteStaged(const StagedPassword& staged) override {
+        return store().write(stagedKey(),
+                             (staged.remember ? QStringLiteral("1") : QStringLiteral("0")) + staged.password);
+    }
+    QString ForgetStaged() override { return store().remove(stagedKey()); }
+
+private:
+    static platform::CredentialStore store() { return platform::CredentialStore(AppSettings.CompanyName); }
+    static QString key() { return AppSettings.ShortName + QStringLiteral("/PW"); }
+    static QString stagedKey() { return AppSettings.ShortName + QStringLiteral("/PW-staged"); }
+};
+
+std::unique_ptr<PasswordVault>& vaultSlot() {
+    static std::unique_ptr<PasswordVault> vault;
+    return vault;
+}
+
+PasswordVault& vault() {
+    auto& slot = vaultSlot();
+    if (!slot)
+        slot = std::make_unique<CredentialStoreVault>();
+    return *slot;
+}
+
+} // namespace
+
+void SetPasswordVault(std::unique_ptr<PasswordVault> newVault) {
+    vaultSlot() = std::move(newVault);
+}
+
+QString ReadRememberedPassword() {
+    const std::optional<QString> remembered = vault().Read();
+    return remembered ? *remembered : AppSettings.FactoryPassword;
+}
+
+namespace {
+// Store failures are logged and otherwise ignored; the error text carries no secret.
+void LogStoreFailure(const char* operation, const QString& error) {
+    if (!error.isEmpty())
+        LogPrint("%s: %s", operation, error);
+}
+} // namespace
+
+void WriteRememberedPassword(const QString& password) {
+    LogStoreFailure("WriteRememberedPassword", vault().Write(password));
+}
+
+void ForgetRememberedPassword() {
+    LogStoreFailure("ForgetRememberedPassword", vault().Forget());
+}
+
+std::optional<StagedPassword> ReadStagedPassword() {
+    return vault().ReadStaged();
+}
+
+void WriteStagedPassword(const StagedPassword& staged) {
+    LogStoreFailure("WriteStagedPassword", vault().WriteStaged(staged));
+}
+
+void ForgetStagedPassword() {
+    LogStoreFailure("ForgetStagedPassword", vault().ForgetStaged());
+}

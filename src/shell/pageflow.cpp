@@ -1,0 +1,168 @@
+// The wizard's page graph in one place: every page's button row, where Next, Back and the other
+// transitions lead from it, and what runs on the way.
+#include "shell/pageflow.h"
+
+#include "pages/uframewnlist.h"
+#include "protocol/dispatch/mainrouting.h"
+#include "protocol/dispatch/uformudp.h"
+#include "settings/udebug.h"
+#include "settings/uglobalvar.h"
+#include "shell/uformmain.h"
+
+#include <algorithm>
+
+namespace {
+
+// ---- Button rows --------------------------------------------------------------------------------
+
+constexpr ButtonPlacement kGuideExit[] = {{MainButton::BtnUG, 0}, {MainButton::BtnExit1, -1}};
+constexpr ButtonPlacement kNextBackExit[] = {
+    {MainButton::BtnNext, 0}, {MainButton::BtnBack, 1}, {MainButton::BtnExit1, -1}};
+constexpr ButtonPlacement kSkipBackExit[] = {
+    {MainButton::BtnSkip, 0}, {MainButton::BtnBack, 1}, {MainButton::BtnExit1, -1}};
+constexpr ButtonPlacement kManualBackExit[] = {
+    {MainButton::BtnAdvSetup, 0}, {MainButton::BtnBack, 1}, {MainButton::BtnExit1, -1}};
+constexpr ButtonPlacement kFinishRegister[] = {{MainButton::BtnFinish, 0}, {MainButton::BtnOnlineReg, 1}};
+constexpr ButtonPlacement kNextBack[] = {{MainButton::BtnNext, 0}, {MainButton::BtnBack, 1}};
+constexpr ButtonRow kOwnRow{};
+
+constexpr PageLayout kLayouts[] = {
+    {PageId::Welcome, kGuideExit},
+    {PageId::License, kNextBackExit},
+    {PageId::Instruction, kNextBackExit, true},
+    {PageId::NewPw, kNextBack},
+    {PageId::ConnectMethod, kSkipBackExit},
+    {PageId::WNList, kManualBackExit},
+    {PageId::CreateProf, kOwnRow},
+    {PageId::WPSProc, kOwnRow},
+    {PageId::LinkStatus, kNextBackExit},
+    {PageId::InstLast, kNextBackExit, true},
+    {PageId::Finish, kFinishRegister},
+    {PageId::SecurityProf, kOwnRow},
+    {PageId::OperateMode, kNextBack},
+    {PageId::GamingSetType, kNextBack},
+    {PageId::APInst, kNextBackExit},
+    {PageId::HeadSetOption, kNextBack},
+    {PageId::APDevList, kNextBack},
+    {PageId::CreateAPProf, kOwnRow},
+    {PageId::CreateHead, kOwnRow},
+};
+
+constexpr bool OneLayoutPerPageInOrder() {
+    for (int i = 0; i < kPageCount; ++i)
+        if (kLayouts[i].page != PageId(i))
+            return false;
+    return std::size(kLayouts) == kPageCount;
+}
+static_assert(OneLayoutPerPageInOrder());
+
+// ---- What runs on the way -----------------------------------------------------------------------
+
+Go ResetProfileToDefaults(TFormMain&) {
+    ResetProfile(WirelessProfile);
+    return Go::To;
+}
+
+// The factory password must be changed first (the other target).
+Go LogIn(TFormMain& window) {
+    if (!window.Dispatcher().EnsureLoggedIn())
+        return Go::Stay;
+    return DecidePasswordAfterLogin() == AfterLogin::NewPassword ? Go::ToOther : Go::To;
+}
+
+Go LogOut(TFormMain& window) {
+    window.Dispatcher().Logout();
+    return Go::To;
+}
+
+// Still on the factory password the new-password page comes back (the other target), logged in.
+Go LogOutUnlessFactoryPassword(TFormMain& window) {
+    if (LoginPassword == AppSettings.FactoryPassword)
+        return Go::ToOther;
+    return LogOut(window);
+}
+
+Go ProfileFromSelectedSite(TFormMain& window) {
+    auto* survey = qobject_cast<TFrameWNList*>(window.FrameWNList1);
+    if (!survey || !survey->SelectedSiteToProfile())
+        ResetProfile(WirelessProfile);
+    return Go::To;
+}
+
+bool StepSubPages(TFormMain& window, bool forward) {
+    auto* container = qobject_cast<TFrameContainer*>(window.CurrentPage);
+    return container && container->StepSubPage(forward);
+}
+
+Go ConfigureAfterLastSubPage(TFormMain& window) {
+    return StepSubPages(window, true) && window.Dispatcher().RunWirelessSet() ? Go::To : Go::Stay;
+}
+
+Go WPSSubPagesForward(TFormMain& window) {
+    if (StepSubPages(window, true)) {
+        LogPrint("TFormMain::BtnNextClick FrameWPSProc1=>FrameLinkStatus1");
+        return Go::To;
+    }
+    LogPrint("TFormMain::BtnNextClick FrameWPSProc1");
+    return Go::Stay;
+}
+
+Go SubPagesBack(TFormMain& window) {
+    return StepSubPages(window, false) ? Go::To : Go::Stay;
+}
+
+// ---- The graph ----------------------------------------------------------------------------------
+
+constexpr std::optional<PageId> kAnyPage;
+using enum PageId;
+using enum Transition;
+
+// Pages without an edge for a transition ignore it. Back from the link check and the closing
+// slides starts over from the instruction.
+constexpr PageEdge kEdges[] = {
+    // from       on               to             run                          other
+    {Welcome, Start, License},
+    {License, Next, Instruction, ResetProfileToDefaults},
+    {License, Back, Welcome},
+    {Instruction, Next, ConnectMethod, LogIn, NewPw},
+    {Instruction, Back, License},
+    {NewPw, Next, ConnectMethod},
+    {NewPw, Back, Instruction, LogOut},
+    {ConnectMethod, Next, WNList},
+    {ConnectMethod, Back, Instruction, LogOutUnlessFactoryPassword, NewPw},
+    {WNList, ManualSetup, CreateProf, ProfileFromSelectedSite},
+    {WNList, Back, ConnectMethod},
+    {CreateProf, Next, LinkStatus, ConfigureAfterLastSubPage},
+    {CreateProf, Back, WNList, SubPagesBack},
+    {WPSProc, Next, LinkStatus, WPSSubPagesForward},
+    {WPSProc, Back, ConnectMethod, SubPagesBack},
+    {LinkStatus, Next, InstLast, LogOut},
+    {LinkStatus, Back, Instruction, LogOut},
+    {InstLast, Next, Finish},
+    {InstLast, Back, Instruction},
+    {kAnyPage, Configured, LinkStatus},
+    {kAnyPage, WPSEnabled, WPSProc},
+    {kAnyPage, SecurityProfile, SecurityProf},
+};
+
+} // namespace
+
+const PageLayout& LayoutOf(PageId page) {
+    return kLayouts[int(page)];
+}
+
+std::span<const PageEdge> PageEdges() {
+    return kEdges;
+}
+
+const PageEdge* FindEdge(std::optional<PageId> page, Transition on) {
+    const auto from = [&](std::optional<PageId> wanted) {
+        return std::ranges::find_if(kEdges,
+                                    [&](const PageEdge& e) { return e.from == wanted && e.on == on; });
+    };
+    if (const auto* edge = from(page); page && edge != std::end(kEdges))
+        return edge;
+    if (const auto* edge = from(kAnyPage); edge != std::end(kEdges))
+        return edge;
+    return nullptr;
+}

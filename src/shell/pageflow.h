@@ -1,0 +1,60 @@
+#pragma once
+#include "wizard/uframebase.h"
+
+#include <optional>
+#include <span>
+
+class TFormMain;
+
+// Every page placed on the main window, in the order the window makes them.
+enum class PageId {
+    Welcome,
+    License,
+    Instruction,
+    NewPw,
+    ConnectMethod,
+    WNList,
+    CreateProf,
+    WPSProc,
+    LinkStatus,
+    InstLast,
+    Finish,
+    SecurityProf,
+    OperateMode,
+    GamingSetType,
+    APInst,
+    HeadSetOption,
+    APDevList,
+    CreateAPProf,
+    CreateHead,
+};
+inline constexpr int kPageCount = 19;
+
+// What a page does with the main window's button row, and whether Next and Back first move
+// between its picture slides.
+struct PageLayout {
+    PageId page;
+    ButtonRow buttons; // empty for containers: they place their own
+    bool slides = false;
+};
+
+// What runs on the way decides whether the move happens and to which of its two targets.
+enum class Go { Stay, To, ToOther };
+
+// One edge of the page graph. Without `from` it leads the same way from whichever page shows.
+struct PageEdge {
+    std::optional<PageId> from;
+    Transition on;
+    PageId to;
+    Go (*run)(TFormMain& window) = nullptr; // none: always to `to`
+    std::optional<PageId> other = {};       // where Go::ToOther leads
+};
+
+const PageLayout& LayoutOf(PageId page);
+std::span<const PageEdge> PageEdges();
+// The edge from `page` (none before the first page shows) for `on`; null when it goes nowhere.
+const PageEdge* FindEdge(std::optional<PageId> page, Transition on);
+
+inline PageDirection DirectionOf(Transition transition) {
+    return transition == Transition::Back ? PageDirection::Back : PageDirection::Forward;
+}
