@@ -2,7 +2,8 @@
 
 #include "pages/pagecontrols.h"
 #include "protocol/dispatch/uformudp.h"
-#include "protocol/dispatch/wpssteps.h"
+#include "protocol/dispatch/wpssession.h"
+#include "settings/profilecodes.h"
 #include "settings/uglobalvar.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
@@ -66,7 +67,7 @@ void TFrameWPSMethod::InitPage() {
 }
 
 bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
-    if (WirelessProfile.WPSMethod == 1)
+    if (WirelessProfile.WPSMethod == CodeOf(WPSMethodCode::PIN))
         RBtnPIN->setChecked(true);
     else
         RBtnPBC->setChecked(true);
@@ -77,7 +78,8 @@ bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
 bool TFrameWPSMethod::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         ResetProfile(WirelessProfile);
-        WirelessProfile.WPSMethod = RBtnPIN->isChecked() ? 1 : 2;
+        WirelessProfile.WPSMethod =
+            CodeOf(RBtnPIN->isChecked() ? WPSMethodCode::PIN : WPSMethodCode::PushButton);
     }
     return TFrameBase::LeavePage(to, direction);
 }
@@ -137,11 +139,12 @@ bool TFrameWPSPIN::EnterPage(TFrameBase* from, PageDirection direction) {
 // ---- Progress ------------------------------------------------------------------------------
 
 TFrameWPSProgress::TFrameWPSProgress(PageHost& host, QWidget* parent)
-    : TFrameBase(host, parent), steps_(new TWPSSteps(host.Clock(), host.Dispatcher(), this)) {
+    : TFrameBase(host, parent),
+      session_(new TWPSSession(host.Clock(), host.Dispatcher(), WirelessProfile, this)) {
     ImgMeterBase = makeMeterImage(this, "ImgMeterBase");
     ImgMeter = makeMeterImage(this, "ImgMeter");
-    connect(steps_, &TWPSSteps::MeterStepped, this, &TFrameWPSProgress::ShowMeter);
-    connect(steps_, &TWPSSteps::PressNext, this, &TFrameWPSProgress::PressNext);
+    connect(session_, &TWPSSession::Progressed, this, &TFrameWPSProgress::ShowMeter);
+    connect(session_, &TWPSSession::Ended, this, &TFrameWPSProgress::PressNext);
 }
 
 void TFrameWPSProgress::InitPage() {
@@ -149,7 +152,7 @@ void TFrameWPSProgress::InitPage() {
     ImgMeterBase->SetPicture(QStringLiteral("ImgWPSMeterbase"));
     ImgMeter->SetPicture(QStringLiteral("ImgWPSMeter"));
     ImgMeter->raise();
-    steps_->ResetPage();
+    session_->Halt();
     ShowMeter();
     SetAccessibleText(ImgMeter, ClassName(), tr("Progress"));
     SetAccessibleText(ImgBG, ClassName(), tr("Connecting with WPS"));
@@ -157,41 +160,28 @@ void TFrameWPSProgress::InitPage() {
 }
 
 void TFrameWPSProgress::ResetPage() {
-    steps_->ResetPage();
+    session_->Halt();
     TFrameBase::ResetPage();
 }
 
 bool TFrameWPSProgress::EnterPage(TFrameBase* from, PageDirection direction) {
     if (direction == PageDirection::Forward)
-        steps_->EnterPage();
+        session_->Start();
     return TFrameBase::EnterPage(from, direction);
-}
-
-void TFrameWPSProgress::PageShown(TFrameBase* from, PageDirection direction) {
-    TFrameBase::PageShown(from, direction);
-    emit ShownChanged();
 }
 
 // Next stays until WPS has ended; Back gives up on this WPS run.
 bool TFrameWPSProgress::LeavePage(TFrameBase* to, PageDirection direction) {
-    if (direction == PageDirection::Forward && !steps_->LeavePageForward())
+    if (direction == PageDirection::Forward && !session_->Finish())
         return false;
     if (direction == PageDirection::Back)
-        steps_->LeavePageBack();
+        session_->GiveUp();
     return TFrameBase::LeavePage(to, direction);
 }
 
-void TFrameWPSProgress::PageHidden(TFrameBase* to, PageDirection direction) {
-    TFrameBase::PageHidden(to, direction);
-    emit ShownChanged();
-}
-
-void TFrameWPSProgress::Outcome(int value) {
-    steps_->Outcome(value);
-}
-
+// The meter fills in fifty ticks and starts again from empty.
 void TFrameWPSProgress::ShowMeter() {
-    const int width = steps_->MeterWidth(ImgMeterBase->width());
+    const int width = int(ImgMeterBase->width() * session_->Progress().fraction);
     ImgMeter->resize(width, ImgMeterBase->height());
     ImgMeter->setAccessibleDescription(tr("%1 percent").arg(width * 100 / ImgMeterBase->width()));
 }
@@ -215,10 +205,6 @@ bool TFrameWPSProc::EnterPage(TFrameBase* from, PageDirection direction) {
     return TFrameContainer::EnterPage(from, direction);
 }
 
-bool TFrameWPSProc::ProgressShowing() const {
-    return !FrameWPSProgress1->isHidden();
-}
-
 TFrameBase* TFrameWPSProc::FirstSubPage() const {
     return FrameWPSMethod1;
 }
@@ -226,7 +212,9 @@ TFrameBase* TFrameWPSProc::FirstSubPage() const {
 TFrameBase* TFrameWPSProc::NextSubPage(TFrameBase* current, bool& isLast) {
     isLast = current == FrameWPSProgress1;
     if (current == FrameWPSMethod1)
-        return WirelessProfile.WPSMethod == 1 ? static_cast<TFrameBase*>(FrameWPSPIN1) : FrameWPSPBC1;
+        return WirelessProfile.WPSMethod == CodeOf(WPSMethodCode::PIN)
+                   ? static_cast<TFrameBase*>(FrameWPSPIN1)
+                   : FrameWPSPBC1;
     if (current == FrameWPSPBC1 || current == FrameWPSPIN1)
         return FrameWPSProgress1;
     return nullptr;

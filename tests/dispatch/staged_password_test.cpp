@@ -18,9 +18,9 @@ protected:
 
     // The password in use whenever a login run starts.
     void watchLoginAttempts() {
-        QObject::connect(&dispatcher->Progress(), &TProgressChain::TaskChanged, dispatcher.get(),
-                         [this](int task) {
-                             if (task == TASK_PROG_LOGIN)
+        QObject::connect(&dispatcher->Progress(), &TConfigSession::StepChanged, dispatcher.get(),
+                         [this](SessionStep step) {
+                             if (step == SessionStep::Login)
                                  tried << LoginPassword;
                          });
     }
@@ -44,7 +44,7 @@ protected:
         PasswordChangeRequired = true;
         NewPassword = kNew;
         RememberPassword = remember;
-        return dispatcher->RunProgressTask(TASK_PROG_WL_SET);
+        return int(dispatcher->RunProgressTask(SessionStep::Configure).value_or(TaskResult::Failed));
     }
 
     QString adapterPassword() const { return adapter->storedState()["password"].toString(); }

@@ -1,8 +1,9 @@
 #include "dialogreview.h"
 
+#include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
-#include "protocol/dispatch/uformprogress.h"
 #include "protocol/manualclock.h"
+#include "settings/uglobalvar.h"
 #include "skin/uformres.h"
 #include "wizard/uformchangepw.h"
 #include "wizard/uformmsgwps.h"
@@ -33,7 +34,7 @@ public:
 
 class NoWait final : public ModalRunner {
 public:
-    void Wait(TProgressChain&) override {}
+    void Wait(TConfigSession&) override {}
 };
 
 bool Save(QWidget* widget, const QDir& dir, const QString& name, QStringList& written) {
@@ -49,13 +50,13 @@ bool Save(QWidget* widget, const QDir& dir, const QString& name, QStringList& wr
 void RenderProgress(const QDir& dir, QStringList& written) {
     ManualClock clock;
     IdleOperations operations;
-    TProgressChain chain(clock, operations);
+    TConfigSession session(clock, operations, WirelessProfile);
     NoWait noWait;
     TFormProgress progress(noWait);
-    chain.Start(TASK_PROG_WL_SET);
+    session.Start(SessionStep::Configure);
     clock.advance(5 * 1000);
-    progress.ChooseTitle(chain.Task());
-    progress.ShowAnimation(chain);
+    progress.ChooseTitle(session.Step());
+    progress.ShowAnimation(session.Progress());
     Save(&progress, dir, QStringLiteral("TFormProgress"), written);
 }
 

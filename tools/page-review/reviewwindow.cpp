@@ -2,6 +2,7 @@
 
 #include "controlgeometry.h"
 
+#include "dialogreview.h"
 #include "pages/maskededit.h"
 #include "pages/uframeadhoc.h"
 #include "pages/uframeapdevlist.h"
@@ -30,9 +31,8 @@
 #include "protocol/memorynetwork.h"
 #include "settings/profilefields.h"
 #include "settings/uglobalvar.h"
-#include "skin/uformres.h"
-#include "dialogreview.h"
 #include "shell/uformmain.h"
+#include "skin/uformres.h"
 #include "wizard/uformselsecurity.h"
 #include "wizard/uformweplevel.h"
 #include "wizard/wizarddialogs.h"
@@ -81,7 +81,7 @@ public:
 // No progress run starts while pages are only shown.
 class NoWait final : public ModalRunner {
 public:
-    void Wait(TProgressChain&) override {}
+    void Wait(TConfigSession&) override {}
 };
 
 const char kSampleLicence[] =
