@@ -4,6 +4,7 @@
 #include "protocol/dispatch/uformudp.h"
 #include "settings/appsettings.h"
 #include "settings/profile.h"
+#include "settings/profilecodes.h"
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
@@ -62,14 +63,6 @@ QStringList rowTexts(const SiteRecord& site) {
 
 bool needsKey(int security) {
     return security == 1 || security == 2 || security == 4 || security == 5 || security == 6;
-}
-
-void generateKeys(TWirelessProfile& profile, int kind) {
-    const auto generated = GenerateWEPKeys(profile.WEPPassphrase.toLatin1(), kind).second;
-    profile.WEPKey1 = generated.Keys[0];
-    profile.WEPKey2 = generated.Keys[1];
-    profile.WEPKey3 = generated.Keys[2];
-    profile.WEPKey4 = generated.Keys[3];
 }
 
 } // namespace
@@ -369,20 +362,16 @@ void TFrameWNList::BtnConnectClick() {
         return;
     }
     // A passphrase typed for WEP gives 128-bit keys first; 64-bit ones if those do not connect.
-    const bool fallback =
-        Run().WirelessProfile.Security == 2 && !Run().WirelessProfile.WEPPassphrase.isEmpty();
+    const bool fallback = Run().WirelessProfile.Security == CodeOf(SecurityCode::WEP128) &&
+                          !Run().WirelessProfile.WEPPassphrase.isEmpty();
     if (fallback)
-        generateKeys(Run().WirelessProfile, 2);
-    if (!Host().Dispatcher().RunWirelessSet())
-        return;
-    if (!fallback || Run().LinkStatus.State != 0) {
-        ShowLinkStatus();
-        return;
-    }
-    Run().WirelessProfile.Security = 1;
-    generateKeys(Run().WirelessProfile, 1);
-    LogPrint("TFrameWNList::BtnConnectClick try WEP64");
-    if (Host().Dispatcher().RunWirelessSet())
+        UseWEPPassphrase(Run().WirelessProfile, SecurityCode::WEP128);
+    TFormUDP& dispatcher = Host().Dispatcher();
+    const auto retried = connect(&dispatcher, &TFormUDP::TryingWEP64, this,
+                                 [] { LogPrint("TFrameWNList::BtnConnectClick try WEP64"); });
+    const std::optional<TaskResult> result = dispatcher.RunConfiguration(fallback);
+    disconnect(retried);
+    if (result == TaskResult::Success)
         ShowLinkStatus();
 }
 

@@ -2,9 +2,10 @@
 
 #include "pages/pagecontrols.h"
 #include "protocol/dispatch/uformudp.h"
-#include "protocol/dispatch/wpssteps.h"
+#include "protocol/dispatch/wpssession.h"
 #include "settings/appsettings.h"
 #include "settings/profile.h"
+#include "settings/profilecodes.h"
 #include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
@@ -69,7 +70,7 @@ void TFrameWPSMethod::InitPage() {
 }
 
 bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
-    if (Run().WirelessProfile.WPSMethod == 1)
+    if (Run().WirelessProfile.WPSMethod == CodeOf(WPSMethodCode::PIN))
         RBtnPIN->setChecked(true);
     else
         RBtnPBC->setChecked(true);
@@ -80,7 +81,8 @@ bool TFrameWPSMethod::EnterPage(TFrameBase* from, PageDirection direction) {
 bool TFrameWPSMethod::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         ResetProfile(Run().WirelessProfile);
-        Run().WirelessProfile.WPSMethod = RBtnPIN->isChecked() ? 1 : 2;
+        Run().WirelessProfile.WPSMethod =
+            CodeOf(RBtnPIN->isChecked() ? WPSMethodCode::PIN : WPSMethodCode::PushButton);
     }
     return TFrameBase::LeavePage(to, direction);
 }
@@ -142,11 +144,11 @@ bool TFrameWPSPIN::EnterPage(TFrameBase* from, PageDirection direction) {
 // ---- Progress ------------------------------------------------------------------------------
 
 TFrameWPSProgress::TFrameWPSProgress(PageHost& host, TRunValues& run, QWidget* parent)
-    : TFrameBase(host, run, parent), steps_(new TWPSSteps(host.Clock(), host.Dispatcher(), this)) {
+    : TFrameBase(host, run, parent), session_(new TWPSSession(host.Clock(), host.Dispatcher(), run, this)) {
     ImgMeterBase = makeMeterImage(this, "ImgMeterBase");
     ImgMeter = makeMeterImage(this, "ImgMeter");
-    connect(steps_, &TWPSSteps::MeterStepped, this, &TFrameWPSProgress::ShowMeter);
-    connect(steps_, &TWPSSteps::PressNext, this, &TFrameWPSProgress::PressNext);
+    connect(session_, &TWPSSession::Progressed, this, &TFrameWPSProgress::ShowMeter);
+    connect(session_, &TWPSSession::Ended, this, &TFrameWPSProgress::PressNext);
 }
 
 void TFrameWPSProgress::InitPage() {
@@ -154,7 +156,7 @@ void TFrameWPSProgress::InitPage() {
     ImgMeterBase->SetPicture(QStringLiteral("ImgWPSMeterbase"));
     ImgMeter->SetPicture(QStringLiteral("ImgWPSMeter"));
     ImgMeter->raise();
-    steps_->ResetPage();
+    session_->Halt();
     ShowMeter();
     SetAccessibleText(ImgMeter, ClassName(), tr("Progress"));
     SetAccessibleText(ImgBG, ClassName(), tr("Connecting with WPS"));
@@ -162,41 +164,28 @@ void TFrameWPSProgress::InitPage() {
 }
 
 void TFrameWPSProgress::ResetPage() {
-    steps_->ResetPage();
+    session_->Halt();
     TFrameBase::ResetPage();
 }
 
 bool TFrameWPSProgress::EnterPage(TFrameBase* from, PageDirection direction) {
     if (direction == PageDirection::Forward)
-        steps_->EnterPage();
+        session_->Start();
     return TFrameBase::EnterPage(from, direction);
-}
-
-void TFrameWPSProgress::PageShown(TFrameBase* from, PageDirection direction) {
-    TFrameBase::PageShown(from, direction);
-    emit ShownChanged();
 }
 
 // Next stays until WPS has ended; Back gives up on this WPS run.
 bool TFrameWPSProgress::LeavePage(TFrameBase* to, PageDirection direction) {
-    if (direction == PageDirection::Forward && !steps_->LeavePageForward())
+    if (direction == PageDirection::Forward && !session_->Finish())
         return false;
     if (direction == PageDirection::Back)
-        steps_->LeavePageBack();
+        session_->GiveUp();
     return TFrameBase::LeavePage(to, direction);
 }
 
-void TFrameWPSProgress::PageHidden(TFrameBase* to, PageDirection direction) {
-    TFrameBase::PageHidden(to, direction);
-    emit ShownChanged();
-}
-
-void TFrameWPSProgress::Outcome(int value) {
-    steps_->Outcome(value);
-}
-
+// The meter fills in fifty ticks and starts again from empty.
 void TFrameWPSProgress::ShowMeter() {
-    const int width = steps_->MeterWidth(ImgMeterBase->width());
+    const int width = int(ImgMeterBase->width() * session_->Progress().fraction);
     ImgMeter->resize(width, ImgMeterBase->height());
     ImgMeter->setAccessibleDescription(tr("%1 percent").arg(width * 100 / ImgMeterBase->width()));
 }
@@ -221,10 +210,6 @@ bool TFrameWPSProc::EnterPage(TFrameBase* from, PageDirection direction) {
     return TFrameContainer::EnterPage(from, direction);
 }
 
-bool TFrameWPSProc::ProgressShowing() const {
-    return !FrameWPSProgress1->isHidden();
-}
-
 TFrameBase* TFrameWPSProc::FirstSubPage() const {
     return FrameWPSMethod1;
 }
@@ -232,7 +217,9 @@ TFrameBase* TFrameWPSProc::FirstSubPage() const {
 TFrameBase* TFrameWPSProc::NextSubPage(TFrameBase* current, bool& isLast) {
     isLast = current == FrameWPSProgress1;
     if (current == FrameWPSMethod1)
-        return Run().WirelessProfile.WPSMethod == 1 ? static_cast<TFrameBase*>(FrameWPSPIN1) : FrameWPSPBC1;
+        return Run().WirelessProfile.WPSMethod == CodeOf(WPSMethodCode::PIN)
+                   ? static_cast<TFrameBase*>(FrameWPSPIN1)
+                   : FrameWPSPBC1;
     if (current == FrameWPSPBC1 || current == FrameWPSPIN1)
         return FrameWPSProgress1;
     return nullptr;

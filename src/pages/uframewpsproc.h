@@ -7,7 +7,7 @@ class QAbstractButton;
 class QLineEdit;
 class QRadioButton;
 class TRadioLabel;
-class TWPSSteps;
+class TWPSSession;
 
 // Push button or PIN.
 class TFrameWPSMethod : public TFrameBase {
@@ -56,8 +56,8 @@ public:
     QLineEdit* EdtPIN;
 };
 
-// Waits for WPS, then configures, restarts and asks the adapter for its link; the work is
-// TWPSSteps', this page shows its meter.
+// Waits for WPS, then configures, restarts and asks the adapter for its link; the work is the WPS
+// session's, this page shows its meter and moves on when the session has ended.
 class TFrameWPSProgress : public TFrameBase {
     Q_OBJECT
 public:
@@ -65,13 +65,9 @@ public:
     void InitPage() override;
     void ResetPage() override;
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
-    void PageShown(TFrameBase* from, PageDirection direction) override;
     bool LeavePage(TFrameBase* to, PageDirection direction) override;
-    void PageHidden(TFrameBase* to, PageDirection direction) override;
 
-    // A task's result, or 0 for a link status, while this page is showing.
-    void Outcome(int value);
-    TWPSSteps& Steps() const { return *steps_; }
+    TWPSSession& Session() const { return *session_; }
 
     TSkinImage* ImgMeterBase;
     TSkinImage* ImgMeter;
@@ -79,13 +75,11 @@ public:
 signals:
     // Does what the main window's Next does.
     void PressNext();
-    // The page was shown or hidden: the main window routes outcomes here only while it shows.
-    void ShownChanged();
 
 private:
     void ShowMeter();
 
-    TWPSSteps* steps_;
+    TWPSSession* session_;
 };
 
 // WPS: method -> push button or PIN -> progress; Next on the progress page leads to the link
@@ -95,8 +89,6 @@ class TFrameWPSProc : public TFrameContainer {
 public:
     TFrameWPSProc(PageHost& host, TRunValues& run, QWidget* parent);
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
-
-    bool ProgressShowing() const;
 
     TFrameWPSMethod* FrameWPSMethod1;
     TFrameWPSPBC* FrameWPSPBC1;

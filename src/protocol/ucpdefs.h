@@ -49,13 +49,3 @@ enum class TaskResult : int {
 // The dispatcher's WPS watch: waiting (or idle), the adapter entered WPS, it restarts after WPS,
 // done, failed or timed out. Done and Failed are final until the watch starts again.
 enum class WPSState : int { Waiting = 0, Entered = 1, Restarting = 2, Done = 3, Failed = 4 };
-
-// What the WPS progress page is doing after the watch ended: waiting for the watch, then the
-// numbers of the progress tasks it runs by itself.
-enum class WPSPhase : int {
-    Waiting = 0,
-    SendConfiguration = TASK_PROG_WL_SET,
-    Restart = TASK_PROG_REBOOT,
-    WaitForRestart = TASK_PROG_REBOOT_WAIT,
-    AskLinkStatus = TASK_PROG_GETSTATUS,
-};

@@ -20,7 +20,9 @@
 #include "platform/toplevelwindow.h"
 #include "protocol/dispatch/mainrouting.h"
 #include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/wpssession.h"
 #include "settings/appsettings.h"
+#include "settings/records.h"
 #include "settings/udebug.h"
 #include "settings/userguide.h"
 #include "settings/uutility.h"
@@ -180,14 +182,12 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     SetRoundedOutline(this);
     CentreOver(this, nullptr);
 
-    connect(routing_, &TMainRouting::ShowWPSProc, this, [this] { Request(Transition::WPSEnabled); });
     connect(routing_, &TMainRouting::ShowLinkStatus, this, [this] { Request(Transition::Configured); });
     connect(this, &TFormMain::applyConfigPosted, routing_, &TMainRouting::ApplyConfig, Qt::QueuedConnection);
     connect(this, &TFormMain::wpsFinishedPosted, routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
     connect(
         this, &TFormMain::showSecurityProfPosted, this, [this] { Request(Transition::SecurityProfile); },
         Qt::QueuedConnection);
-    connect(routing_, &TMainRouting::SecurityProfWPSEntered, this, &TFormMain::SecurityProfWPSEntered);
     connect(routing_, &TMainRouting::ShowSecurityProfWPSFailure, this,
             [this] { FrameSecurityProf1->ShowWPSFailure(); });
 
@@ -214,7 +214,7 @@ void TFormMain::EnsureAllPages() {
     allPagesMade_ = true;
     CreateOtherPages();
     InitNewPages();
-    connect(routing_, &TMainRouting::LinkStatusUpdate, FrameLinkStatus1, &TFrameLinkStatus::UpdateStatus);
+    RouteToSessions();
     for (int i = 0; i < kMainButtonCount; ++i)
         SkinButtonOnce(MainButton(i));
     // The pages made now would otherwise lie over the buttons shown on the Welcome page.
@@ -276,13 +276,10 @@ void TFormMain::CreateOtherPages() {
     place(PageId::WPSProc, FrameWPSProc1, new TFrameWPSProc(*this, Run(), this));
     TFrameWPSProgress* wpsProgress = FrameWPSProc1->FrameWPSProgress1;
     connect(wpsProgress, &TFrameWPSProgress::PressNext, this, &TFormMain::BtnNextClick);
-    connect(wpsProgress, &TFrameWPSProgress::ShownChanged, this, &TFormMain::RouteViewChanged);
-    connect(routing_, &TMainRouting::WPSProgressOutcome, wpsProgress, &TFrameWPSProgress::Outcome);
     place(PageId::LinkStatus, FrameLinkStatus1, new TFrameLinkStatus(*this, Run(), this, services_.random));
     place(PageId::InstLast, FrameInstLast1, new TFrameInstLast(*this, Run(), this));
     place(PageId::Finish, FrameFinish1, new TFrameFinish(*this, Run(), this));
     place(PageId::SecurityProf, FrameSecurityProf1, new TFrameSecurityProf(*this, Run(), this));
-    connect(FrameSecurityProf1, &TFrameSecurityProf::SubPageChanged, this, &TFormMain::RouteViewChanged);
     place(PageId::OperateMode, FrameOperateMode1, new TFrameOperateMode(*this, Run(), this), modePage);
     place(PageId::GamingSetType, FrameGamingSetType1, new TFrameGamingSetType(*this, Run(), this), modePage);
     place(PageId::APInst, FrameAPInst1, new TFrameAPInst(*this, Run(), this), modePage);
@@ -371,7 +368,6 @@ bool TFormMain::ShowPage(TFrameBase* page, PageDirection direction) {
         page->PageShown(old, direction);
     }
     CurrentPage = page;
-    RouteViewChanged();
     if (page)
         FocusPageStart(page);
     update();
@@ -552,21 +548,32 @@ void TFormMain::SecurityProfWPSEntered() {
     PostWPSFinished();
 }
 
-void TFormMain::RouteViewChanged() {
-    // Until the rest of the pages are made their pointers are null, as CurrentPage may be.
-    if (!CurrentPage || !allPagesMade_) {
-        routing_->SetView(MainView::Other);
-        return;
-    }
-    MainView view = MainView::Other;
-    if (CurrentPage == FrameConnectMethod1)
-        view = MainView::ConnectMethod;
-    else if (CurrentPage == FrameSecurityProf1 &&
-             FrameSecurityProf1->CurrentSubPage == FrameSecurityProf1->FrameSPWPS1)
-        view = MainView::SecurityProfWPS;
-    else if (CurrentPage == FrameWPSProc1 && FrameWPSProc1->ProgressShowing())
-        view = MainView::WPSProgress;
-    routing_->SetView(view);
+// The dispatcher's outcomes that a page showing now waits for: the enable request of the
+// connect-method page, the link status page's updates (not while the WPS session asks for the
+// link itself), and the adapter entering WPS on the security-profile container's WPS page.
+void TFormMain::RouteToSessions() {
+    TWPSSession& wps = FrameWPSProc1->FrameWPSProgress1->Session();
+    connect(dispatcher_, &TFormUDP::TaskDone, this, [this, &wps](TaskId task, TaskResult result) {
+        if (task == TaskId::EnableWPS && CurrentPage == FrameConnectMethod1)
+            wps.EnableAnswered(result);
+    });
+    connect(&wps, &TWPSSession::EnableEnded, this, [this](TaskResult result) {
+        if (result == TaskResult::Success)
+            Request(Transition::WPSEnabled);
+    });
+    connect(dispatcher_, &TFormUDP::LinkStatusReported, this, [this, &wps](const LinkStatusRecord& status) {
+        if (!wps.Running())
+            FrameLinkStatus1->UpdateStatus(status);
+    });
+    connect(dispatcher_, &TFormUDP::WPSEntered, this, [this] {
+        if (SecurityProfWPSShowing())
+            SecurityProfWPSEntered();
+    });
+}
+
+bool TFormMain::SecurityProfWPSShowing() const {
+    return CurrentPage == FrameSecurityProf1 &&
+           FrameSecurityProf1->CurrentSubPage == FrameSecurityProf1->FrameSPWPS1;
 }
 
 // ---- Keyboard ---------------------------------------------------------------------------------

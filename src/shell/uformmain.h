@@ -145,7 +145,8 @@ private:
     void ReadButtonAlign();
     void LayOutButtons(TFrameBase* page);
     bool StepSlides(Transition transition);
-    void RouteViewChanged();
+    void RouteToSessions();
+    bool SecurityProfWPSShowing() const;
     void SecurityProfWPSEntered();
     void TimerInstAcrobatTimer();
     void ActivateDefault();

@@ -1,6 +1,6 @@
 #include "wizard/uformprogress.h"
 
-#include "protocol/dispatch/uformprogress.h"
+#include "protocol/dispatch/configsession.h"
 #include "settings/udebug.h"
 #include "skin/picturescale.h"
 #include "wizard/skinning.h"
@@ -15,6 +15,8 @@ constexpr QPoint kStepAt(10, 11);
 constexpr QPoint kTitleAt(66, 6);
 constexpr QPoint kMeterAt(72, 50);
 constexpr QSize kMeterDesignSize(131, 18);
+constexpr int kMeterFullWidth = 130;
+constexpr int kSpinnerPictures = 8;
 
 TSkinImage* AddPicture(QWidget* parent, const char* name, QPoint at) {
     auto* image = new TSkinImage(parent);
@@ -41,34 +43,50 @@ TFormProgress::TFormProgress(ModalRunner& inner, QWidget* mainWindow)
     ApplySettings();
 }
 
-void TFormProgress::ChooseTitle(int task) {
-    const QString title = QString::fromLatin1(TProgressChain::TitleFor(task));
+QString TFormProgress::TitleFor(SessionStep first) {
+    switch (first) {
+    case SessionStep::Login:
+        return QStringLiteral("ImgProgTitle1");
+    case SessionStep::Configure:
+    case SessionStep::WaitForWPS:
+    case SessionStep::Relogin:
+        return QStringLiteral("ImgProgTitle2");
+    case SessionStep::Discover:
+        return QStringLiteral("ImgProgAPTitle1");
+    default:
+        return {};
+    }
+}
+
+void TFormProgress::ChooseTitle(SessionStep first) {
+    const QString title = TitleFor(first);
     if (title.isEmpty())
         return;
     ImgTitle->SetPicture(title, true);
     ImgTitle->show();
 }
 
-void TFormProgress::ShowAnimation(const TProgressChain& chain) {
-    ImgStep->SetPicture(QStringLiteral("ImgStep%1").arg(chain.StepPicture()));
-    ImgMeter->resize(chain.MeterWidth(), ImgMeter->height());
+void TFormProgress::ShowAnimation(const SessionProgress& progress) {
+    ImgStep->SetPicture(QStringLiteral("ImgStep%1").arg(progress.ticks % kSpinnerPictures + 1));
+    ImgMeter->resize(qRound(progress.fraction * kMeterFullWidth), ImgMeter->height());
 }
 
-void TFormProgress::Wait(TProgressChain& chain) {
-    if (!chain.IsRunning())
+void TFormProgress::Wait(TConfigSession& session) {
+    if (!session.IsRunning())
         return;
-    ChooseTitle(chain.Task());
-    ShowAnimation(chain);
-    const auto stepped = connect(&chain, &TProgressChain::Stepped, this, [this, &chain] {
-        ShowAnimation(chain);
-        repaint();
-    });
+    ChooseTitle(session.Step());
+    ShowAnimation(session.Progress());
+    const auto stepped =
+        connect(&session, &TConfigSession::Progressed, this, [this](SessionProgress progress) {
+            ShowAnimation(progress);
+            repaint();
+        });
     CentreOver(this, mainWindow_);
     running_ = true;
     show();
     raise();
     activateWindow();
-    inner_.Wait(chain);
+    inner_.Wait(session);
     running_ = false;
     disconnect(stepped);
     hide();

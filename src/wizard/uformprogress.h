@@ -4,8 +4,10 @@
 
 #include <QPointer>
 
-class TProgressChain;
+class TConfigSession;
 class TSkinImage;
+struct SessionProgress;
+enum class SessionStep : int;
 
 // The progress dialog: the window over a progress run. The dispatcher waits through it; it shows
 // itself application-modal over the main window, animates with the chain's ticks, and waits
@@ -16,12 +18,13 @@ class TFormProgress : public TSkinDialog, public ModalRunner {
 public:
     TFormProgress(ModalRunner& inner, QWidget* mainWindow = nullptr);
 
-    void Wait(TProgressChain& chain) override;
+    void Wait(TConfigSession& session) override;
 
-    // The title of `task`'s run; a task without a title keeps what the title shows.
-    void ChooseTitle(int task);
-    // The step picture and meter of the chain's current step.
-    void ShowAnimation(const TProgressChain& chain);
+    // The title picture of a run that begins with `first`; empty: the title stays as it is.
+    static QString TitleFor(SessionStep first);
+    void ChooseTitle(SessionStep first);
+    // The spinner picture and the meter for the run's progress.
+    void ShowAnimation(const SessionProgress& progress);
 
     TSkinImage* ImgTitle;
     TSkinImage* ImgMeter;

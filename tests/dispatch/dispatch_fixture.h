@@ -1,8 +1,8 @@
 #pragma once
-// The dispatcher, its progress chain and the engine against the simulated adapter, all on the
+// The dispatcher, its configuration session and the engine against the simulated adapter, all on the
 // in-memory medium in virtual time.
+#include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
-#include "protocol/dispatch/uformprogress.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"

@@ -112,7 +112,7 @@ TEST_F(FaultsTest, ConfigurationRunUnderOneFault) {
         ASSERT_TRUE(dispatcher->EnsureLoggedIn());
         askFor(c.asked);
         const qint64 started = clock.nowMs();
-        EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_WL_SET), 0);
+        EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Configure), TaskResult::Success);
         EXPECT_EQ(run.LinkStatus.State != 0, c.linkUp);
         EXPECT_EQ(count("TFormProgress::EndTask 8"), c.statusRequests);
         EXPECT_EQ(count("TFormProgress::EndTask 6 5"), c.failedLogins);
@@ -134,7 +134,7 @@ TEST_F(FaultsTest, StatusAnswersBeyondTheReplyTimer) {
         startFaultyAdapter([delayMs](auto& s) { s.faults.delayMs[sim::Command::GetLinkStatus] = delayMs; });
         ASSERT_TRUE(dispatcher->EnsureLoggedIn());
         askFor(kWpa);
-        EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_WL_SET), 0);
+        EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Configure), TaskResult::Success);
         EXPECT_EQ(held(), kWpa);
         EXPECT_EQ(count("TFormProgress::EndTask 8"), 1) << "one status step ends the run";
         EXPECT_FALSE(dispatcher->Progress().IsRunning());

@@ -18,19 +18,9 @@ protected:
         DispatchFixture::TearDown();
     }
 
-    // Created after whatever a test connects to the dispatcher first.
-    void startRouting(MainView view) {
+    void startRouting() {
         routing = std::make_unique<TMainRouting>(*dispatcher);
-        routing->SetView(view);
         TMainRouting* r = routing.get();
-        QObject::connect(r, &TMainRouting::WPSProgressOutcome, r,
-                         [this](int value) { shown << QStringLiteral("outcome %1").arg(value); });
-        QObject::connect(r, &TMainRouting::ShowWPSProc, r, [this] { shown << QStringLiteral("WPS pages"); });
-        QObject::connect(r, &TMainRouting::LinkStatusUpdate, r, [this](const LinkStatusRecord& status) {
-            shown << QStringLiteral("link %1/%2 %3").arg(status.State).arg(status.Signal).arg(status.SSID);
-        });
-        QObject::connect(r, &TMainRouting::SecurityProfWPSEntered, r,
-                         [this] { shown << QStringLiteral("security profile: WPS entered"); });
         QObject::connect(r, &TMainRouting::ShowLinkStatus, r,
                          [this] { shown << QStringLiteral("link page"); });
         QObject::connect(r, &TMainRouting::ShowSecurityProfWPSFailure, r,
@@ -49,102 +39,6 @@ protected:
     QStringList shown;
 };
 
-enum class Outcome {
-    EnableWPSDone,
-    EnableWPSNoAnswer,
-    EnableWPSRefused,
-    ConfigFailed,
-    LoginDone,
-    Link,
-    Entered
-};
-
-void deliver(TFormUDP& dispatcher, Outcome outcome) {
-    switch (outcome) {
-    case Outcome::EnableWPSDone:
-        return emit dispatcher.TaskDone(TaskId::EnableWPS, TaskResult::Success);
-    case Outcome::EnableWPSNoAnswer:
-        return emit dispatcher.TaskDone(TaskId::EnableWPS, TaskResult::NoAnswer);
-    case Outcome::EnableWPSRefused:
-        return emit dispatcher.TaskDone(TaskId::EnableWPS, TaskResult::Refused);
-    case Outcome::ConfigFailed:
-        return emit dispatcher.TaskDone(TaskId::WirelessSet, TaskResult::Failed);
-    case Outcome::LoginDone:
-        return emit dispatcher.TaskDone(TaskId::Login, TaskResult::Success);
-    case Outcome::Link:
-        return emit dispatcher.LinkStatusReported({3, 70, QStringLiteral("HomeNet")});
-    case Outcome::Entered:
-        return emit dispatcher.WPSEntered();
-    }
-}
-
-TEST_F(MainRoutingTest, EachViewTakesTheOutcomesMeantForIt) {
-    const QString link = QStringLiteral("link 3/70 HomeNet");
-    const struct {
-        MainView view;
-        Outcome outcome;
-        QStringList shown;
-    } cases[] = {
-        {MainView::WPSProgress, Outcome::ConfigFailed, {QStringLiteral("outcome 1")}},
-        {MainView::WPSProgress, Outcome::EnableWPSDone, {QStringLiteral("outcome 0")}},
-        {MainView::WPSProgress, Outcome::EnableWPSNoAnswer, {QStringLiteral("outcome 5")}},
-        {MainView::WPSProgress, Outcome::Link, {QStringLiteral("outcome 0")}},
-        {MainView::WPSProgress, Outcome::Entered, {}},
-        {MainView::ConnectMethod, Outcome::EnableWPSDone, {QStringLiteral("WPS pages")}},
-        {MainView::ConnectMethod, Outcome::EnableWPSNoAnswer, {}},
-        {MainView::ConnectMethod, Outcome::EnableWPSRefused, {}},
-        {MainView::ConnectMethod, Outcome::LoginDone, {}},
-        {MainView::ConnectMethod, Outcome::Link, {link}},
-        {MainView::Other, Outcome::EnableWPSDone, {}},
-        {MainView::Other, Outcome::ConfigFailed, {}},
-        {MainView::Other, Outcome::Link, {link}},
-        {MainView::Other, Outcome::Entered, {}},
-        {MainView::SecurityProfWPS, Outcome::Entered, {QStringLiteral("security profile: WPS entered")}},
-        {MainView::SecurityProfWPS, Outcome::EnableWPSDone, {}},
-        {MainView::SecurityProfWPS, Outcome::Link, {link}},
-    };
-    startRouting(MainView::Other);
-    for (const auto& c : cases) {
-        routing->SetView(c.view);
-        shown.clear();
-        deliver(*dispatcher, c.outcome);
-        EXPECT_EQ(shown, c.shown) << int(c.view) << " " << int(c.outcome);
-    }
-    EXPECT_FALSE(dispatcher->Progress().IsRunning());
-}
-
-TEST_F(MainRoutingTest, AdapterThatWouldNotStartWpsIsRestartedAndTheWpsPagesFollow) {
-    auto scenario = homeScenario();
-    scenario.faults.fail.insert(sim::Command::EnableWPS, 1);
-    startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
-    startRouting(MainView::ConnectMethod);
-    dispatcher->EnableWPS();
-    runFor(5000);
-    EXPECT_EQ(shown, QStringList{QStringLiteral("WPS pages")});
-    EXPECT_EQ(adapter->phase(), sim::SimulatedAdapter::Phase::Running) << "back from the restart";
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 0")).size(), 1)
-        << "after the re-login run";
-}
-
-TEST_F(MainRoutingTest, NoWpsPagesWhenTheAdapterIsNotBackAfterTheRestart) {
-    auto scenario = homeScenario();
-    scenario.faults.fail.insert(sim::Command::EnableWPS, 1);
-    startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
-    // Gone before the restart request goes out: neither it nor a login is answered.
-    QObject::connect(dispatcher.get(), &TFormUDP::TaskDone, adapter.get(), [this](TaskId task, TaskResult) {
-        if (task == TaskId::EnableWPS)
-            adapter->stop();
-    });
-    startRouting(MainView::ConnectMethod);
-    dispatcher->EnableWPS();
-    runFor(5000);
-    EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 5")).size(), 61);
-    EXPECT_FALSE(dispatcher->Progress().IsRunning());
-}
-
 TEST_F(MainRoutingTest, WpsFinishedWaitsForWpsThenShowsWhereItEnded) {
     const struct {
         WPSState state;
@@ -157,7 +51,7 @@ TEST_F(MainRoutingTest, WpsFinishedWaitsForWpsThenShowsWhereItEnded) {
     };
     startAdapter();
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
-    startRouting(MainView::SecurityProfWPS);
+    startRouting();
     for (const auto& c : cases) {
         wpaProfile();
         shown.clear();
@@ -173,12 +67,12 @@ TEST_F(MainRoutingTest, WpsFinishedWaitsForWpsThenShowsWhereItEnded) {
 }
 
 TEST_F(MainRoutingTest, WpsFinishedWhileARunIsGoingDoesNothing) {
-    startRouting(MainView::SecurityProfWPS);
+    startRouting();
     dispatcher->StopWPSWatch(WPSState::Failed);
-    dispatcher->Progress().Start(TASK_PROG_REBOOT_WAIT);
+    dispatcher->Progress().Start(SessionStep::WaitForRestart);
     routing->WPSFinished();
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(dispatcher->Progress().Task(), TASK_PROG_REBOOT_WAIT) << "no WPS wait started";
+    EXPECT_EQ(dispatcher->Progress().Step(), SessionStep::WaitForRestart) << "no WPS wait started";
 }
 
 TEST_F(MainRoutingTest, ApplyConfigShowsTheLinkPageOnlyWhenTheConfigurationRunSucceeded) {
@@ -192,7 +86,7 @@ TEST_F(MainRoutingTest, ApplyConfigShowsTheLinkPageOnlyWhenTheConfigurationRunSu
         {homeScenario(), {QStringLiteral("link page")}, QStringLiteral("TFormProgress::EndTask 8 0")},
         {failing, {}, QStringLiteral("TFormProgress::EndTask 5 1")},
     };
-    startRouting(MainView::Other);
+    startRouting();
     for (const auto& c : cases) {
         startAdapter(c.scenario);
         dispatcher->Logout();

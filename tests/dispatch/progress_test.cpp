@@ -31,25 +31,19 @@ protected:
 
 TEST_F(ProgressTest, AnimationStepsWithTheTick) {
     startAdapter();
-    dispatcher->Progress().Start(TASK_PROG_REBOOT_WAIT); // waits 20 ticks before doing anything
+    dispatcher->Progress().Start(SessionStep::WaitForRestart); // waits 20 ticks before doing anything
     runFor(12 * 1000);
-    EXPECT_EQ(dispatcher->Progress().Step(), 12);
-    EXPECT_EQ(dispatcher->Progress().StepPicture(), 5);
-    EXPECT_EQ(dispatcher->Progress().MeterWidth(), 13);
-}
-
-TEST_F(ProgressTest, TitlesByTask) {
-    EXPECT_STREQ(TProgressChain::TitleFor(TASK_PROG_LOGIN), "ImgProgTitle1");
-    EXPECT_STREQ(TProgressChain::TitleFor(TASK_PROG_WPS_WAIT), "ImgProgTitle2");
-    EXPECT_STREQ(TProgressChain::TitleFor(TASK_PROG_DISCAPDEV), "ImgProgAPTitle1");
-    EXPECT_STREQ(TProgressChain::TitleFor(TASK_PROG_GETSTATUS), "");
+    const SessionProgress progress = dispatcher->Progress().Progress();
+    EXPECT_EQ(progress.ticks, 12);
+    EXPECT_EQ(progress.step, SessionStep::WaitForRestart);
+    EXPECT_DOUBLE_EQ(progress.fraction, 0.1) << "the meter fills in ten ticks, empty again at the 11th";
 }
 
 TEST_F(ProgressTest, RefusedLoginEndsTheRunWithSix) {
     auto scenario = homeScenario();
     scenario.faults.refuseLogin = true;
     startAdapter(scenario);
-    EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_LOGIN), 6);
+    EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Login), TaskResult::Refused);
 }
 
 TEST_F(ProgressTest, WirelessSetRunConfiguresRebootsAndFindsTheLinkUp) {
@@ -102,7 +96,7 @@ TEST_F(ProgressTest, ConfigurationTimeoutEndsWithoutReboot) {
     startAdapter(scenario);
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     wpaProfile();
-    EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_WL_SET), 5);
+    EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Configure), TaskResult::NoAnswer);
     EXPECT_TRUE(log.filter(QStringLiteral("TFormProgress::EndTask 3")).isEmpty()) << "no reboot step";
 }
 
@@ -112,7 +106,7 @@ TEST_F(ProgressTest, FailedConfigurationEndsWithOne) {
     startAdapter(scenario);
     ASSERT_TRUE(dispatcher->EnsureLoggedIn());
     wpaProfile();
-    EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_WL_SET), 1);
+    EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Configure), TaskResult::Failed);
 }
 
 // The store is written from the event loop, yet before the run that accepted the change ends.
@@ -212,8 +206,8 @@ TEST_F(ProgressTest, WpsWaitContinuesAsConfigurationWhenWpsIsDone) {
 
 TEST_F(ProgressTest, SecondRunWhileOneIsGoingIsRefused) {
     startAdapter();
-    dispatcher->Progress().Start(TASK_PROG_REBOOT_WAIT);
-    EXPECT_EQ(dispatcher->RunProgressTask(TASK_PROG_LOGIN), -1);
+    dispatcher->Progress().Start(SessionStep::WaitForRestart);
+    EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Login), std::nullopt);
     EXPECT_FALSE(dispatcher->RunWirelessSet());
     EXPECT_FALSE(dispatcher->RunWPSWait());
 }

@@ -20,9 +20,9 @@ protected:
 
     // The password in use whenever a login run starts.
     void watchLoginAttempts() {
-        QObject::connect(&dispatcher->Progress(), &TProgressChain::TaskChanged, dispatcher.get(),
-                         [this](int task) {
-                             if (task == TASK_PROG_LOGIN)
+        QObject::connect(&dispatcher->Progress(), &TConfigSession::StepChanged, dispatcher.get(),
+                         [this](SessionStep step) {
+                             if (step == SessionStep::Login)
                                  tried << run.LoginPassword;
                          });
     }
@@ -46,7 +46,7 @@ protected:
         run.PasswordChangeRequired = true;
         run.NewPassword = kNew;
         run.RememberPassword = remember;
-        return dispatcher->RunProgressTask(TASK_PROG_WL_SET);
+        return int(dispatcher->RunProgressTask(SessionStep::Configure).value_or(TaskResult::Failed));
     }
 
     QString adapterPassword() const { return adapter->storedState()["password"].toString(); }

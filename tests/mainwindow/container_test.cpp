@@ -38,7 +38,7 @@ public:
     ThreeStepContainer(PageHost& host, TRunValues& run, QWidget* parent, QStringList& journal)
         : TFrameContainer(host, run, parent) {
         for (const char* name : {"First", "Short", "Long", "Last"}) {
-            auto* page = new RecordingPage(host, this, QString::fromLatin1(name), journal);
+            auto* page = new RecordingPage(host, run, this, QString::fromLatin1(name), journal);
             AddSubPage(page);
             pages << page;
         }
@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         WizardFixture::SetUp();
         openWindow();
-        container = new ThreeStepContainer(*window, window.get(), journal);
+        container = new ThreeStepContainer(*window, run, window.get(), journal);
         container->setGeometry(0, 0, 750, 564);
         container->InitPage();
         container->hide();

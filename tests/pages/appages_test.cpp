@@ -215,7 +215,7 @@ TEST_F(APPages, LeavingTheListForwardNeedsAChoiceAndKeepsIt) {
 TEST_F(APPages, RefreshDuringAProgressRunDoesNotDiscover) {
     openWithTwoAdapters();
     showList();
-    window->Dispatcher().Progress().Start(TASK_PROG_REBOOT_WAIT);
+    window->Dispatcher().Progress().Start(SessionStep::WaitForRestart);
     QTest::mouseClick(list().BtnRefresh, Qt::LeftButton);
     EXPECT_EQ(scanAPRequests(), 0);
     EXPECT_TRUE(items().isEmpty());

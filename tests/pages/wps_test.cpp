@@ -7,7 +7,7 @@
 #include "pages/uframenewpw.h"
 #include "pages/uframewpsproc.h"
 #include "protocol/dispatch/uformudp.h"
-#include "protocol/dispatch/wpssteps.h"
+#include "protocol/dispatch/wpssession.h"
 #include "simpacket.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
@@ -277,7 +277,7 @@ TEST_F(WpsPages, ProgressPageWaitsAndItsMeterStartsAgainAfterFiftySteps) {
     click(MainButton::BtnBack);
     EXPECT_EQ(wps()->CurrentSubPage, wps()->FrameWPSPBC1);
     EXPECT_TRUE(dispatcher().WPSTimerOn()) << "the push-button page watches again";
-    EXPECT_FALSE(progress()->Steps().Working());
+    EXPECT_FALSE(progress()->Session().Running());
 }
 
 // ---- WPS that never ends --------------------------------------------------------------------

@@ -2,17 +2,17 @@
 // Helpers for running the dispatcher in virtual time: a modal wait that advances the manual
 // clock, and a computer with one network card.
 #include "platform/networkinfo.h"
+#include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
-#include "protocol/dispatch/uformprogress.h"
 #include "protocol/manualclock.h"
 
-// Runs virtual time until the progress run ends (bounded, so a stuck chain fails the test).
+// Runs virtual time until the progress run ends (bounded, so a stuck run fails the test).
 class VirtualTimeRunner final : public ModalRunner {
 public:
     explicit VirtualTimeRunner(ManualClock& clock) : clock_(clock) {}
-    void Wait(TProgressChain& chain) override {
+    void Wait(TConfigSession& session) override {
         const qint64 limit = clock_.nowMs() + 30 * 60 * 1000;
-        while (chain.IsRunning() && clock_.nowMs() < limit && clock_.advanceToNext()) {
+        while (session.IsRunning() && clock_.nowMs() < limit && clock_.advanceToNext()) {
         }
     }
 

@@ -1,9 +1,9 @@
 // ucp's commands against the simulated adapter over the in-memory medium in virtual time: the
-// same dispatcher, progress chain and WPS steps as the real program, with every wait instant.
+// same dispatcher, configuration and WPS sessions as the real program, with every wait instant.
 #include "client.h"
 #include "output.h"
+#include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
-#include "protocol/dispatch/uformprogress.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"

@@ -46,14 +46,14 @@ protected:
     };
     void watchAt(qint64 ms) {
         clock.singleShot(int(ms), &progress, [this] {
-            seen.push_back({chain.Step(), progress.isVisible(), progress.ImgStep->PictureName(),
+            seen.push_back({chain.Ticks(), progress.isVisible(), progress.ImgStep->PictureName(),
                             progress.ImgMeter->width()});
         });
     }
 
     ManualClock clock;
     ScriptedOperations operations;
-    TProgressChain chain{clock, operations};
+    TConfigSession chain{clock, operations, run};
     VirtualTimeRunner inner{clock};
     QWidget mainWindow{nullptr, Qt::FramelessWindowHint};
     TFormProgress progress{inner, &mainWindow};
@@ -64,11 +64,13 @@ TEST_F(ProgressWindowTest, AnimatesWithTheTicksUntilTheLoginAnswers) {
     mainWindow.setGeometry(101, 51, 751, 565);
     mainWindow.show();
     // The login goes out on the first tick; its answer arrives 12.2 s later.
-    operations.onLogin = [this] { clock.singleShot(12200, &chain, [this] { chain.EndTask(0); }); };
+    operations.onLogin = [this] {
+        clock.singleShot(12200, &chain, [this] { chain.EndTask(TaskResult::Success); });
+    };
     for (int tick = 0; tick <= 14; ++tick)
         watchAt(tick * 1000 + 500);
 
-    EXPECT_EQ(chain.RunTask(TASK_PROG_LOGIN, progress), 0);
+    EXPECT_EQ(chain.RunTask(SessionStep::Login, progress), TaskResult::Success);
 
     ASSERT_EQ(seen.size(), 13u) << "the window was up from the start to the 13th tick";
     for (const Seen& s : seen) {
@@ -87,7 +89,9 @@ TEST_F(ProgressWindowTest, AnimatesWithTheTicksUntilTheLoginAnswers) {
 }
 
 TEST_F(ProgressWindowTest, CannotBeClosedWhileTheTaskRuns) {
-    operations.onLogin = [this] { clock.singleShot(5000, &chain, [this] { chain.EndTask(6); }); };
+    operations.onLogin = [this] {
+        clock.singleShot(5000, &chain, [this] { chain.EndTask(TaskResult::Refused); });
+    };
     clock.singleShot(2500, &progress, [this] {
         QTest::keyClick(&progress, Qt::Key_F4, Qt::AltModifier);
         QTest::keyClick(&progress, Qt::Key_Escape);
@@ -95,7 +99,7 @@ TEST_F(ProgressWindowTest, CannotBeClosedWhileTheTaskRuns) {
     });
     watchAt(3500);
 
-    EXPECT_EQ(chain.RunTask(TASK_PROG_LOGIN, progress), 6);
+    EXPECT_EQ(chain.RunTask(SessionStep::Login, progress), TaskResult::Refused);
 
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].visible) << "Alt+F4, Esc and close requests are swallowed";
@@ -103,10 +107,24 @@ TEST_F(ProgressWindowTest, CannotBeClosedWhileTheTaskRuns) {
 }
 
 TEST_F(ProgressWindowTest, TaskWithoutTitleKeepsTheLastTitle) {
-    progress.ChooseTitle(TASK_PROG_DISCAPDEV);
-    progress.ChooseTitle(TASK_PROG_GETSTATUS);
+    progress.ChooseTitle(SessionStep::Discover);
+    progress.ChooseTitle(SessionStep::LinkStatus);
     EXPECT_EQ(progress.ImgTitle->PictureName(), QStringLiteral("ImgProgAPTitle1"));
     EXPECT_EQ(progress.size(), skin.Picture("ImgBgProgress").size());
+}
+
+TEST_F(ProgressWindowTest, TitlesByTask) {
+    EXPECT_EQ(TFormProgress::TitleFor(SessionStep::Login), QStringLiteral("ImgProgTitle1"));
+    EXPECT_EQ(TFormProgress::TitleFor(SessionStep::WaitForWPS), QStringLiteral("ImgProgTitle2"));
+    EXPECT_EQ(TFormProgress::TitleFor(SessionStep::Discover), QStringLiteral("ImgProgAPTitle1"));
+    EXPECT_EQ(TFormProgress::TitleFor(SessionStep::LinkStatus), QString());
+}
+
+// After 12 ticks: picture 5 and a meter of 13 pixels.
+TEST_F(ProgressWindowTest, AnimationOfTheTwelfthTick) {
+    progress.ShowAnimation(SessionProgress{SessionStep::WaitForRestart, 12, 0.1});
+    EXPECT_EQ(progress.ImgStep->PictureName(), QStringLiteral("ImgStep5"));
+    EXPECT_EQ(progress.ImgMeter->width(), 13);
 }
 
 // ---- Console ---------------------------------------------------------------------------------

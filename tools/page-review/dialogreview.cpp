@@ -1,7 +1,7 @@
 #include "dialogreview.h"
 
+#include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
-#include "protocol/dispatch/uformprogress.h"
 #include "protocol/manualclock.h"
 #include "settings/runvalues.h"
 #include "skin/uformres.h"
@@ -34,7 +34,7 @@ public:
 
 class NoWait final : public ModalRunner {
 public:
-    void Wait(TProgressChain&) override {}
+    void Wait(TConfigSession&) override {}
 };
 
 bool Save(QWidget* widget, const QDir& dir, const QString& name, QStringList& written) {
@@ -51,13 +51,13 @@ void RenderProgress(const QDir& dir, QStringList& written) {
     ManualClock clock;
     IdleOperations operations;
     const TRunValues run;
-    TProgressChain chain(run, clock, operations);
+    TConfigSession session(clock, operations, run);
     NoWait noWait;
     TFormProgress progress(noWait);
-    chain.Start(TASK_PROG_WL_SET);
+    session.Start(SessionStep::Configure);
     clock.advance(5 * 1000);
-    progress.ChooseTitle(chain.Task());
-    progress.ShowAnimation(chain);
+    progress.ChooseTitle(session.Step());
+    progress.ShowAnimation(session.Progress());
     Save(&progress, dir, QStringLiteral("TFormProgress"), written);
 }
 

@@ -85,7 +85,7 @@ public:
 // No progress run starts while pages are only shown.
 class NoWait final : public ModalRunner {
 public:
-    void Wait(TProgressChain&) override {}
+    void Wait(TConfigSession&) override {}
 };
 
 const char kSampleLicence[] =
@@ -406,7 +406,7 @@ void renderAPProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, Re
     saveWithMessage(window, dialogs.lastInformation, out, QStringLiteral("TFrameAPWEPA_shortKey"), result);
     show(container.FrameAPConfirm1);
 
-    TFrameAPWPAPSKA form(window, nullptr);
+    TFrameAPWPAPSKA form(window, window.Run(), nullptr);
     form.resize(580, 436);
     form.InitPage();
     save(form, out, form.ClassName(), result);

@@ -1,14 +1,15 @@
 #include "client.h"
 
+#include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/mainrouting.h"
-#include "protocol/dispatch/uformprogress.h"
 #include "protocol/dispatch/uformudp.h"
-#include "protocol/dispatch/wpssteps.h"
+#include "protocol/dispatch/wpssession.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uucp.h"
 #include "report.h"
 #include "settings/appsettings.h"
 #include "settings/profile.h"
+#include "settings/profilecodes.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "waiter.h"
@@ -21,42 +22,28 @@ constexpr int kAnswerLimitMs = 30 * 1000; // far beyond the engine's own time-ou
 // The WPS watch gives up after about 283 s, the steps after it take about a minute more.
 constexpr int kWpsLimitMs = 15 * 60 * 1000;
 
-QString taskText(int task) {
-    switch (task) {
-    case TASK_PROG_LOGIN:
+QString stepText(SessionStep step) {
+    switch (step) {
+    case SessionStep::Login:
         return QStringLiteral("logging in");
-    case TASK_PROG_REBOOT:
+    case SessionStep::Reboot:
         return QStringLiteral("restarting the adapter");
-    case TASK_PROG_WL_SET:
+    case SessionStep::Configure:
         return QStringLiteral("sending the configuration");
-    case TASK_PROG_REBOOT_WAIT:
+    case SessionStep::WaitForRestart:
         return QStringLiteral("waiting for the adapter to come back");
-    case TASK_PROG_DISCAPDEV:
+    case SessionStep::Discover:
         return QStringLiteral("looking for adapters");
-    case TASK_PROG_GETSTATUS:
+    case SessionStep::LinkStatus:
         return QStringLiteral("asking for the link status");
-    case TASK_PROG_WPS_WAIT:
+    case SessionStep::WaitForWPS:
         return QStringLiteral("waiting for WPS");
-    case TASK_PROG_RELOGIN:
+    case SessionStep::Relogin:
         return QStringLiteral("logging in again");
-    default:
-        return QStringLiteral("task %1").arg(task);
+    case SessionStep::End:
+        break;
     }
-}
-
-QString wpsPhaseText(WPSPhase phase) {
-    switch (phase) {
-    case WPSPhase::SendConfiguration:
-        return QStringLiteral("sending the configuration");
-    case WPSPhase::Restart:
-        return QStringLiteral("restarting the adapter");
-    case WPSPhase::WaitForRestart:
-        return QStringLiteral("waiting for the adapter to come back");
-    case WPSPhase::AskLinkStatus:
-        return QStringLiteral("asking for the link status");
-    default:
-        return {};
-    }
+    return {};
 }
 
 QString wpsStateText(WPSState state) {
@@ -102,9 +89,9 @@ UcpClient::UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& net
     dispatcher_ = new TFormUDP(run_, clock, network, networkInfo, runner, std::move(hooks), this);
     connect(dispatcher_, &TFormUDP::TaskDone, this,
             [this](TaskId task, TaskResult result) { mainDone_[int(task)] = int(result); });
-    routing_ = new TMainRouting(*dispatcher_, this);
-    connect(&dispatcher_->Progress(), &TProgressChain::TaskChanged, this,
-            [this](int task) { Step(taskText(task)); });
+    wps_ = new TWPSSession(clock, *dispatcher_, run_, this);
+    connect(&dispatcher_->Progress(), &TConfigSession::StepChanged, this,
+            [this](SessionStep step) { Step(stepText(step)); });
 }
 
 UcpClient::~UcpClient() = default;
@@ -177,22 +164,13 @@ void UcpClient::SetPasswords(const std::optional<Secret>& newPassword) {
     run_.RememberPassword = remember_;
 }
 
-int UcpClient::RunChain(const std::function<bool()>& run) {
-    std::optional<int> result;
-    const auto connection =
-        connect(&dispatcher_->Progress(), &TProgressChain::Finished, this, [&result](int r) { result = r; });
-    const bool succeeded = run();
-    disconnect(connection);
-    return result.value_or(succeeded ? TASK_RESULT_SUCCESS : TASK_RESULT_FAILED);
-}
-
 int UcpClient::WaitForMainOutcome(int operation) {
     waiter_.WaitUntil([this, operation] { return mainDone_.contains(operation); }, kAnswerLimitMs);
     return mainDone_.value(operation, TASK_RESULT_NO_ANSWER);
 }
 
 int UcpClient::LinkResult() const {
-    if (run_.LinkStatus.State != 0)
+    if (run_.LinkStatus.State != CodeOf(LinkState::NotConnected))
         return TASK_RESULT_SUCCESS;
     return statusAnswered_.value_or(false) ? TASK_RESULT_FAILED : TASK_RESULT_NO_ANSWER;
 }
@@ -265,20 +243,14 @@ CommandResult UcpClient::Configure(Target target, const ConfigureRequest& reques
         return Failed(result);
     SetPasswords(newPassword);
     statusAnswered_.reset();
-    int result = RunChain([this] { return dispatcher_->RunWirelessSet(); });
-    if (result == TASK_RESULT_SUCCESS && request.wepFallback && run_.LinkStatus.State == 0) {
-        // The passphrase's 128-bit keys did not bring the link up: the same passphrase as 64-bit.
+    // The 128-bit keys did not bring the link up: the same passphrase as 64-bit.
+    const auto fallback = connect(dispatcher_, &TFormUDP::TryingWEP64, this, [this] {
         Step(QStringLiteral("the link stayed down: trying 64-bit keys"));
         LogPrint("ucp configure: try WEP64");
-        const auto [ok, keys] = GenerateWEPKeys(run_.WirelessProfile.WEPPassphrase.toLatin1(), 1);
-        run_.WirelessProfile.Security = 1;
-        run_.WirelessProfile.WEPKey1 = keys.Keys[0];
-        run_.WirelessProfile.WEPKey2 = keys.Keys[1];
-        run_.WirelessProfile.WEPKey3 = keys.Keys[2];
-        run_.WirelessProfile.WEPKey4 = keys.Keys[3];
         statusAnswered_.reset();
-        result = RunChain([this] { return dispatcher_->RunWirelessSet(); });
-    }
+    });
+    int result = int(dispatcher_->RunConfiguration(request.wepFallback).value_or(TaskResult::Failed));
+    disconnect(fallback);
     QString problem;
     if (result == TASK_RESULT_SUCCESS) {
         result = LinkResult();
@@ -296,7 +268,8 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
 
     // No router takes a PIN of more than eight digits: WPS is not started with it.
     const std::optional<QString> pin = FormatWPSPin(run_.WPSPin);
-    if (method == 1 && !pin)
+    const bool byPin = method == CodeOf(WPSMethodCode::PIN);
+    if (byPin && !pin)
         return {
             TASK_RESULT_FAILED, {}, {}, QStringLiteral("the adapter's WPS PIN is out of range; try wps pbc")};
 
@@ -305,66 +278,57 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
 
     ResetProfile(run_.WirelessProfile);
     run_.WirelessProfile.WPSMethod = method;
-    if (method == 1 && announce_)
+    if (byPin && announce_)
         announce_(QStringLiteral("WPS PIN %1: enter it at the router now").arg(*pin));
     else if (announce_)
         announce_(QStringLiteral("press the WPS button on the router now"));
 
     dispatcher_->StartWPSWatch();
-    TWPSSteps steps(clock_, *dispatcher_);
-    // The page moves on to the link status after a refused configuration or restart too; the
-    // command does not call that a success. Connected first, so it sees the phase it answers.
-    int stepFailure = TASK_RESULT_SUCCESS;
-    connect(routing_, &TMainRouting::WPSProgressOutcome, &steps, [&steps, &stepFailure](int value) {
-        const bool sending =
-            steps.Phase() == WPSPhase::SendConfiguration || steps.Phase() == WPSPhase::Restart;
-        if (sending && value != TASK_RESULT_SUCCESS)
-            stepFailure = value;
-    });
-    bool nextPressed = false;
-    // Next leaves the progress page at once, as the window does.
-    connect(&steps, &TWPSSteps::PressNext, &steps, [&nextPressed, this] {
-        nextPressed = true;
-        routing_->SetView(MainView::Other);
-    });
-    connect(routing_, &TMainRouting::WPSProgressOutcome, &steps, &TWPSSteps::Outcome);
+    TWPSSession& session = *wps_;
+    bool ended = false;
+    const auto endedSeen = connect(&session, &TWPSSession::Ended, this, [&ended] { ended = true; });
     WPSState shownState = WPSState::Waiting;
-    WPSPhase shownPhase = WPSPhase::Waiting;
-    connect(&steps, &TWPSSteps::MeterStepped, &steps, [&, this] {
-        if (const WPSState state = dispatcher_->WPSState(); state != shownState) {
-            shownState = state;
-            Step(wpsStateText(state));
-        }
-        if (const WPSPhase phase = steps.Phase(); phase != shownPhase) {
-            shownPhase = phase;
-            Step(wpsPhaseText(phase));
-        }
-    });
+    SessionStep shownStep = SessionStep::WaitForWPS;
+    const auto progressSeen =
+        connect(&session, &TWPSSession::Progressed, this, [&, this](SessionProgress progress) {
+            if (const WPSState state = dispatcher_->WPSState(); state != shownState) {
+                shownState = state;
+                Step(wpsStateText(state));
+            }
+            if (progress.step != shownStep) {
+                shownStep = progress.step;
+                Step(stepText(progress.step));
+            }
+        });
     Step(QStringLiteral("waiting for the adapter to enter WPS"));
     statusAnswered_.reset();
-    routing_->SetView(MainView::WPSProgress);
-    steps.EnterPage();
-    waiter_.WaitUntil([&nextPressed] { return nextPressed; }, kWpsLimitMs);
-    routing_->SetView(MainView::Other);
-    if (!nextPressed || !steps.LeavePageForward()) {
-        steps.LeavePageBack();
+    session.Start();
+    waiter_.WaitUntil([&ended] { return ended; }, kWpsLimitMs);
+    disconnect(endedSeen);
+    disconnect(progressSeen);
+    // Ended: the page would press Next, which it may refuse.
+    if (!ended || !session.Finish()) {
+        session.GiveUp();
         return Failed(TASK_RESULT_NO_ANSWER);
     }
 
-    const WPSState state = dispatcher_->WPSState();
+    // The page moves on to the link status after a refused configuration or restart too; the
+    // command does not call that a success.
+    const WPSResult ending = session.Result();
+    const WPSState state = ending.state;
     int result = TASK_RESULT_FAILED;
     QString problem;
     if (state != WPSState::Done) {
         problem = wpsStateText(state);
-    } else if (stepFailure != TASK_RESULT_SUCCESS) {
-        result = stepFailure;
+    } else if (ending.steps != TaskResult::Success) {
+        result = int(ending.steps);
     } else {
         result = LinkResult();
         if (result != TASK_RESULT_SUCCESS)
             problem = LinkProblem(result);
     }
     QJsonObject json{{"wps_state", int(state)}, {"link", LinkJson(run_.LinkStatus)}};
-    if (method == 1)
+    if (byPin)
         json.insert(QStringLiteral("pin"), *pin);
     return {result, json, wpsStateText(state) + QLatin1Char('\n') + LinkText(run_.LinkStatus), problem};
 }
@@ -372,23 +336,13 @@ CommandResult UcpClient::Wps(Target target, int method, const std::optional<Secr
 // The connect-method page's WPS button: 0 once the WPS pages may follow, else the failure.
 int UcpClient::EnableWPS() {
     Step(QStringLiteral("starting WPS on the adapter"));
-    bool showWPSProc = false;
-    std::optional<int> relogin;
-    routing_->SetView(MainView::ConnectMethod);
-    const auto shown =
-        connect(routing_, &TMainRouting::ShowWPSProc, this, [&showWPSProc] { showWPSProc = true; });
-    const auto ended = connect(&dispatcher_->Progress(), &TProgressChain::Finished, this,
-                               [&relogin](int r) { relogin = r; });
-    mainDone_.remove(TASK_PROG_ENABLE_WPS);
-    dispatcher_->EnableWPS();
-    const int enabled = WaitForMainOutcome(TASK_PROG_ENABLE_WPS);
-    disconnect(shown);
-    disconnect(ended);
-    routing_->SetView(MainView::Other);
-    if (showWPSProc)
-        return TASK_RESULT_SUCCESS;
-    // Refused to start WPS, restarted and not logged in to again: the re-login's failure.
-    return enabled == TASK_RESULT_FAILED ? relogin.value_or(TASK_RESULT_FAILED) : enabled;
+    std::optional<TaskResult> enabled;
+    const auto seen =
+        connect(wps_, &TWPSSession::EnableEnded, this, [&enabled](TaskResult result) { enabled = result; });
+    wps_->Enable();
+    waiter_.WaitUntil([&enabled] { return enabled.has_value(); }, kAnswerLimitMs);
+    disconnect(seen);
+    return int(enabled.value_or(TaskResult::NoAnswer));
 }
 
 CommandResult UcpClient::Reboot(Target target) {

@@ -16,7 +16,7 @@
 
 class ModalRunner;
 class TFormUDP;
-class TMainRouting;
+class TWPSSession;
 class Waiter;
 
 // The outcome of one command: the result code (also the exit status: 0 success, 1 the adapter
@@ -29,7 +29,7 @@ struct CommandResult {
     QString problem; // why it failed, when the result code alone does not say
 };
 
-// `ucp`'s commands on the task dispatcher, its progress chain and the WPS steps, exactly as the
+// `ucp`'s commands on the task dispatcher and the configuration and WPS sessions, exactly as the
 // wizard's pages drive them, but with no window: the login prompt is never shown (a failed
 // login ends the command), and warnings become result codes.
 class UcpClient : public QObject {
@@ -79,7 +79,6 @@ private:
     int EnableWPS();
     void SetPasswords(const std::optional<Secret>& newPassword);
     void WatchEngine();
-    int RunChain(const std::function<bool()>& run);
     int WaitForMainOutcome(int operation);
     // 0 when the link is up; otherwise 1 when the adapter said so, 5 when it did not answer.
     int LinkResult() const;
@@ -90,7 +89,7 @@ private:
     ProtocolClock& clock_;
     Waiter& waiter_;
     TFormUDP* dispatcher_;
-    TMainRouting* routing_;
+    TWPSSession* wps_;
     bool remember_ = false;
     PasswordOrigin origin_ = PasswordOrigin::Given;
     LineSink progress_;

@@ -4,41 +4,8 @@
 #include "settings/appsettings.h"
 #include "settings/runvalues.h"
 
-TMainRouting::TMainRouting(TFormUDP& dispatcher, QObject* parent) : QObject(parent), dispatcher_(dispatcher) {
-    connect(&dispatcher_, &TFormUDP::TaskDone, this, &TMainRouting::OnTaskDone);
-    connect(&dispatcher_, &TFormUDP::LinkStatusReported, this, &TMainRouting::OnLinkStatus);
-    connect(&dispatcher_, &TFormUDP::WPSEntered, this, &TMainRouting::OnWPSEntered);
-}
-
-void TMainRouting::OnTaskDone(TaskId task, TaskResult result) {
-    if (view_ == MainView::WPSProgress)
-        emit WPSProgressOutcome(int(result));
-    else if (view_ == MainView::ConnectMethod && task == TaskId::EnableWPS)
-        OnEnableWPS(result);
-}
-
-// An adapter that would not start WPS is restarted and logged in to again first.
-void TMainRouting::OnEnableWPS(TaskResult result) {
-    if (result == TaskResult::Success) {
-        emit ShowWPSProc();
-    } else if (result == TaskResult::Failed) {
-        dispatcher_.Reboot();
-        if (dispatcher_.RunRelogin())
-            emit ShowWPSProc();
-    }
-}
-
-void TMainRouting::OnLinkStatus(const LinkStatusRecord& status) {
-    if (view_ == MainView::WPSProgress)
-        emit WPSProgressOutcome(0);
-    else
-        emit LinkStatusUpdate(status);
-}
-
-void TMainRouting::OnWPSEntered() {
-    if (view_ == MainView::SecurityProfWPS)
-        emit SecurityProfWPSEntered();
-}
+TMainRouting::TMainRouting(TFormUDP& dispatcher, QObject* parent)
+    : QObject(parent), dispatcher_(dispatcher) {}
 
 void TMainRouting::ApplyConfig() {
     if (dispatcher_.RunWirelessSet())

@@ -1,13 +1,13 @@
 #include "protocol/dispatch/modalrun.h"
 
-#include "protocol/dispatch/uformprogress.h"
+#include "protocol/dispatch/configsession.h"
 
 #include <QEventLoop>
 
-void EventLoopRunner::Wait(TProgressChain& chain) {
-    if (!chain.IsRunning())
+void EventLoopRunner::Wait(TConfigSession& session) {
+    if (!session.IsRunning())
         return;
     QEventLoop loop;
-    QObject::connect(&chain, &TProgressChain::Finished, &loop, &QEventLoop::quit);
+    QObject::connect(&session, &TConfigSession::Finished, &loop, &QEventLoop::quit);
     loop.exec();
 }

@@ -5,6 +5,7 @@
 #include "protocol/urc4encry.h"
 #include "protocol/uucp.h"
 #include "settings/appsettings.h"
+#include "settings/profile.h"
 #include "settings/udebug.h"
 
 #include <algorithm>
@@ -20,12 +21,21 @@ constexpr int kNoAnswer = 10; // ResponseWPSStatus's "no answer"
 constexpr int kMaxCipherKey = 128;
 } // namespace
 
+void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep) {
+    const WEPKeySet keys = GenerateWEPKeys(profile.WEPPassphrase.toLatin1(), CodeOf(wep)).second;
+    profile.Security = CodeOf(wep);
+    profile.WEPKey1 = keys.Keys[0];
+    profile.WEPKey2 = keys.Keys[1];
+    profile.WEPKey3 = keys.Keys[2];
+    profile.WEPKey4 = keys.Keys[3];
+}
+
 TFormUDP::TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
                    const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, DispatcherHooks hooks,
                    QObject* parent)
     : QObject(parent), run_(run), clock_(clock), network_(network), networkInfo_(networkInfo),
       runner_(runner), hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage, hooks_.flushArp),
-      progress_(new TProgressChain(run, clock, *this, this)), timerWPS_(clock.createTimer(this)) {
+      progress_(new TConfigSession(clock, *this, run, {}, this)), timerWPS_(clock.createTimer(this)) {
     timerWPS_->setInterval(kWPSPollMs);
     connect(timerWPS_, &ProtocolTimer::timeout, this, &TFormUDP::TimerWPSTimer);
 }
@@ -124,26 +134,36 @@ int TFormUDP::CopyAPDevList(QList<APDeviceRecord>* list) const {
 
 // ---- Progress runs -------------------------------------------------------------------------
 
-int TFormUDP::RunProgressTask(int task) {
+std::optional<TaskResult> TFormUDP::RunProgressTask(SessionStep first) {
     if (progress_->IsRunning())
-        return -1;
-    return progress_->RunTask(task, runner_);
+        return std::nullopt;
+    return progress_->RunTask(first, runner_);
 }
 
 bool TFormUDP::RunWirelessSet() {
-    return RunProgressTask(TASK_PROG_WL_SET) == 0;
+    return RunProgressTask(SessionStep::Configure) == TaskResult::Success;
+}
+
+std::optional<TaskResult> TFormUDP::RunConfiguration(bool wep64Fallback) {
+    const std::optional<TaskResult> first = RunProgressTask(SessionStep::Configure);
+    if (first != TaskResult::Success || !wep64Fallback ||
+        run_.LinkStatus.State != CodeOf(LinkState::NotConnected))
+        return first;
+    emit TryingWEP64();
+    UseWEPPassphrase(run_.WirelessProfile, SecurityCode::WEP64);
+    return RunProgressTask(SessionStep::Configure);
 }
 
 bool TFormUDP::RunDiscovery() {
-    return RunProgressTask(TASK_PROG_DISCAPDEV) == 0;
+    return RunProgressTask(SessionStep::Discover) == TaskResult::Success;
 }
 
 bool TFormUDP::RunRelogin() {
-    return RunProgressTask(TASK_PROG_RELOGIN) == 0;
+    return RunProgressTask(SessionStep::Relogin) == TaskResult::Success;
 }
 
 bool TFormUDP::RunWPSWait() {
-    return RunProgressTask(TASK_PROG_WPS_WAIT) != -1;
+    return RunProgressTask(SessionStep::WaitForWPS).has_value();
 }
 
 // The passwords worth one silent attempt before the user is asked: the one in use (at start the
@@ -167,17 +187,17 @@ QList<TFormUDP::PasswordAttempt> TFormUDP::PasswordsToTry() const {
 
 // One login run per password; the result of the last one, the password in use left as it was
 // when none answered (so that the prompt shows it).
-int TFormUDP::TryPasswords(const QList<PasswordAttempt>& attempts) {
+std::optional<TaskResult> TFormUDP::TryPasswords(const QList<PasswordAttempt>& attempts) {
     const QString inUse = run_.LoginPassword;
-    int result = TASK_RESULT_NO_ANSWER;
+    std::optional<TaskResult> result = TaskResult::NoAnswer;
     for (const PasswordAttempt& attempt : attempts) {
         run_.LoginPassword = attempt.password;
-        result = RunProgressTask(TASK_PROG_LOGIN);
-        if (result == TASK_RESULT_SUCCESS) {
+        result = RunProgressTask(SessionStep::Login);
+        if (result == TaskResult::Success) {
             lastLoginSource_ = attempt.source;
             return result;
         }
-        if (result != TASK_RESULT_NO_ANSWER)
+        if (result != TaskResult::NoAnswer)
             break; // refused, or another run is going
     }
     run_.LoginPassword = inUse;
@@ -193,20 +213,21 @@ bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
     bool firstTry = true;
     bool typed = false;
     for (;;) {
-        const int result = typed ? RunProgressTask(TASK_PROG_LOGIN) : TryPasswords(PasswordsToTry());
-        if (result == 0) {
+        const std::optional<TaskResult> result =
+            typed ? RunProgressTask(SessionStep::Login) : TryPasswords(PasswordsToTry());
+        if (!result)
+            return false;
+        if (result == TaskResult::Success) {
             if (typed)
                 lastLoginSource_ = LoginSource::Typed;
             loggedIn_ = true;
             return true;
         }
-        if (result == TASK_RESULT_REFUSED) {
+        if (result == TaskResult::Refused) {
             if (hooks_.showWarning)
                 hooks_.showWarning(3);
             return false;
         }
-        if (result < 0)
-            return false;
         if (firstTry) {
             firstTry = false;
             const std::optional<QString> entered =
@@ -240,13 +261,13 @@ void TFormUDP::PostLinkStatus() {
     PostMain([this, status = run_.LinkStatus] { emit LinkStatusReported(status); });
 }
 
-bool TFormUDP::RunningAnotherTask(int task) const {
-    return progress_->IsRunning() && progress_->Task() != task;
+bool TFormUDP::RunningAnotherStep(SessionStep step) const {
+    return progress_->IsRunning() && progress_->Step() != step;
 }
 
 void TFormUDP::EndOrPost(int operation, int result) {
     if (progress_->IsRunning())
-        progress_->EndTask(result);
+        progress_->EndTask(TaskResult(result));
     else
         PostTaskDone(operation, result);
 }
@@ -284,7 +305,7 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
             ResponseWPSStatus(wParam);
         } else if (progress_->IsRunning()) {
             LogPrint("TFormUDP::WndProc UM_LINK_STATUS FormProgress->EndTask");
-            progress_->EndTask(0);
+            progress_->EndTask(TaskResult::Success);
         } else {
             LogPrint("TFormUDP::WndProc UM_LINK_STATUS Application->MainFormHandle");
             PostLinkStatus();
@@ -310,7 +331,7 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
         LogPrint("TFormUDP::WndProc TASK_PROG_REBOOT");
         // A reboot sent just before a run (the re-login after a refused WPS) is not that run's
         // step: its answer would end the run before the adapter was logged in to again.
-        if (currentOperation_ == TASK_PROG_REBOOT && !RunningAnotherTask(TASK_PROG_REBOOT))
+        if (currentOperation_ == TASK_PROG_REBOOT && !RunningAnotherStep(SessionStep::Reboot))
             EndOrPost(TASK_PROG_REBOOT, lParam);
         break;
     case TASK_PROG_WL_SET:
@@ -321,14 +342,14 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
     case TASK_PROG_DISCAPDEV:
         LogPrint("TFormUDP::WndProc TASK_PROG_DISCAPDEV");
         if (currentOperation_ == TASK_PROG_DISCAPDEV && progress_->IsRunning())
-            progress_->EndTask(lParam);
+            progress_->EndTask(TaskResult(lParam));
         break;
     case TASK_PROG_GETSTATUS:
         run_.LinkStatus = {};
         if (WPSTimerOn())
             ResponseWPSStatus(kNoAnswer);
         else if (progress_->IsRunning())
-            progress_->EndTask(0);
+            progress_->EndTask(TaskResult::Success);
         else
             PostLinkStatus();
         break;
@@ -382,7 +403,7 @@ void TFormUDP::TimerWPSTimer() {
 
 void TFormUDP::ResponseWPSStatus(int status) {
     LogPrint("TFormUDP::ResponseWPSStatus %d", status);
-    if (status == 2) {
+    if (status == CodeOf(LinkState::InWPS)) {
         if (wpsState_ == WPSState::Waiting || wpsRestartUnseen_) {
             wpsRestartUnseen_ = false;
             LogLine(QStringLiteral("adapter enter WPS"));
@@ -393,7 +414,7 @@ void TFormUDP::ResponseWPSStatus(int status) {
         return;
     }
     const bool answered = status != kNoAnswer;
-    if (run_.WirelessProfile.WPSMethod == 1) {
+    if (run_.WirelessProfile.WPSMethod == CodeOf(WPSMethodCode::PIN)) {
         if ((wpsState_ == WPSState::Waiting || wpsState_ == WPSState::Entered) && !answered) {
             LogLine(QStringLiteral("adapter enter WPS(PIN) reboot"));
             wpsState_ = WPSState::Restarting;

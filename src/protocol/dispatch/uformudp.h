@@ -2,10 +2,12 @@
 #include "platform/networkinfo.h"
 #include "protocol/clock.h"
 #include "protocol/datagram.h"
-#include "protocol/dispatch/uformprogress.h"
+#include "protocol/dispatch/configsession.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uutladdress.h"
 #include "settings/passwordvault.h"
+#include "settings/profile.h"
+#include "settings/profilecodes.h"
 #include "settings/records.h"
 #include "settings/runvalues.h"
 
@@ -18,6 +20,9 @@ class TUCP;
 class ModalRunner;
 
 inline constexpr int UM_WPS_ENTERED = 0x8069;
+
+// The profile's WEP security and the keys of its passphrase for that length.
+void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep);
 
 // What the user interface supplies: the login dialog, the warnings and the debug console.
 // `ucp` and tests supply their own.
@@ -37,12 +42,12 @@ struct DispatcherHooks {
 };
 
 // The single door to the adapter: starts operations on the engine, routes every outcome to
-// the running progress chain or to the main window, runs the WPS watch and the login
+// the running configuration session or to the main window, runs the WPS watch and the login
 // procedure with its password prompt. Window-free; the wizard's hidden form and `ucp` wrap it.
 class TFormUDP : public QObject, public ProgressOperations {
     Q_OBJECT
 public:
-    // `run` outlives the dispatcher; the engine shares it.
+    // `run` outlives the dispatcher; the engine and the configuration run share it.
     TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
              const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, DispatcherHooks hooks,
              QObject* parent = nullptr);
@@ -66,11 +71,14 @@ public:
 
     // ---- Progress runs.
     bool RunWirelessSet();
+    // The configuration run; with `wep64Fallback`, a WEP passphrase whose 128-bit keys leave the
+    // link down is sent again as 64-bit keys. The last run's result.
+    std::optional<TaskResult> RunConfiguration(bool wep64Fallback);
     bool RunDiscovery();
     bool RunRelogin();
     bool RunWPSWait();
-    // Runs any progress task and returns its result (-1 when a run is already going).
-    int RunProgressTask(int task);
+    // Runs from `first` to the end and returns the result (nothing when a run is already going).
+    std::optional<TaskResult> RunProgressTask(SessionStep first);
     // Logs in with the password in use, then the staged one, then the factory password, then
     // asks the user (the login dialog, then the no-adapter warning).
     bool EnsureLoggedIn(std::optional<MacAddress> mac = std::nullopt);
@@ -94,7 +102,7 @@ public:
     int CurrentOperation() const { return currentOperation_; }
     TUCP* Engine() const { return engine_; }
     TRunValues& Run() const { return run_; }
-    TProgressChain& Progress() { return *progress_; }
+    TConfigSession& Progress() { return *progress_; }
     TUtlAddress& AddressLookup() { return address_; }
 
     // The console's line: to the console when `Debug` is on, always to the log as a finished line.
@@ -121,6 +129,8 @@ signals:
     // A link-status answer, or the cleared record when the adapter did not answer.
     void LinkStatusReported(LinkStatusRecord status);
     void WPSEntered();
+    // The 128-bit keys did not bring the link up: the 64-bit ones follow.
+    void TryingWEP64();
 
 private:
     TUCP& EnsureEngine();
@@ -128,13 +138,13 @@ private:
     void PostTaskDone(int operation, int result);
     void PostLinkStatus();
     void EndOrPost(int operation, int result);
-    bool RunningAnotherTask(int task) const;
+    bool RunningAnotherStep(SessionStep step) const;
     struct PasswordAttempt {
         QString password;
         LoginSource source;
     };
     QList<PasswordAttempt> PasswordsToTry() const;
-    int TryPasswords(const QList<PasswordAttempt>& attempts);
+    std::optional<TaskResult> TryPasswords(const QList<PasswordAttempt>& attempts);
     void KeepRememberedPassword(const std::optional<QString>& password);
     void KeepStagedPassword(const StagedPassword& staged);
     void SettleStagedPassword(const QString& working);
@@ -148,7 +158,7 @@ private:
     DispatcherHooks hooks_;
     TUtlAddress address_;
     TUCP* engine_ = nullptr;
-    TProgressChain* progress_;
+    TConfigSession* progress_;
     ProtocolTimer* timerWPS_;
     bool loggedIn_ = false;
     int currentOperation_ = 0;

@@ -1,0 +1,151 @@
+#include "protocol/dispatch/configsession.h"
+
+#include "protocol/dispatch/modalrun.h"
+#include "settings/profilecodes.h"
+#include "settings/runvalues.h"
+#include "settings/udebug.h"
+
+namespace {
+constexpr int kTickMs = 1000;
+
+bool isLogin(StepAction action) {
+    return action == StepAction::Login || action == StepAction::LoginForgetPeer;
+}
+} // namespace
+
+TConfigSession::TConfigSession(ProtocolClock& clock, ProgressOperations& operations, const TRunValues& run,
+                               SessionRules rules, QObject* parent)
+    : QObject(parent), clock_(clock), operations_(operations), run_(run), rules_(rules),
+      timer_(clock.createTimer(this)) {
+    timer_->setInterval(kTickMs);
+    connect(timer_, &ProtocolTimer::timeout, this, &TConfigSession::Tick);
+}
+
+SessionProgress TConfigSession::Progress() const {
+    const int cycle = rules_.meterSteps + 1;
+    return {step_, ticks_, double(ticks_ % cycle) / rules_.meterSteps};
+}
+
+TaskResult TConfigSession::RunTask(SessionStep first, ModalRunner& runner) {
+    Start(first);
+    runner.Wait(*this);
+    return result_;
+}
+
+void TConfigSession::Start(SessionStep first) {
+    running_ = true;
+    ticks_ = 0;
+    Enter(first);
+    emit Progressed(Progress());
+    timer_->start();
+}
+
+void TConfigSession::Halt() {
+    running_ = false;
+    timer_->stop();
+}
+
+int TConfigSession::WaitOf(const StepRule& rule) const {
+    return rule.waitTicks == kRestartWait ? rules_.restartWaitTicks : rule.waitTicks;
+}
+
+int& TConfigSession::RetryCount(const StepRule& rule) {
+    return isLogin(rule.action) ? loginRetries_ : statusRetries_;
+}
+
+// A step entered afresh: its request waits its ticks, and its tries are counted from none.
+void TConfigSession::Enter(SessionStep step) {
+    const StepRule& rule = RuleFor(step);
+    step_ = step;
+    result_ = TaskResult::Failed;
+    ticksLeft_ = WaitOf(rule);
+    if (rule.retries > 0)
+        RetryCount(rule) = 0;
+    emit StepChanged(step);
+}
+
+void TConfigSession::Close(TaskResult result) {
+    if (rules_.clearCountsAtEnd) {
+        loginRetries_ = 0;
+        statusRetries_ = 0;
+    }
+    result_ = result;
+    Halt();
+    emit Finished(result);
+}
+
+void TConfigSession::StartRequest(StepAction action) {
+    switch (action) {
+    case StepAction::LoginForgetPeer:
+        return operations_.StartLogin(true);
+    case StepAction::Login:
+        return operations_.StartLogin(false);
+    case StepAction::Reboot:
+        return operations_.StartReboot();
+    case StepAction::Configure:
+        return operations_.StartWirelessSet();
+    case StepAction::Discover:
+        return operations_.StartDiscover();
+    case StepAction::LinkStatus:
+        return operations_.StartLinkStatus();
+    case StepAction::WatchWPS:
+        return;
+    }
+}
+
+void TConfigSession::Tick() {
+    timer_->stop();
+    ++ticks_;
+    emit Progressed(Progress());
+    const StepRule& rule = RuleFor(step_);
+    if (rule.action == StepAction::WatchWPS) {
+        const WPSState state = operations_.CurrentWPSState();
+        if (state == WPSState::Done) {
+            Enter(rule.onSuccess);
+        } else if (state == WPSState::Failed) {
+            EndTask(TaskResult::Failed);
+            return;
+        }
+    } else if (ticksLeft_ == 0) {
+        ticksLeft_ = -1;
+        StartRequest(rule.action);
+    } else if (ticksLeft_ > 0) {
+        --ticksLeft_;
+    }
+    if (running_)
+        timer_->start();
+}
+
+bool TConfigSession::AsksAgain(const StepRule& rule, TaskResult result) const {
+    switch (rule.retryWhen) {
+    case RetryWhen::Never:
+        return false;
+    case RetryWhen::Failed:
+        return result != TaskResult::Success;
+    case RetryWhen::WEPLinkStillDown:
+        return rules_.askUnconnectedWEPAgain && result == TaskResult::Success &&
+               run_.LinkStatus.State == CodeOf(LinkState::NotConnected) &&
+               IsWEPSecurity(run_.WirelessProfile.Security);
+    }
+    return false;
+}
+
+void TConfigSession::EndTask(TaskResult result) {
+    LogPrint("TFormProgress::EndTask %d %d", int(step_), int(result));
+    if (!running_)
+        return; // an outcome after the run closed has nothing to end
+    const StepRule& rule = RuleFor(step_);
+    if (rule.action == StepAction::WatchWPS)
+        return Close(result); // nothing was asked: whatever ends the wait ends the run
+    if (AsksAgain(rule, result) && RetryCount(rule) < rule.retries) {
+        ++RetryCount(rule);
+        ticksLeft_ = rule.retryWaitTicks;
+        return;
+    }
+    const SessionStep next = result == TaskResult::Success ? rule.onSuccess : rule.onFailure;
+    if (next == SessionStep::End)
+        return Close(result);
+    if (next == SessionStep::LinkStatus)
+        LogPrint("**m_iTask = TASK_PROG_GETSTATUS**");
+    Enter(next);
+}
