@@ -120,7 +120,7 @@ TEST_F(MainRoutingTest, PasswordAfterLogin) {
         run.LoginPassword = QString::fromLatin1(c.login);
         run.NewPassword = QStringLiteral("before");
         run.PasswordChangeRequired = !c.changeRequired;
-        EXPECT_EQ(DecidePasswordAfterLogin(), c.next) << c.login;
+        EXPECT_EQ(DecidePasswordAfterLogin(run), c.next) << c.login;
         EXPECT_EQ(run.PasswordChangeRequired, c.changeRequired) << c.login;
         EXPECT_EQ(run.NewPassword, QString::fromLatin1(c.newPassword)) << c.login;
     }
