@@ -4,11 +4,13 @@
 #include "skin/holders.h"
 #include "skinartwork.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QtMath>
 
@@ -176,6 +178,52 @@ TEST_F(SkinArtwork, EveryScaleCutsFacesOnThePixelsOfTheFirst) {
                 for (int x = 0; x < scaled.width(); ++x)
                     ASSERT_EQ(isCut(scaled.pixel(x, y)), isCut(base.pixel(x / scale, y / scale)))
                         << x << "," << y;
+        }
+    }
+}
+
+double colourDistance(QRgb a, QRgb b) {
+    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return std::sqrt(double(dr * dr + dg * dg + db * db));
+}
+
+// The border must survive the cut all round: within one logical pixel of every pixel on the edge of
+// what is kept lies a pixel at least mostly of the border's colour (the middle of the top edge), so
+// the fill never meets the cut without it. Near means within 40% of the contrast the border has to
+// the fill or to the palest edge pixel (what the backdrop blends to), whichever is larger.
+TEST_F(SkinArtwork, EveryFaceKeepsItsBorderAllAlongItsCut) {
+    for (const int scale : SkinArtworkScales()) {
+        for (const SkinHolder& holder : kSkinHolders) {
+            const QString name = nameOf(holder);
+            if (!isFace(name))
+                continue;
+            SCOPED_TRACE(pathOf(holder, scale).toStdString());
+            const QImage face = load(name, scale);
+            const QRect area = face.rect();
+            const auto kept = [&](QPoint at) { return area.contains(at) && !isCut(face.pixel(at)); };
+            const QRgb border = face.pixel(face.width() / 2, 0);
+            const QRgb fill = face.pixel(4 * scale, face.height() / 2);
+            double contrast = colourDistance(border, fill);
+            QList<QPoint> edge;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x) {
+                    const QPoint at(x, y);
+                    if (kept(at) && !(kept(at + QPoint(1, 0)) && kept(at - QPoint(1, 0)) &&
+                                      kept(at + QPoint(0, 1)) && kept(at - QPoint(0, 1)))) {
+                        edge << at;
+                        contrast = std::max(contrast, colourDistance(border, face.pixel(at)));
+                    }
+                }
+            ASSERT_GT(edge.size(), 4);
+            for (const QPoint at : edge) {
+                double nearest = contrast;
+                for (int dy = -scale; dy <= scale; ++dy)
+                    for (int dx = -scale; dx <= scale; ++dx)
+                        if (kept(at + QPoint(dx, dy)))
+                            nearest =
+                                std::min(nearest, colourDistance(border, face.pixel(at + QPoint(dx, dy))));
+                ASSERT_LE(nearest, 0.4 * contrast) << "no border near " << at.x() << "," << at.y();
+            }
         }
     }
 }
