@@ -1,0 +1,65 @@
+#include "skin/programlanguage.h"
+
+#include "platform/language.h"
+#include "settings/inifile.h"
+#include "settings/udebug.h"
+#include "skin/uformres.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+struct Written {
+    QString text;
+    const char* from;
+};
+
+uint16_t chosenId(const Written& option, const Written& ini) {
+    for (const Written& written : {option, ini}) {
+        if (written.text.isEmpty())
+            continue;
+        if (const std::optional<uint16_t> id = platform::parseLanguageId(written.text))
+            return *id;
+        LogPrint("Language: \"%s\" from the %s is no language; ignored", written.text, written.from);
+    }
+    return platform::userLanguageId();
+}
+
+// Qt's dialog buttons (Yes, No, OK, Cancel) and its other texts. English needs nothing.
+void loadQtTranslation(const QString& code) {
+    if (code == QLatin1String("en") || !QCoreApplication::instance())
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        LogPrint("Language: no Qt translation qtbase_%s in %s", code,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        delete translator;
+    }
+}
+
+} // namespace
+
+ProgramLanguage UseProgramLanguage(const QString& option, const QString& executablePath) {
+    const QFileInfo exe(executablePath);
+    const QString folder = exe.absolutePath() + QLatin1Char('/');
+    const IniFile ini(folder + exe.completeBaseName() + QStringLiteral(".ini"));
+    const QString iniValue = ini.ReadString(QStringLiteral("Product"), QStringLiteral("Language"), QString());
+
+    ProgramLanguage chosen;
+    chosen.id = chosenId({option, "command line"}, {iniValue, "INI file"});
+    chosen.code = platform::chooseLanguage(chosen.id, TFormRes::InstalledLanguages(folder));
+    if (chosen.code != QLatin1String("en") && !TFormRes::UseLanguage(chosen.code, folder))
+        chosen.code = QStringLiteral("en");
+    IniFile::SetTextLanguage(chosen.code == QLatin1String("en") ? QString() : chosen.code);
+    QLocale::setDefault(QLocale(chosen.code));
+    loadQtTranslation(chosen.code);
+    LogPrint("Language: %s", chosen.code);
+    return chosen;
+}
