@@ -29,17 +29,15 @@ uint16_t chosenId(const Written& option, const Written& ini) {
     return platform::userLanguageId();
 }
 
-// Qt's dialog buttons (Yes, No, OK, Cancel) and its other texts. English needs nothing.
-void loadQtTranslation(const QString& code) {
+// <folder><name>_<code>.qm into the running application; English needs none.
+void loadTranslation(const QString& name, const QString& code, const QString& folder) {
     if (code == QLatin1String("en") || !QCoreApplication::instance())
         return;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(name + QLatin1Char('_') + code, folder)) {
         QCoreApplication::installTranslator(translator);
     } else {
-        LogPrint("Language: no Qt translation qtbase_%s in %s", code,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        LogPrint("Language: no translation %s_%s in %s", name, code, folder);
         delete translator;
     }
 }
@@ -59,7 +57,10 @@ ProgramLanguage UseProgramLanguage(const QString& option, const QString& executa
         chosen.code = QStringLiteral("en");
     IniFile::SetTextLanguage(chosen.code == QLatin1String("en") ? QString() : chosen.code);
     QLocale::setDefault(QLocale(chosen.code));
-    loadQtTranslation(chosen.code);
+    // Qt's dialog buttons (Yes, No, OK, Cancel), then the widgets' own words
+    loadTranslation(QStringLiteral("qtbase"), chosen.code,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    loadTranslation(QStringLiteral("setup"), chosen.code, folder);
     LogPrint("Language: %s", chosen.code);
     return chosen;
 }

@@ -12,5 +12,5 @@ struct ProgramLanguage {
 
 // Chooses the language for the program at `executablePath` and makes everything follow it: the
 // INI file's texts (sections "<name>.<code>"), the skin's pictures (skin_<code>.rcc beside the
-// program) and Qt's own texts (qtbase_<code>.qm, loaded into the running application).
+// program), the widgets' words (setup_<code>.qm beside it) and Qt's own texts (qtbase_<code>.qm).
 ProgramLanguage UseProgramLanguage(const QString& option, const QString& executablePath);
