@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -42,6 +44,15 @@ void loadTranslation(const QString& name, const QString& code, const QString& fo
     }
 }
 
+// Under a CJK locale the desktop's font set-up answers the widgets' "Tahoma" with a CJK font, whose
+// Latin letters and digits are thinner than in every other language. DejaVu Sans keeps them as
+// they are elsewhere; the CJK characters still come from the desktop's CJK font.
+void keepLatinLetters() {
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    if (QFontDatabase::hasFamily(dejaVu))
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), dejaVu);
+}
+
 } // namespace
 
 ProgramLanguage UseProgramLanguage(const QString& option, const QString& executablePath) {
@@ -57,6 +68,8 @@ ProgramLanguage UseProgramLanguage(const QString& option, const QString& executa
         chosen.code = QStringLiteral("en");
     IniFile::SetTextLanguage(chosen.code == QLatin1String("en") ? QString() : chosen.code);
     QLocale::setDefault(QLocale(chosen.code));
+    if (chosen.code == QLatin1String("ja"))
+        keepLatinLetters();
     // Qt's dialog buttons (Yes, No, OK, Cancel), then the widgets' own words
     loadTranslation(QStringLiteral("qtbase"), chosen.code,
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
