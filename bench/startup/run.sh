@@ -9,8 +9,9 @@
 #   barewindow is looked for beside it, or in $BARE_WINDOW)
 # RUNS 0 or PATH2_RUNS 0 leaves that part out; a path-2 run takes about 50 s. With RAW_LOG=FILE
 # every program's own report lines are appended to FILE. SCALE=2 (or 1.5, ...) runs every program
-# at that QT_SCALE_FACTOR, on a screen large enough for the window. LANGUAGE=de (fr, es, ja) runs
-# Setup with --language and its installed files for that language beside the scratch copy.
+# at that QT_SCALE_FACTOR, on a screen large enough for the window. LANGUAGE=de (fr, es, ja; en for
+# English with the same files) runs Setup with --language and the installed files of that language
+# (Setup.ini, licences, picture set, translations) beside the scratch copy.
 set -uo pipefail
 
 SETUP=${1:?usage: run.sh SETUP_BENCH [RUNS [PATH2_RUNS]]}
@@ -48,7 +49,9 @@ cp "$SETUP" "$WORK/Setup"
 LANGUAGE_ARGS=()
 if [ -n "${LANGUAGE:-}" ]; then
     built=$(dirname "$SETUP")
-    cp "$built/Setup.ini" "$built"/License*.txt "$built/skin_$LANGUAGE.rcc" "$built/setup_$LANGUAGE.qm" "$WORK/" ||
+    files=("$built/Setup.ini" "$built"/License*.txt)
+    [ "$LANGUAGE" = en ] || files+=("$built/skin_$LANGUAGE.rcc" "$built/setup_$LANGUAGE.qm")
+    cp "${files[@]}" "$WORK/" ||
         { echo "the $LANGUAGE files are not beside $SETUP (build skin_languages and wizard_files)" >&2; exit 2; }
     LANGUAGE_ARGS=(--language "$LANGUAGE")
 fi

@@ -152,16 +152,11 @@ int ChooseScale(qreal devicePixelRatio, const QList<int>& scales) {
 }
 
 TFormRes::Loader TFormRes::PrefixLoader(const QString& prefix) {
-    return [prefix](const SkinHolder& holder) {
-        return readPath(prefix + holderName(holder) + suffixOf(holder.format));
-    };
+    return PrefixLoader(QStringList{prefix});
 }
 
 TFormRes::ScaledLoader TFormRes::ScaledPrefixLoader(const QString& prefix) {
-    return [prefix](const SkinHolder& holder, int scale) {
-        return readPath(prefix + holderName(holder) + QStringLiteral("@%1x").arg(scale) +
-                        suffixOf(holder.format));
-    };
+    return ScaledPrefixLoader(QStringList{prefix});
 }
 
 TFormRes::Loader TFormRes::PrefixLoader(const QStringList& prefixes) {
