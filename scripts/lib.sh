@@ -16,7 +16,7 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   libqt6test6 libgtest-dev libgmock-dev libbenchmark-dev
   iproute2 jq xvfb xdotool imagemagick weston xcompmgr qt6-gtk-platformtheme
-  dpkg-dev file desktop-file-utils appstream lintian man-db
+  dpkg-dev file desktop-file-utils appstream lintian man-db fonts-noto-cjk
   clang libclang-rt-14-dev
 )
 
