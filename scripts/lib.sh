@@ -9,13 +9,14 @@ RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6network6 libxcb-shape0-dev
   libjpeg62-turbo-dev libfmt-dev qtkeychain-qt6-dev fonts-dejavu-core qt6-wayland
+  fonts-ipafont-gothic qt6-translations-l10n qt6-l10n-tools
   gnome-keyring dbus libsecret-1-0 xdg-utils
 )
 # ... and what the tests, benches, fuzzing and packaging add.
 TEST_PACKAGES=(
   libqt6test6 libgtest-dev libgmock-dev libbenchmark-dev
   iproute2 jq xvfb xdotool imagemagick weston xcompmgr qt6-gtk-platformtheme
-  dpkg-dev file desktop-file-utils appstream lintian man-db
+  dpkg-dev file desktop-file-utils appstream lintian man-db fonts-noto-cjk
   clang libclang-rt-14-dev
 )
 

@@ -94,7 +94,8 @@ void drawLabel(Canvas& c, const Reader& in, const QJsonObject& entry, const QCol
         if (!glyphRight)
             x += glyphSize + glyphGap;
     }
-    c.textWith(QRect(x, 0, textWidth + 1, size.height()), label, font, ink, size.height(),
+    // a little slack: the laid-out width of a short accented word can exceed its advance by a pixel
+    c.textWith(QRect(x, 0, textWidth + 2, size.height()), label, font, ink, size.height(),
                Qt::AlignLeft | Qt::AlignVCenter);
 }
 
