@@ -8,13 +8,13 @@
 #include "scripteddialogs.h"
 #include "settings/udebug.h"
 #include "settings/uglobalvar.h"
+#include "shell/uformmain.h"
 #include "simulatedadapter.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "testdoubles.h"
 #include "testsettings.h"
 #include "virtualtime.h"
-#include "shell/uformmain.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>

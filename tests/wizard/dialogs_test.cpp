@@ -1,5 +1,5 @@
-#include "skin/utrifacebtn.h"
 #include "shell/formdialogs.h"
+#include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 #include "wizard/uformchangepw.h"
 #include "wizard/uformmsgwps.h"
