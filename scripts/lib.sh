@@ -50,6 +50,7 @@ use_sanitized_build() {
   use_sanitized_configuration
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/scripts/lsan.supp}"
 }
 
 # scripts/run builds the programs alone, without warnings as errors, in a folder of its own, so that

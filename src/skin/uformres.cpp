@@ -25,6 +25,15 @@ namespace {
 
 const QString kSkinPrefix = QStringLiteral(":/skin/");
 QString skinLanguage = QStringLiteral("en");
+QString registeredSetPath; // the language set's file while it is registered
+
+// Registered sets stay until the application object goes, which then gives their memory back.
+void UnregisterLanguageSet() {
+    if (registeredSetPath.isEmpty())
+        return;
+    QResource::unregisterResource(registeredSetPath);
+    registeredSetPath.clear();
+}
 
 QString languageFileName(const QString& code) {
     return QStringLiteral("skin_%1.rcc").arg(code);
@@ -199,6 +208,10 @@ bool TFormRes::UseLanguage(const QString& code, const QString& folder) {
         LogPrint("FormRes: %s can't be opened; the pictures stay English", path);
         return false;
     }
+    UnregisterLanguageSet();
+    registeredSetPath = path;
+    static const bool cleanupAdded = (qAddPostRoutine(UnregisterLanguageSet), true);
+    Q_UNUSED(cleanupAdded);
     skinLanguage = code;
     return true;
 }
