@@ -9,13 +9,14 @@ RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6network6 libxcb-shape0-dev
   libjpeg62-turbo-dev libfmt-dev qtkeychain-qt6-dev fonts-dejavu-core qt6-wayland
+  fonts-ipafont-gothic qt6-translations-l10n qt6-l10n-tools
   gnome-keyring dbus libsecret-1-0 xdg-utils
 )
 # ... and what the tests, benches, fuzzing and packaging add.
 TEST_PACKAGES=(
   libqt6test6 libgtest-dev libgmock-dev libbenchmark-dev
   iproute2 jq xvfb xdotool imagemagick weston xcompmgr qt6-gtk-platformtheme
-  dpkg-dev file desktop-file-utils appstream lintian man-db
+  dpkg-dev file desktop-file-utils appstream lintian man-db fonts-noto-cjk
   clang libclang-rt-14-dev
 )
 
@@ -49,6 +50,7 @@ use_sanitized_build() {
   use_sanitized_configuration
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/scripts/lsan.supp}"
 }
 
 # scripts/run builds the programs alone, without warnings as errors, in a folder of its own, so that

@@ -47,25 +47,26 @@ QColor backdrop(const Reader& in, const QString& on) {
     return kFooter;
 }
 
+// The face's outer edge, or the line `inset` pixels inside it (same centres at the corners).
 QPainterPath roundedOutline(QSize size, qreal inset, qreal radius) {
     QPainterPath path;
     path.addRoundedRect(QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset),
-                        radius - inset + 0.5, radius - inset + 0.5);
+                        radius - inset, radius - inset);
     return path;
 }
 
+// The border lies inside the outer edge, so the cut (taken from that edge) keeps all of it.
 void drawBody(QPainter& p, QSize size, qreal radius, const FaceColours& colours, bool ring) {
     QLinearGradient g(QPointF(0, 0), QPointF(0, size.height()));
     g.setColorAt(0, colours.top);
     g.setColorAt(1, colours.bottom);
     p.setPen(QPen(colours.border, colours.borderWidth));
     p.setBrush(g);
-    // a wide border is drawn inside the outline so that it is not cut
-    p.drawPath(roundedOutline(size, std::max(0.5, colours.borderWidth / 2), radius));
+    p.drawPath(roundedOutline(size, colours.borderWidth / 2, radius));
     if (ring) {
         p.setPen(QPen(QColor(255, 255, 255, 110), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), radius - 2, radius - 2);
+        p.drawPath(roundedOutline(size, 2, radius));
     }
 }
 
@@ -93,15 +94,19 @@ void drawLabel(Canvas& c, const Reader& in, const QJsonObject& entry, const QCol
         if (!glyphRight)
             x += glyphSize + glyphGap;
     }
-    c.textWith(QRect(x, 0, textWidth + 1, size.height()), label, font, ink, size.height(),
+    // a little slack: the laid-out width of a short accented word can exceed its advance by a pixel
+    c.textWith(QRect(x, 0, textWidth + 2, size.height()), label, font, ink, size.height(),
                Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// Pixels outside the outline become the transparent colour; pixels on it keep the colour they were
-// blended to over the backdrop, so the cut edge looks smooth on that backdrop. The cut is decided per
-// picture pixel at every scale, so a button's outline is the same whichever set it shows: a device
-// pixel is cut exactly when its picture pixel is.
+// Pixels the outline does not reach become the transparent colour; pixels it passes through keep the
+// colour they were blended to over the backdrop, so the edge, border included, looks smooth on that
+// backdrop. A pixel is kept when any of it lies inside (but for slivers too thin to show), so no
+// part of a border drawn inside the outline is cut. The cut is decided per picture pixel at every
+// scale, so a button's outline is the same whichever set it shows: a device pixel is cut exactly
+// when its picture pixel is.
 void cutOutside(QImage& image, const QPainterPath& outline) {
+    constexpr int kSliver = 3; // of 255: less than a hundredth of the pixel
     const QSize size = pictureSize(image);
     QImage mask(size, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
@@ -115,7 +120,7 @@ void cutOutside(QImage& image, const QPainterPath& outline) {
         const QRgb* inside = reinterpret_cast<const QRgb*>(mask.constScanLine(y / scale));
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(inside[x / scale]) < 128)
+            if (qAlpha(inside[x / scale]) < kSliver)
                 out[x] = kMagenta.rgb();
             else if ((out[x] & 0xffffff) == (kMagenta.rgb() & 0xffffff))
                 out[x] = qRgb(0xfe, 0x00, 0xfe); // never leave a hole inside the face
@@ -140,6 +145,6 @@ QImage renderButtonFace(const Reader& in, const QJsonObject& entry) {
         drawLabel(c, in, entry, colours.ink);
         *in.problems << c.check();
     }
-    cutOutside(image, roundedOutline(size, 0.5, radius));
+    cutOutside(image, roundedOutline(size, 0, radius));
     return image;
 }

@@ -9,8 +9,13 @@
 namespace {
 
 const QString kFamily = QStringLiteral("DejaVu Sans");
+QString fallbackFamily; // set once before drawing starts
 
 } // namespace
+
+void setFallbackFamily(const QString& family) {
+    fallbackFamily = family;
+}
 
 StyleMetrics styleMetrics(TextStyle style) {
     using namespace palette;
@@ -53,7 +58,13 @@ QFont fontFor(int px, bool bold) {
     QFont font(kFamily);
     font.setPixelSize(px);
     font.setBold(bold);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    // Glyphs DejaVu lacks (Japanese) come from the one font loaded for them, never from the system's
+    if (fallbackFamily.isEmpty()) {
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    } else {
+        font.setFamilies({kFamily, fallbackFamily});
+        font.setStyleStrategy(QFont::PreferAntialias);
+    }
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(true);
     return font;

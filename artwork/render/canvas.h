@@ -44,6 +44,8 @@ struct StyleMetrics {
 
 StyleMetrics styleMetrics(TextStyle style);
 QFont fontFor(int px, bool bold);
+// A font family for the characters DejaVu Sans lacks (CJK), loaded by the caller; "" for none.
+void setFallbackFamily(const QString& family);
 QFont fontFor(TextStyle style);
 
 // A picture being drawn, with the bookkeeping that keeps text out of the controls' way: every text

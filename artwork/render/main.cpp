@@ -2,7 +2,10 @@
 // output folder. Runs at build time; see artwork/README.md.
 
 #include "appicon.h"
+#include "canvas.h"
+#include "catalogue.h"
 #include "pictures.h"
+#include "scenes.h"
 #include "skin/holders.h"
 #include "skin/jpegencoder.h"
 
@@ -93,14 +96,38 @@ QStringList checkResourceFile(const QString& path, const QList<int>& scales) {
     return {};
 }
 
-bool loadFonts(const QString& folder) {
+bool loadFonts(const QString& folder, const QString& fallbackFile) {
     for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
         if (QFontDatabase::addApplicationFont(QDir(folder).filePath(QString::fromLatin1(file))) < 0) {
             std::fprintf(stderr, "skin-render: cannot load %s from %s\n", file, qPrintable(folder));
             return false;
         }
     }
+    if (fallbackFile.isEmpty())
+        return true;
+    const int id = QFontDatabase::addApplicationFont(fallbackFile);
+    if (id < 0 || QFontDatabase::applicationFontFamilies(id).isEmpty()) {
+        std::fprintf(stderr, "skin-render: cannot load %s\n", qPrintable(fallbackFile));
+        return false;
+    }
+    setFallbackFamily(QFontDatabase::applicationFontFamilies(id).first());
     return true;
+}
+
+// A language's set holds only the pictures that show words: pages always (header and footer), the
+// rest when a text of theirs was translated. The others come from the English set.
+bool showsWords(const QJsonObject& entry, const QJsonObject& translated) {
+    const QString kind = entry.value("kind").toString();
+    return kind == QLatin1String("page") || kind == QLatin1String("smallpage") || entry != translated;
+}
+
+bool writeLanguageResourceFile(const QString& path, const QString& prefix, const QStringList& files) {
+    QString text =
+        QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"%1\">\n").arg(prefix);
+    for (const QString& file : files)
+        text += QStringLiteral("  <file>%1</file>\n").arg(file);
+    text += QStringLiteral("</qresource>\n</RCC>\n");
+    return writeFile(path, text.toUtf8());
 }
 
 Brand brandOf(const QJsonObject& root) {
@@ -204,12 +231,30 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption iconsOption(
         "icons", "Only write the application icon, as <folder>/<N>x<N>/apps/<icon-name>.png.", "folder");
     const QCommandLineOption iconNameOption("icon-name", "File name of the application icon.", "name");
+    const QCommandLineOption catalogueOption(
+        "catalogue", "Draw the words of this language catalogue (.ts) instead of English.", "file");
+    const QCommandLineOption languageQrcOption(
+        "language-qrc",
+        "With --catalogue: draw only pictures that show words and list them in this "
+        "resource file.",
+        "file");
+    const QCommandLineOption prefixOption("prefix", "Resource prefix of --language-qrc.", "prefix");
+    const QCommandLineOption fallbackFontOption(
+        "fallback-font", "Font file for the characters DejaVu Sans lacks (CJK).", "file");
+    const QCommandLineOption extractOption(
+        "extract",
+        "Only write the table's texts into this catalogue (.ts), keeping the translations "
+        "of --catalogue.",
+        "file");
+    const QCommandLineOption languageOption("language", "Language code written by --extract.", "code");
     parser.addOptions({tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption,
-                       jobsOption, iconsOption, iconNameOption, scalesOption});
+                       jobsOption, iconsOption, iconNameOption, scalesOption, catalogueOption,
+                       languageQrcOption, prefixOption, fallbackFontOption, extractOption, languageOption});
     parser.process(app);
     if (parser.isSet(iconsOption))
         return writeIcons(parser.value(iconsOption), parser.value(iconNameOption));
-    if (!parser.isSet(tableOption) || !parser.isSet(fontsOption) || !parser.isSet(outOption))
+    if (!parser.isSet(tableOption) ||
+        (!parser.isSet(extractOption) && (!parser.isSet(fontsOption) || !parser.isSet(outOption))))
         parser.showHelp(2);
 
     const std::optional<QList<int>> scales = parseScales(parser.value(scalesOption));
@@ -220,9 +265,6 @@ int main(int argc, char* argv[]) {
 
     QElapsedTimer clock;
     clock.start();
-    if (!loadFonts(parser.value(fontsOption)))
-        return 1;
-
     QFile tableFile(parser.value(tableOption));
     if (!tableFile.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "skin-render: cannot read %s\n", qPrintable(tableFile.fileName()));
@@ -237,8 +279,38 @@ int main(int argc, char* argv[]) {
     }
     const QJsonObject root = doc.object();
     const QJsonObject pictures = root.value("pictures").toObject();
-    const Brand brand = brandOf(root);
     QStringList problems = checkTableNames(pictures);
+
+    Catalogue catalogue;
+    if (parser.isSet(catalogueOption)) {
+        QString error;
+        std::optional<Catalogue> loaded = Catalogue::load(parser.value(catalogueOption), &error);
+        if (!loaded) {
+            std::fprintf(stderr, "skin-render: %s\n", qPrintable(error));
+            return 1;
+        }
+        catalogue = std::move(*loaded);
+    }
+    if (parser.isSet(extractOption)) {
+        const QString language =
+            parser.isSet(languageOption) ? parser.value(languageOption) : catalogue.language();
+        if (language.isEmpty() ||
+            !writeCatalogue(parser.value(extractOption), language, sourceTexts(root), catalogue)) {
+            std::fprintf(stderr, "skin-render: cannot write %s (with --language)\n",
+                         qPrintable(parser.value(extractOption)));
+            return 1;
+        }
+        return 0;
+    }
+    if (!loadFonts(parser.value(fontsOption), parser.value(fallbackFontOption)))
+        return 1;
+    const Brand brand = translateBrand(brandOf(root), catalogue, &problems);
+    setSceneCatalogue(&catalogue);
+    const bool languageSet = parser.isSet(languageQrcOption);
+    if (languageSet && catalogue.isEmpty()) {
+        std::fprintf(stderr, "skin-render: --language-qrc needs --catalogue\n");
+        return 2;
+    }
     if (parser.isSet(qrcOption))
         problems << checkResourceFile(parser.value(qrcOption), *scales);
 
@@ -258,15 +330,22 @@ int main(int argc, char* argv[]) {
     std::atomic<size_t> next{0};
     std::mutex lock;
     std::vector<std::pair<QString, QImage>> bitmaps(kSkinHolders.size());
+    std::vector<QStringList> written(kSkinHolders.size());
     auto work = [&] {
         for (size_t job = next++; job < jobList.size(); job = next++) {
             const auto [i, scale] = jobList[job];
             const SkinHolder& holder = kSkinHolders[i];
             const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
             QStringList found;
-            const QJsonObject pictureEntry = resolveEntry(pictures, name, &found);
-            if (pictureEntry.isEmpty())
+            const QJsonObject englishEntry = resolveEntry(pictures, name, &found);
+            if (englishEntry.isEmpty())
                 continue;
+            const QJsonObject pictureEntry = translateEntry(englishEntry, catalogue, name, &found);
+            if (languageSet && !showsWords(englishEntry, pictureEntry)) {
+                const std::lock_guard guard(lock);
+                problems << found;
+                continue;
+            }
             RenderOptions plain = options;
             plain.outlineControls = false;
             plain.scale = scale;
@@ -283,6 +362,7 @@ int main(int argc, char* argv[]) {
                 review.save(QDir(reviewDir).filePath(name + ".png"), "PNG");
             }
             const std::lock_guard guard(lock);
+            written[i] << fileNameOf(holder, scale);
             problems << found;
         }
     };
@@ -297,6 +377,16 @@ int main(int argc, char* argv[]) {
     if (!reviewDir.isEmpty()) {
         std::erase_if(bitmaps, [](const auto& entry) { return entry.second.isNull(); });
         writeSheets(bitmaps, reviewDir);
+    }
+
+    if (languageSet) {
+        QStringList files;
+        for (QStringList& picture : written) {
+            picture.sort();
+            files << picture;
+        }
+        if (!writeLanguageResourceFile(parser.value(languageQrcOption), parser.value(prefixOption), files))
+            problems << parser.value(languageQrcOption) + ": cannot write the resource file";
     }
 
     if (!problems.isEmpty()) {

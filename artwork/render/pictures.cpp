@@ -66,8 +66,10 @@ void drawStepper(Canvas& c, const Brand& brand, int phase) {
                        Qt::AlignHCenter | Qt::AlignVCenter);
         }
         const QColor labelColour = current ? QColor(Qt::white) : kNavySoft;
+        // longer words of other languages get a smaller size rather than a second line
+        const int px = fittingPixelSize(brand.phases[i], 11, 9, current, step - 4);
         c.textWith(QRect(int(centre.x()) - step / 2 + 1, 38, step - 2, 16), brand.phases[i],
-                   fontFor(11, current), labelColour, 16, Qt::AlignHCenter);
+                   fontFor(px, current), labelColour, 16, Qt::AlignHCenter);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scenes.h"
 
 #include "canvas.h"
+#include "catalogue.h"
 #include "drawings.h"
 #include "palette.h"
 
@@ -14,6 +15,8 @@ using namespace palette;
 namespace {
 
 using namespace draw;
+
+const Catalogue* wordsOfScenes = nullptr;
 
 // An illustration drawn in its own design coordinates and scaled into the picture; its captions are
 // drawn unscaled through the canvas so that they stay crisp.
@@ -36,7 +39,15 @@ struct Scene {
     QRect captionBelow(const QRect& above, const QString& text, TextStyle style) {
         return captionAt(QRect(above.center().x() - 60, above.bottom() + 1, 120, 0), text, style);
     }
-    QRect captionAt(const QRect& box, const QString& text, TextStyle style) {
+    QRect captionAt(const QRect& box, const QString& english, TextStyle style) {
+        QString text = english;
+        if (wordsOfScenes && !wordsOfScenes->isEmpty()) {
+            const std::optional<QString> found = wordsOfScenes->find(english);
+            if (!found)
+                canvas.problem(
+                    QStringLiteral("no %1 translation of \"%2\"").arg(wordsOfScenes->language(), english));
+            text = found.value_or(english);
+        }
         p.save();
         p.resetTransform();
         const QRect drawn = canvas.text(box, text, style, Qt::AlignHCenter | Qt::AlignTop);
@@ -297,4 +308,12 @@ bool drawScene(Canvas& canvas, const QString& name, const QRect& rect) {
     canvas.setOwner(0);
     p.restore();
     return true;
+}
+
+void setSceneCatalogue(const Catalogue* catalogue) {
+    wordsOfScenes = catalogue;
+}
+
+QStringList sceneTexts() {
+    return {"Power", "LAN", "Wireless", "on", "may flash", "WPS button"};
 }

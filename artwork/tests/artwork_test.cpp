@@ -4,11 +4,13 @@
 #include "skin/holders.h"
 #include "skinartwork.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QtMath>
 
@@ -103,6 +105,24 @@ protected:
     static void SetUpTestSuite() { InitSkinArtwork(); }
 };
 
+double colourDistance(QRgb a, QRgb b) {
+    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return std::sqrt(double(dr * dr + dg * dg + db * db));
+}
+
+// Every button face of every set, in device pixels.
+template <typename Check> void forEachFace(Check check) {
+    for (const int scale : SkinArtworkScales()) {
+        for (const SkinHolder& holder : kSkinHolders) {
+            const QString name = nameOf(holder);
+            if (!isFace(name))
+                continue;
+            SCOPED_TRACE(pathOf(holder, scale).toStdString());
+            check(load(name, scale), scale);
+        }
+    }
+}
+
 TEST_F(SkinArtwork, EveryHolderIsBuiltInWithItsFormatAndSizeAtEveryScale) {
     ASSERT_EQ(SkinArtworkScales().value(0), 1);
     for (const int scale : SkinArtworkScales()) {
@@ -127,34 +147,25 @@ TEST_F(SkinArtwork, EveryHolderIsBuiltInWithItsFormatAndSizeAtEveryScale) {
 }
 
 TEST_F(SkinArtwork, ShapedFacesAreCutCleanlyAtTheirRoundedCorners) {
-    for (const int scale : SkinArtworkScales()) {
-        for (const SkinHolder& holder : kSkinHolders) {
-            const QString name = nameOf(holder);
-            if (!isFace(name))
-                continue;
-            SCOPED_TRACE(pathOf(holder, scale).toStdString());
-            const QImage face = load(name, scale);
-            const int w = face.width();
-            const int h = face.height();
-            for (const QPoint corner :
-                 {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
-                EXPECT_TRUE(isCut(face.pixel(corner)));
-            for (int y = 0; y < h; ++y) {
-                // one run of face pixels per row: the region has no holes and no stray islands
-                int runs = 0;
-                for (int x = 0; x < w; ++x) {
-                    const QRgb pixel = face.pixel(x, y);
-                    if (!isCut(pixel) && (x == 0 || isCut(face.pixel(x - 1, y))))
-                        ++runs;
-                    // a pinkish pixel is kept by an exact-colour cut and shows as a fringe
-                    const int dr = qRed(pixel) - 255, dg = qGreen(pixel), db = qBlue(pixel) - 255;
-                    const double distance = std::sqrt(double(dr * dr + dg * dg + db * db));
-                    EXPECT_FALSE(distance > 0 && distance < 90) << "near-magenta pixel at " << x << "," << y;
-                }
-                EXPECT_EQ(runs, 1) << "row " << y;
+    forEachFace([](const QImage& face, int) {
+        const int w = face.width();
+        const int h = face.height();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+            EXPECT_TRUE(isCut(face.pixel(corner)));
+        for (int y = 0; y < h; ++y) {
+            // one run of face pixels per row: the region has no holes and no stray islands
+            int runs = 0;
+            for (int x = 0; x < w; ++x) {
+                const QRgb pixel = face.pixel(x, y);
+                if (!isCut(pixel) && (x == 0 || isCut(face.pixel(x - 1, y))))
+                    ++runs;
+                // a pinkish pixel is kept by an exact-colour cut and shows as a fringe
+                const double distance = colourDistance(pixel, kCut);
+                EXPECT_FALSE(distance > 0 && distance < 90) << "near-magenta pixel at " << x << "," << y;
             }
+            EXPECT_EQ(runs, 1) << "row " << y;
         }
-    }
+    });
 }
 
 // A button is cut in logical pixels, whichever set it shows: a device pixel of a larger set is cut
@@ -178,6 +189,39 @@ TEST_F(SkinArtwork, EveryScaleCutsFacesOnThePixelsOfTheFirst) {
                         << x << "," << y;
         }
     }
+}
+
+// The border must survive the cut all round: within one logical pixel of every pixel on the edge of
+// what is kept lies a pixel at least mostly of the border's colour (the middle of the top edge), so
+// the fill never meets the cut without it. Near means within 40% of the contrast the border has to
+// the fill or to the palest edge pixel (what the backdrop blends to), whichever is larger.
+TEST_F(SkinArtwork, EveryFaceKeepsItsBorderAllAlongItsCut) {
+    forEachFace([](const QImage& face, int scale) {
+        const QRect area = face.rect();
+        const auto kept = [&](QPoint at) { return area.contains(at) && !isCut(face.pixel(at)); };
+        const QRgb border = face.pixel(face.width() / 2, 0);
+        const QRgb fill = face.pixel(4 * scale, face.height() / 2); // left of any label
+        double contrast = colourDistance(border, fill);
+        QList<QPoint> edge;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QPoint at(x, y);
+                if (kept(at) && !(kept(at + QPoint(1, 0)) && kept(at - QPoint(1, 0)) &&
+                                  kept(at + QPoint(0, 1)) && kept(at - QPoint(0, 1)))) {
+                    edge << at;
+                    contrast = std::max(contrast, colourDistance(border, face.pixel(at)));
+                }
+            }
+        ASSERT_GT(edge.size(), 4);
+        for (const QPoint at : edge) {
+            double nearest = contrast;
+            for (int dy = -scale; dy <= scale; ++dy)
+                for (int dx = -scale; dx <= scale; ++dx)
+                    if (kept(at + QPoint(dx, dy)))
+                        nearest = std::min(nearest, colourDistance(border, face.pixel(at + QPoint(dx, dy))));
+            ASSERT_LE(nearest, 0.4 * contrast) << "no border near " << at.x() << "," << at.y();
+        }
+    });
 }
 
 double meanDifference(const QImage& a, const QImage& b) {

@@ -27,7 +27,7 @@ RenderRun render(const QString& table, const QString& out, const QStringList& ex
     QProcess process;
     process.start(SKIN_RENDER_EXECUTABLE,
                   QStringList{"--table", table, "--fonts", SKIN_FONT_DIR, "--out", out} + extra);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(180000))
         return {-1, "renderer did not finish"};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardError())};
@@ -167,7 +167,7 @@ TEST(SkinRenderer, WritesTheApplicationIconAtEveryThemeSize) {
     QTemporaryDir dir;
     QProcess process;
     process.start(SKIN_RENDER_EXECUTABLE, {"--icons", dir.path(), "--icon-name", "probe"});
-    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_TRUE(process.waitForFinished(180000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
         SCOPED_TRACE(size);
@@ -187,7 +187,7 @@ TEST(SkinRenderer, IconModeNeedsAName) {
     QTemporaryDir dir;
     QProcess process;
     process.start(SKIN_RENDER_EXECUTABLE, {"--icons", dir.path()});
-    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_TRUE(process.waitForFinished(180000));
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

@@ -7,9 +7,9 @@
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "pages/uframewnlist.h"
+#include "shell/uformmain.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
-#include "shell/uformmain.h"
 #include "wizard/uformselsecurity.h"
 
 #include <QCheckBox>

@@ -9,7 +9,9 @@
 #   barewindow is looked for beside it, or in $BARE_WINDOW)
 # RUNS 0 or PATH2_RUNS 0 leaves that part out; a path-2 run takes about 50 s. With RAW_LOG=FILE
 # every program's own report lines are appended to FILE. SCALE=2 (or 1.5, ...) runs every program
-# at that QT_SCALE_FACTOR, on a screen large enough for the window.
+# at that QT_SCALE_FACTOR, on a screen large enough for the window. LANGUAGE=de (fr, es, ja; en for
+# English with the same files) runs Setup with --language and the installed files of that language
+# (Setup.ini, licences, picture set, translations) beside the scratch copy.
 set -uo pipefail
 
 SETUP=${1:?usage: run.sh SETUP_BENCH [RUNS [PATH2_RUNS]]}
@@ -44,6 +46,15 @@ trap 'exit 1' INT TERM
 mkdir -p "$WORK/run" "$WORK/home"
 chmod 700 "$WORK/run"
 cp "$SETUP" "$WORK/Setup"
+LANGUAGE_ARGS=()
+if [ -n "${LANGUAGE:-}" ]; then
+    built=$(dirname "$SETUP")
+    files=("$built/Setup.ini" "$built"/License*.txt)
+    [ "$LANGUAGE" = en ] || files+=("$built/skin_$LANGUAGE.rcc" "$built/setup_$LANGUAGE.qm")
+    cp "${files[@]}" "$WORK/" ||
+        { echo "the $LANGUAGE files are not beside $SETUP (build skin_languages and wizard_files)" >&2; exit 2; }
+    LANGUAGE_ARGS=(--language "$LANGUAGE")
+fi
 export XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
 
 # A fresh Xvfb as $DISPLAY (the previous one ended), or failure. No screen saver: the runs last
@@ -104,9 +115,9 @@ column_of() { awk -v c="$1" '{ print $c }' "$2"; }
 [ "$RUNS" -gt 0 ] && for platform in "${PLATFORMS[@]}"; do
     for _ in $(seq "$RUNS"); do
         # Alternating, so that a busy moment of the shared machine hits both alike.
-        one_run "$platform" "$WORK/Setup" --demo >>"$WORK/setup-$platform" || exit 1
+        one_run "$platform" "$WORK/Setup" --demo "${LANGUAGE_ARGS[@]}" >>"$WORK/setup-$platform" || exit 1
         one_run "$platform" "$BARE" >>"$WORK/bare-$platform" || exit 1
-        one_run "$platform" env SETUP_BENCH_LOGIN=1 "$WORK/Setup" --demo >>"$WORK/login-$platform" || exit 1
+        one_run "$platform" env SETUP_BENCH_LOGIN=1 "$WORK/Setup" --demo "${LANGUAGE_ARGS[@]}" >>"$WORK/login-$platform" || exit 1
     done
 done
 
@@ -156,7 +167,7 @@ for platform in "${PLATFORMS[@]}"; do
         # After a path-2 run on an Xvfb up for some minutes, the next window got no paint event
         # (seen twice, not explained); each pair gets a server of its own.
         if [ "$platform" = xcb ]; then start_xvfb || exit 1; fi
-        RUN_LIMIT=180 one_run "$platform" env SETUP_BENCH_PATH2=1 "$WORK/Setup" --demo >>"$file" || exit 1
+        RUN_LIMIT=180 one_run "$platform" env SETUP_BENCH_PATH2=1 "$WORK/Setup" --demo "${LANGUAGE_ARGS[@]}" >>"$file" || exit 1
         one_run "$platform" "$BARE" >>"$WORK/path2-bare-$platform" || exit 1
     done
     worst=$(awk '{ print $10, $11, $12 }' "$file" | sort -n | tail -n 1)

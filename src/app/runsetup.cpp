@@ -23,6 +23,7 @@ namespace {
 struct CommandLine {
     bool demo = false;
     QString scenario;
+    QString language; // --language <identifier or code>
 };
 
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -32,6 +33,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
             line.demo = true;
             if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')))
                 line.scenario = arguments[++i];
+        } else if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size()) {
+            line.language = arguments[++i];
+        } else if (arguments[i].startsWith(QLatin1String("--language="))) {
+            line.language = arguments[i].section(QLatin1Char('='), 1);
         }
     }
     return line;
@@ -55,7 +60,7 @@ int RunSetup(int argc, char** argv, const SetupHooks& hooks) {
         QCoreApplication::quit();
     });
     const CommandLine commandLine = readCommandLine(app.arguments());
-    const auto program = StartProgram();
+    const auto program = StartProgram(commandLine.language);
     if (!program)
         return 0;
     QApplication::setApplicationDisplayName(AppSettings.AppTitle);

@@ -1,5 +1,6 @@
 // The setup wizard's start: log, settings, single instance, skin, then the main window.
-// `Setup --demo [SCENARIO.json]` runs it against a simulated adapter inside this process.
+// `Setup --language <identifier or code>` speaks that language whatever the locale (e.g. 0407, de,
+// ja_JP); `Setup --demo [SCENARIO.json]` runs it against a simulated adapter inside this process.
 #pragma once
 #include <functional>
 

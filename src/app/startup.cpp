@@ -1,10 +1,13 @@
 #include "app/startup.h"
 
+#include "platform/executable.h"
 #include "settings/appsettings.h"
 #include "settings/udebug.h"
+#include "skin/programlanguage.h"
 
-std::optional<StartedProgram> StartProgram() {
-    LoadAppSettings();
+std::optional<StartedProgram> StartProgram(const QString& languageOption) {
+    const QString executable = platform::executablePath();
+    LoadAppSettings(executable, UseProgramLanguage(languageOption, executable).id);
     StartedProgram program;
     program.instanceLock = std::make_unique<platform::SingleInstanceLock>(AppSettings.MutexName);
     switch (program.instanceLock->tryAcquire()) {

@@ -2,12 +2,15 @@
 #include "platform/singleinstance.h"
 
 #include <memory>
+#include <optional>
+#include <QString>
 
 // What the program holds from start to exit.
 struct StartedProgram {
     std::unique_ptr<platform::SingleInstanceLock> instanceLock;
 };
 
-// Loads the settings and takes the single-instance lock. Empty when another instance runs or
-// the lock cannot be had; the reason is logged.
-std::optional<StartedProgram> StartProgram();
+// Chooses the language (the command line's `languageOption` first, see ProgramLanguage), loads the
+// settings in it and takes the single-instance lock. Empty when another instance runs or the lock
+// cannot be had; the reason is logged.
+std::optional<StartedProgram> StartProgram(const QString& languageOption = QString());

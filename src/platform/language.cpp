@@ -1,6 +1,7 @@
 #include "platform/language.h"
 
 #include <array>
+#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -72,6 +73,36 @@ uint16_t languageIdForLocale(const QLocale& locale) {
 
 uint16_t userLanguageId() {
     return languageIdForLocale(QLocale::system());
+}
+
+std::optional<uint16_t> parseLanguageId(const QString& text) {
+    QString name = text.trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    const bool prefixed = name.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    bool isNumber = false;
+    const uint id = (prefixed ? name.mid(2) : name).toUInt(&isNumber, 16);
+    // "de" or "fa" read as hexadecimal too: a number has digits or the prefix
+    if (isNumber && (prefixed || name.contains(QRegularExpression(QStringLiteral("^[0-9][0-9A-Fa-f]*$")))))
+        return id > 0 && id <= 0xFFFF ? std::optional<uint16_t>(uint16_t(id)) : std::nullopt;
+    name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0); // ja_JP.UTF-8
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return std::nullopt;
+    return languageIdForLocale(locale);
+}
+
+QString languageCode(uint16_t id) {
+    constexpr uint16_t primaryMask = 0x3FF;
+    for (const auto& entry : kLanguageTable)
+        if ((entry.id & primaryMask) == (id & primaryMask))
+            return QLocale::languageToCode(entry.language);
+    return {};
+}
+
+QString chooseLanguage(uint16_t id, const QStringList& available) {
+    const QString code = languageCode(id);
+    return available.contains(code) ? code : QStringLiteral("en");
 }
 
 } // namespace platform

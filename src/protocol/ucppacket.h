@@ -17,7 +17,6 @@ inline constexpr int kMagicSize = 8;
 inline constexpr uint8_t kVersion = 1;
 inline constexpr int kHeaderSize = 20;
 inline constexpr int kMaxPayload = 65535; // what the 16-bit length field can state
-inline constexpr int kReceiveBufferSize = 65664;
 inline constexpr quint16 kPort = 5432;
 
 enum Command : uint8_t {

@@ -13,7 +13,6 @@
 // Problems are shown to the user through the message callback (the UI supplies a message box).
 
 inline constexpr const char* kMsgLoadLibrary = "Couldn't load iphlpapi.dll";
-inline constexpr const char* kMsgLibraryFunctions = "Couldn't access iphalpapi.dll functions";
 inline constexpr const char* kMsgAllocateMemory = "Couldn't allocate memory";
 
 class TUtlAddress {

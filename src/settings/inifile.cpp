@@ -70,7 +70,29 @@ std::optional<std::pair<qsizetype, qsizetype>> findSection(const QStringList& li
     return std::nullopt;
 }
 
+std::optional<QString> findValue(const QStringList& lines, const QString& section, const QString& key) {
+    const auto range = findSection(lines, section);
+    if (!range)
+        return std::nullopt;
+    for (qsizetype i = range->first + 1; i < range->second; ++i) {
+        const ParsedLine entry = parseLine(lines[i]);
+        if (entry.kind == ParsedLine::Entry && sameName(entry.name, key))
+            return entry.value;
+    }
+    return std::nullopt;
+}
+
+QString textLanguage;
+
 } // namespace
+
+void IniFile::SetTextLanguage(const QString& code) {
+    textLanguage = code;
+}
+
+const QString& IniFile::TextLanguage() {
+    return textLanguage;
+}
 
 std::optional<int> ParseIniInteger(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -94,15 +116,11 @@ std::optional<int> ParseIniInteger(const QString& text) {
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
     const QStringList lines = readLines(fileName_);
-    const auto range = findSection(lines, section);
-    if (!range)
-        return defaultValue;
-    for (qsizetype i = range->first + 1; i < range->second; ++i) {
-        const ParsedLine entry = parseLine(lines[i]);
-        if (entry.kind == ParsedLine::Entry && sameName(entry.name, key))
-            return entry.value;
+    if (!textLanguage.isEmpty()) {
+        if (std::optional<QString> value = findValue(lines, section + QLatin1Char('.') + textLanguage, key))
+            return *value;
     }
-    return defaultValue;
+    return findValue(lines, section, key).value_or(defaultValue);
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {

@@ -12,6 +12,12 @@ public:
 
     const QString& fileName() const { return fileName_; }
 
+    // The language whose sections override reads: with "de", a key of [String.de] is read before
+    // the same key of [String]. Empty (the default) reads the plain sections only. Process-wide,
+    // set once at start before any text is read.
+    static void SetTextLanguage(const QString& code);
+    static const QString& TextLanguage();
+
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;

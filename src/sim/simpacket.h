@@ -27,7 +27,6 @@ inline constexpr quint16 kUcpPort = 5432;
 inline constexpr int kHeaderSize = 20;
 inline constexpr int kMaxPayload = 65536;
 inline constexpr int kSiteRecordSize = 38;
-inline constexpr int kDeviceRecordSize = 98;
 // The most an IPv4 UDP datagram carries; the 16-bit length field could say a little more.
 inline constexpr int kMaxDatagram = 65507;
 // Site records that fit in one survey answer; a larger survey goes out in several answers.

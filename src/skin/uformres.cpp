@@ -24,6 +24,27 @@ TFormRes* FormRes = nullptr;
 namespace {
 
 const QString kSkinPrefix = QStringLiteral(":/skin/");
+QString skinLanguage = QStringLiteral("en");
+QString registeredSetPath; // the language set's file while it is registered
+
+// Registered sets stay until the application object goes, which then gives their memory back.
+void UnregisterLanguageSet() {
+    if (registeredSetPath.isEmpty())
+        return;
+    QResource::unregisterResource(registeredSetPath);
+    registeredSetPath.clear();
+}
+
+QString languageFileName(const QString& code) {
+    return QStringLiteral("skin_%1.rcc").arg(code);
+}
+
+// A language's set first, then the English one.
+QStringList skinPrefixes() {
+    if (skinLanguage == QLatin1String("en"))
+        return {kSkinPrefix};
+    return {kSkinPrefix + skinLanguage + QLatin1Char('/'), kSkinPrefix};
+}
 
 QString holderName(const SkinHolder& holder) {
     return QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
@@ -110,9 +131,9 @@ QList<int> artworkScales() {
 
 TFormRes::Options artworkOptions() {
     initArtwork();
-    TFormRes::Options options{TFormRes::PrefixLoader(kSkinPrefix), AppSettings.Ini.get(),
+    TFormRes::Options options{TFormRes::PrefixLoader(skinPrefixes()), AppSettings.Ini.get(),
                               AppSettings.AppPath};
-    options.builtInScaled = TFormRes::ScaledPrefixLoader(kSkinPrefix);
+    options.builtInScaled = TFormRes::ScaledPrefixLoader(skinPrefixes());
     options.scales = artworkScales();
     options.devicePixelRatio = screenRatio();
     return options;
@@ -140,16 +161,63 @@ int ChooseScale(qreal devicePixelRatio, const QList<int>& scales) {
 }
 
 TFormRes::Loader TFormRes::PrefixLoader(const QString& prefix) {
-    return [prefix](const SkinHolder& holder) {
-        return readPath(prefix + holderName(holder) + suffixOf(holder.format));
-    };
+    return PrefixLoader(QStringList{prefix});
 }
 
 TFormRes::ScaledLoader TFormRes::ScaledPrefixLoader(const QString& prefix) {
-    return [prefix](const SkinHolder& holder, int scale) {
-        return readPath(prefix + holderName(holder) + QStringLiteral("@%1x").arg(scale) +
-                        suffixOf(holder.format));
+    return ScaledPrefixLoader(QStringList{prefix});
+}
+
+TFormRes::Loader TFormRes::PrefixLoader(const QStringList& prefixes) {
+    return [prefixes](const SkinHolder& holder) {
+        for (const QString& prefix : prefixes) {
+            QByteArray bytes = readPath(prefix + holderName(holder) + suffixOf(holder.format));
+            if (!bytes.isEmpty())
+                return bytes;
+        }
+        return QByteArray();
     };
+}
+
+TFormRes::ScaledLoader TFormRes::ScaledPrefixLoader(const QStringList& prefixes) {
+    return [prefixes](const SkinHolder& holder, int scale) {
+        const QString file = holderName(holder) + QStringLiteral("@%1x").arg(scale) + suffixOf(holder.format);
+        for (const QString& prefix : prefixes) {
+            QByteArray bytes = readPath(prefix + file);
+            if (!bytes.isEmpty())
+                return bytes;
+        }
+        return QByteArray();
+    };
+}
+
+QStringList TFormRes::InstalledLanguages(const QString& folder) {
+    QStringList codes;
+    for (const QString& file :
+         QDir(folder).entryList({QStringLiteral("skin_*.rcc")}, QDir::Files, QDir::Name))
+        codes << file.mid(5, file.size() - 9);
+    return codes;
+}
+
+bool TFormRes::UseLanguage(const QString& code, const QString& folder) {
+    if (code == skinLanguage)
+        return true;
+    const QString path = QDir(folder).filePath(languageFileName(code));
+    // the set's own prefix (/skin/<code>/) keeps it apart from the English pictures
+    if (!QResource::registerResource(path)) {
+        LogPrint("FormRes: %s can't be opened; the pictures stay English", path);
+        return false;
+    }
+    UnregisterLanguageSet();
+    registeredSetPath = path;
+    static const bool cleanupAdded = (qAddPostRoutine(UnregisterLanguageSet), true);
+    Q_UNUSED(cleanupAdded);
+    skinLanguage = code;
+    return true;
+}
+
+QString TFormRes::Language() {
+    return skinLanguage;
 }
 
 TFormRes::TFormRes(QObject* parent) : TFormRes(artworkOptions(), parent) {}

@@ -42,6 +42,17 @@ public:
     static Loader PrefixLoader(const QString& prefix);
     // <prefix><name>@<scale>x.jpg or .bmp.
     static ScaledLoader ScaledPrefixLoader(const QString& prefix);
+    // The same from the first of several prefixes that has the picture.
+    static Loader PrefixLoader(const QStringList& prefixes);
+    static ScaledLoader ScaledPrefixLoader(const QStringList& prefixes);
+
+    // The languages whose picture sets lie in `folder` (skin_<code>.rcc), without opening them.
+    static QStringList InstalledLanguages(const QString& folder);
+    // Makes the pictures of language `code` (from <folder>skin_<code>.rcc, the only file opened) the
+    // built-in pictures of stores created afterwards; pictures without words, which the set leaves
+    // out, stay English. False, and English everywhere, when the file is missing or unreadable.
+    static bool UseLanguage(const QString& code, const QString& folder);
+    static QString Language(); // "en" until UseLanguage succeeds
 
     struct Options {
         Loader builtIn;

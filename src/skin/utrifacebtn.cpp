@@ -256,6 +256,7 @@ void TTrifaceBtn::DoRedrawButton() {
 void TTrifaceBtn::DoShapeButton() {
     if (!autoShape_ || face_.isNull()) {
         shape_ = focusRingInk_ = focusRingHalo_ = QRegion();
+        smoothRing_.reset();
         clearMask();
         return;
     }
@@ -281,6 +282,7 @@ QImage TTrifaceBtn::DoCreateDIBSection() const {
 // covers no pixel of the button instead, so it is neither drawn nor clickable.
 void TTrifaceBtn::applyShape(const QRegion& region) {
     shape_ = region;
+    smoothRing_.reset();
     const QRegion inside = shrunk(shrunk(region, true), false);
     focusRingInk_ = region.subtracted(inside);
     focusRingHalo_ = inside.subtracted(shrunk(inside, false));
@@ -332,12 +334,24 @@ void TTrifaceBtn::DoDrawButtonFace(QPainter& canvas, unsigned state) {
 }
 
 // A shaped button cannot show corner marks (they lie outside its outline), so keyboard focus
-// rings the outline itself, just inside it.
-void TTrifaceBtn::drawFocusRing(QPainter& canvas) const {
-    for (const QRect& run : focusRingInk_)
-        canvas.fillRect(run, QColor::fromRgb(kFocusRingInk));
-    for (const QRect& run : focusRingHalo_)
-        canvas.fillRect(run, QColor::fromRgb(kFocusRingHalo));
+// rings the outline itself, just inside it: on whole pixels where they are the screen's, else
+// along the curve the pixels stand for rather than up and down their steps.
+void TTrifaceBtn::drawFocusRing(QPainter& canvas) {
+    // the painter's scale, not the widget's screen: render() may paint it onto a finer picture
+    if (canvas.deviceTransform().m11() == 1) {
+        for (const QRect& run : focusRingInk_)
+            canvas.fillRect(run, QColor::fromRgb(kFocusRingInk));
+        for (const QRect& run : focusRingHalo_)
+            canvas.fillRect(run, QColor::fromRgb(kFocusRingHalo));
+        return;
+    }
+    if (!smoothRing_)
+        smoothRing_ = SmoothRingInside(shape_);
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing);
+    canvas.fillPath(smoothRing_->halo, QColor::fromRgb(kFocusRingHalo));
+    canvas.fillPath(smoothRing_->ink, QColor::fromRgb(kFocusRingInk));
+    canvas.restore();
 }
 
 // Four corner marks, each seven pixels along one edge and six along the other.

@@ -1,6 +1,8 @@
 #pragma once
+#include "skin/focusring.h"
 #include "skin/ucolorbtn.h"
 
+#include <optional>
 #include <QRegion>
 #include <stdexcept>
 #include <vector>
@@ -46,7 +48,8 @@ public:
     bool PointerInside() const { return inside_; }
     // The outline the button is cut to; empty when it is not shaped or nothing of it is opaque.
     const QRegion& Shape() const { return shape_; }
-    // What a focused shaped button paints in kFocusRingInk and kFocusRingHalo.
+    // What a focused shaped button paints in kFocusRingInk and kFocusRingHalo on a screen of its
+    // own pixels; finer screens get the ring along the smooth outline (SmoothRingInside).
     const QRegion& FocusRingInk() const { return focusRingInk_; }
     const QRegion& FocusRingHalo() const { return focusRingHalo_; }
 
@@ -82,7 +85,7 @@ protected:
 
 private:
     void drawFocusCorners(QPainter& canvas) const;
-    void drawFocusRing(QPainter& canvas) const;
+    void drawFocusRing(QPainter& canvas);
     void applyShape(const QRegion& region);
 
     QImage face_;
@@ -99,4 +102,5 @@ private:
     QRegion shape_;
     QRegion focusRingInk_;
     QRegion focusRingHalo_;
+    std::optional<SmoothRing> smoothRing_; // made when first shown
 };

@@ -35,13 +35,6 @@ void TSkinImage::SetPicture(const QString& holderName, bool fitToPicture) {
     update();
 }
 
-void TSkinImage::SetImage(const QImage& image) {
-    pictureName_.clear();
-    image_ = image;
-    decoded_ = true;
-    update();
-}
-
 // Pages set their backgrounds while the window is built; decoding waits until one is shown.
 const QImage& TSkinImage::Image() const {
     if (!decoded_) {
@@ -109,7 +102,7 @@ void TSkinImage::mousePressEvent(QMouseEvent* event) {
 }
 
 void TSkinImage::mouseMoveEvent(QMouseEvent* event) {
-    if (dragsWindow_ && pressed_ && (event->buttons() & Qt::LeftButton)) {
+    if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         pressed_ = false;
         if (QWindow* handle = window()->windowHandle())
             handle->startSystemMove();

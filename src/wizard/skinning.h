@@ -19,10 +19,8 @@ public:
 
     // A picture of the skin store by name; the widget keeps its size unless `fitToPicture`.
     void SetPicture(const QString& holderName, bool fitToPicture = false);
-    void SetImage(const QImage& image);
     const QString& PictureName() const { return pictureName_; }
     const QImage& Image() const;
-    void SetDragsWindow(bool drags) { dragsWindow_ = drags; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,7 +32,6 @@ private:
     mutable QImage image_;
     mutable bool decoded_ = true;
     QString pictureName_;
-    bool dragsWindow_ = true;
     bool pressed_ = false;
 };
 

@@ -3,7 +3,8 @@
 # display of its own, page-review's pictures of the pages drawn on that display, and the measures
 # of pixel-check taken on screenshots of the real window.
 # The caller sets SETUP, PAGE_REVIEW, PIXEL_CHECK, WORK, LIFETIME (seconds), SCALE (1, 1.25, 1.5, 2) and
-# THEME (light or dark), and calls desktop_start.
+# THEME (light or dark), and calls desktop_start. A walk in another language sets WALK_LANGUAGE (de)
+# and WALK_LOCALE (de_DE.UTF-8): the desktop's locale, and Setup gets its installed files.
 set -uo pipefail
 
 # Runs this script once for each WALK at once, each on a display of its own, with the arguments
@@ -78,7 +79,8 @@ need_tools() {
 # The environment of a desktop with the walk's theme and scale.
 desktop_env() {
     local theme=$1
-    local vars=(DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" LC_ALL=C.UTF-8
+    local vars=(DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home"
+        LC_ALL="${WALK_LOCALE:-C.UTF-8}"
         DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus" QT_SCALE_FACTOR="$SCALE" XDG_CURRENT_DESKTOP=)
     case $theme in
     dark) vars+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark) ;;
@@ -128,16 +130,26 @@ desktop_start() {
     local reference=light
     [ "$THEME" = dark ] && reference=gtk-light
     # shellcheck disable=SC2046
-    env $(desktop_env $reference) PAGE_REVIEW_GEOMETRY=1 timeout 60 "$PAGE_REVIEW" "$WORK/review" \
+    local language=()
+    [ -n "${WALK_LANGUAGE:-}" ] && language=(--language "$WALK_LANGUAGE")
+    env $(desktop_env $reference) PAGE_REVIEW_GEOMETRY=1 timeout 60 "$PAGE_REVIEW" "${language[@]}" "$WORK/review" \
         >"$WORK/review.log" 2>&1 || fail "page-review did not draw the pages: $(tail -n 5 "$WORK/review.log")"
 
     # A scratch copy that logs, with a licence beside it. Its words are not page-review's sample:
-    # the walks compare only the licence box's background, and measure its text.
+    # the walks compare only the licence box's background, and measure its text. In another
+    # language it gets the files installed beside Setup, which page-review --language reads too.
     cp "$SETUP" "$WORK/setup/Setup"
     : >"$WORK/setup/Setup.Log"
-    printf '[Product]\nEULA=License.txt\n' >"$WORK/setup/Setup.ini"
-    printf 'LICENCE FOR THE DESKTOP WALK\n\nThe adapter and its software are used as they are.\n' \
-        >"$WORK/setup/License.txt"
+    if [ -n "${WALK_LANGUAGE:-}" ]; then
+        local built
+        built=$(dirname "$SETUP")
+        cp "$built/Setup.ini" "$built"/License*.txt "$built/skin_$WALK_LANGUAGE.rcc" "$built/setup_$WALK_LANGUAGE.qm" \
+            "$WORK/setup/" || fail "the $WALK_LANGUAGE files are not beside $SETUP"
+    else
+        printf '[Product]\nEULA=License.txt\n' >"$WORK/setup/Setup.ini"
+        printf 'LICENCE FOR THE DESKTOP WALK\n\nThe adapter and its software are used as they are.\n' \
+            >"$WORK/setup/License.txt"
+    fi
     # shellcheck disable=SC2046
     env $(desktop_env "$THEME") timeout "$LIFETIME" "$WORK/setup/Setup" --demo "$scenario" >"$WORK/setup.log" 2>&1 &
     SETUP_PID=$!
@@ -149,6 +161,10 @@ desktop_start() {
     MAIN_Y=$Y
     ROOT=$(xdotool search --maxdepth 0 --name '' 2>/dev/null | head -n 1)
     wait_for 10 grep -q 'LangID' "$WORK/setup/Setup.Log" || fail "Setup.Log was not written"
+    if [ -n "${WALK_LANGUAGE:-}" ]; then
+        grep -aq "Language: $WALK_LANGUAGE\b" "$WORK/setup/Setup.Log" ||
+            fail "Setup under $WALK_LOCALE did not speak $WALK_LANGUAGE: $(grep -a 'Lang' "$WORK/setup/Setup.Log")"
+    fi
 }
 
 shot() { import -window root "$WORK/$1.png" 2>/dev/null || fail "cannot take a screenshot"; }

@@ -12,6 +12,9 @@
 # dark2x: the same at QT_SCALE_FACTOR 2; light1.25, light1.5: the skin alone at those factors,
 # where the window draws the 2x pictures scaled down under controls placed in logical pixels. Without
 # a variant all five walk side by side, each on a display of its own.
+# de, fr, es, ja: the light walk with the desktop's locale in that language (LC_ALL=de_DE.UTF-8 ...)
+# and Setup's installed files beside it (INI texts, licences, picture set, translations), against
+# page-review --language; "languages" walks the four side by side.
 # Exit 0 passed, 1 failed (each finding names the page and what differed), 77 skipped.
 set -uo pipefail
 
@@ -23,9 +26,13 @@ VARIANT=${4:-}
 
 # shellcheck source=gui_desktop_lib.sh
 source "$HERE/gui_desktop_lib.sh"
+ARGS=("$SETUP" "$PAGE_REVIEW" "$PIXEL_CHECK")
 if [ -z "$VARIANT" ]; then
-    ARGS=("$SETUP" "$PAGE_REVIEW" "$PIXEL_CHECK")
     side_by_side light dark dark2x light1.25 light1.5
+    exit
+fi
+if [ "$VARIANT" = languages ]; then
+    side_by_side de fr es ja
     exit
 fi
 
@@ -35,6 +42,10 @@ dark) THEME=dark SCALE=1 ;;
 dark2x) THEME=dark SCALE=2 ;;
 light1.25) THEME=light SCALE=1.25 ;;
 light1.5) THEME=light SCALE=1.5 ;;
+de | fr | es | ja)
+    THEME=light SCALE=1 WALK_LANGUAGE=$VARIANT
+    WALK_LOCALE=$(printf '%s_%s.UTF-8' "$VARIANT" "$(echo "${VARIANT/ja/jp}" | tr a-z A-Z)")
+    ;;
 *)
     echo "unknown variant: $VARIANT"
     exit 2

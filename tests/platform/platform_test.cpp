@@ -23,6 +23,34 @@ TEST(LanguageTest, WindowsIdentifiers) {
         EXPECT_EQ(platform::languageIdForLocale(QLocale(QString::fromLatin1(c.locale))), c.id) << c.locale;
 }
 
+TEST(LanguageTest, WrittenLanguagesAndTheLanguageSpoken) {
+    const QStringList shipped{"de", "es", "fr", "ja"};
+    const struct {
+        const char* written;
+        std::optional<uint16_t> id;
+        const char* spoken; // with the shipped languages
+    } cases[] = {
+        {"0407", 0x0407, "de"},        {"0x0C07", 0x0C07, "de"}, {"7", 0x0007, "de"},
+        {"de", 0x0407, "de"},          {"de_AT", 0x0C07, "de"},  {"de-CH", 0x0807, "de"},
+        {"fr_CA.UTF-8", 0x0C0C, "fr"}, {"es_MX", 0x080A, "es"},  {"ja_JP.UTF-8", 0x0411, "ja"},
+        {"0x0411", 0x0411, "ja"},      {"it", 0x0410, "en"},     {"0409", 0x0409, "en"},
+        {"0804", 0x0804, "en"},        {"", std::nullopt, ""},   {"xx", std::nullopt, ""},
+        {"C", std::nullopt, ""},       {"0x", std::nullopt, ""}, {"0x10000", std::nullopt, ""},
+        {"0", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::optional<uint16_t> id = platform::parseLanguageId(QString::fromLatin1(c.written));
+        EXPECT_EQ(id, c.id);
+        if (id) {
+            EXPECT_EQ(platform::chooseLanguage(*id, shipped), QLatin1String(c.spoken));
+            EXPECT_EQ(platform::chooseLanguage(*id, {}), QLatin1String("en")); // an English-only build
+        }
+    }
+    EXPECT_EQ(platform::languageCode(0x0C0A), QLatin1String("es"));
+    EXPECT_EQ(platform::languageCode(0x007F), QString()); // a primary language the table lacks
+}
+
 TEST(ExecutableTest, NamesDeriveFromTheRunningBinary) {
     EXPECT_EQ(platform::executableBaseName(), QStringLiteral("platform_tests"));
     EXPECT_TRUE(platform::executableFolder().endsWith(QLatin1Char('/')));

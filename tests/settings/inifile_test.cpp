@@ -93,6 +93,32 @@ TEST_F(IniFixture, IntegersAndBooleans) {
     }
 }
 
+TEST_F(IniFixture, LanguageSectionsOverrideThePlainOnes) {
+    const IniFile ini(write("[String]\nAuto=Auto\nNone=None\n"
+                            "[String.de]\nAuto=Automatisch\nEmpty=\n"
+                            "[string.FR]\nAuto=Automatique\n"));
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "Auto", "Auto"},          // no language: the plain section only
+        {"de", "Auto", "Automatisch"}, // the language's section first
+        {"de", "None", "None"},        // a key it lacks comes from the plain section
+        {"de", "Empty", ""},           // an empty translation is still a translation
+        {"de", "Missing", "default"},  // in neither: the default
+        {"fr", "Auto", "Automatique"}, // section names ignore case
+        {"ja", "Auto", "Auto"},        // a language without a section reads the plain one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language + std::string("/") + c.key);
+        IniFile::SetTextLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(ini.ReadString("String", c.key, "default"), QString::fromUtf8(c.expected));
+    }
+    IniFile::SetTextLanguage(QString());
+}
+
 TEST_F(IniFixture, MissingFileGivesDefaults) {
     const IniFile ini(dir.filePath(QStringLiteral("none.ini")));
     EXPECT_EQ(ini.ReadString("A", "B", QStringLiteral("d")), QStringLiteral("d"));

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -289,12 +291,13 @@ QImage twiceFace(const QImage& face) {
     return twice;
 }
 
-// The button rendered onto a black surface of `scale`, as a window on a scaled screen paints it.
-QImage renderAt(QWidget& widget, qreal scale) {
+// The button rendered onto a surface of `scale` (black unless told), as a window on a scaled screen
+// paints it.
+QImage renderAt(QWidget& widget, qreal scale, QRgb ground = 0x000000) {
     QImage shot((QSizeF(widget.size()) * scale).toSize(), QImage::Format_RGB32);
     shot.setDevicePixelRatio(scale);
-    shot.fill(Qt::black);
-    // no window background: what is not the face stays black
+    shot.fill(ground);
+    // no window background: what is not the face stays the ground
     widget.render(&shot, widget.mask().boundingRect().topLeft(), QRegion(), QWidget::DrawChildren);
     return shot.convertToFormat(QImage::Format_RGB32);
 }
@@ -485,6 +488,58 @@ TEST_F(TrifaceBtnWindow, KeyboardFocusRingsTheOutlineOfAShapedButton) {
 
     button->setEnabled(false);
     EXPECT_EQ(inkPixels(), 0) << "a disabled button has no focus";
+}
+
+// On a screen of scale 2 a round face (cut on logical pixels) gets its ring along the circle those
+// pixels stand for: every pixel of ink lies in a band just inside the circle, the band is inked all
+// the way round, and its edges cut through logical pixels instead of following their steps.
+TEST_F(TrifaceBtnWindow, OnAFinerScreenTheFocusRingFollowsTheCurveNotThePixelSteps) {
+    constexpr int kSize = 40;
+    constexpr double kCentre = kSize / 2.0, kRadius = 18;
+    QImage disc = solidFace({kSize, kSize}, kRed);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre) > kRadius)
+                disc.setPixel(x, y, kMagenta);
+    button->SetFace(disc);
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    // on white: the ink is near-black
+    const QImage shot = renderAt(*button, 2, 0xFFFFFF);
+    ASSERT_EQ(shot.size(), QSize(2 * kSize, 2 * kSize));
+    const auto inked = [&](QPoint device) {
+        const QRgb pixel = shot.pixel(device);
+        return std::abs(qRed(pixel) - qRed(kFocusRingInk)) + std::abs(qGreen(pixel) - qGreen(kFocusRingInk)) +
+                   std::abs(qBlue(pixel) - qBlue(kFocusRingInk)) <
+               60;
+    };
+    const auto radius = [&](QPointF logical) {
+        return std::hypot(logical.x() - kCentre, logical.y() - kCentre);
+    };
+
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (inked({x, y})) {
+                const double r = radius(QPointF(x + 0.5, y + 0.5) / 2);
+                ASSERT_GT(r, kRadius - 3.2) << x << "," << y;
+                ASSERT_LT(r, kRadius - 0.2) << x << "," << y;
+            }
+    for (int degrees = 0; degrees < 360; degrees += 3) {
+        const QPointF step(std::cos(qDegreesToRadians(degrees)), std::sin(qDegreesToRadians(degrees)));
+        bool met = false;
+        for (double r = kRadius - 3.5; r < kRadius && !met; r += 0.25)
+            met = inked(((QPointF(kCentre, kCentre) + r * step) * 2).toPoint());
+        EXPECT_TRUE(met) << "no ink at " << degrees << " degrees";
+    }
+    int split = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            int ink = 0;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                ink += inked(QPoint(2 * x, 2 * y) + corner);
+            split += ink > 0 && ink < 4;
+        }
+    EXPECT_GT(split, 40) << "logical pixels partly inked";
 }
 
 // The ring on every face of the built-in skin: its ink against every pixel of the face it covers or

@@ -14,8 +14,8 @@ inline void PreferOffscreen() {
 
 // The output folder named by the one argument, created; nothing (after a message) on a usage or
 // folder error.
-inline std::optional<QDir> ReviewOutputFolder(const char* tool) {
-    const QStringList arguments = QCoreApplication::arguments();
+inline std::optional<QDir> ReviewOutputFolder(const char* tool,
+                                              const QStringList& arguments = QCoreApplication::arguments()) {
     if (arguments.size() != 2 || arguments[1].startsWith(u'-')) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", tool);
         return std::nullopt;

@@ -36,6 +36,7 @@
 #include "settings/records.h"
 #include "settings/runvalues.h"
 #include "shell/uformmain.h"
+#include "skin/programlanguage.h"
 #include "skin/uformres.h"
 #include "wizard/uformselsecurity.h"
 #include "wizard/uformweplevel.h"
@@ -441,11 +442,16 @@ void renderWPS(TFormMain& window, ManualClock& clock, const QDir& out, ReviewRes
 
 } // namespace
 
-ReviewResult RenderReview(const QDir& out) {
+ReviewResult RenderReview(const QDir& out, const QString& language) {
     ReviewResult result;
-    LoadAppSettings();
     QTemporaryDir folder;
-    AppSettings.EULAPath = writeSampleLicence(folder);
+    if (language.isEmpty()) {
+        LoadAppSettings();
+        AppSettings.EULAPath = writeSampleLicence(folder);
+    } else {
+        const QString setup = QCoreApplication::applicationDirPath() + QStringLiteral("/Setup");
+        LoadAppSettings(setup, UseProgramLanguage(language, setup).id);
+    }
     SetPasswordVault(std::make_unique<SampleVault>());
     TFormRes store;
 

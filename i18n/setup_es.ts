@@ -1,0 +1,553 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TFormChangePW</name>
+    <message>
+        <source>New adapter password</source>
+        <translation>Contraseña nueva del adaptador</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMsgWPS</name>
+    <message>
+        <source>WPS</source>
+        <translation>WPS</translation>
+    </message>
+    <message>
+        <source>Press the button on your Gaming Adapter.</source>
+        <translation>Pulse el botón de su adaptador de juegos.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPassword</name>
+    <message>
+        <source>Adapter password</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>TFormProgress</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelSecurity</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Frase de paso</translation>
+    </message>
+    <message>
+        <source>Up to 16 characters</source>
+        <translation>Hasta 16 caracteres</translation>
+    </message>
+    <message>
+        <source>WEP key</source>
+        <translation>Clave WEP</translation>
+    </message>
+    <message>
+        <source>5 or 13 characters, or 10 or 26 hex digits</source>
+        <translation>5 o 13 caracteres, o 10 o 26 dígitos hex</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>8 to 63 characters, or 64 hexadecimal digits</source>
+        <translation>8 a 63 caracteres, o 64 dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Clave de red</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetOther</name>
+    <message>
+        <source>Do you want to configure another device?</source>
+        <translation>¿Desea configurar otro dispositivo?</translation>
+    </message>
+    <message>
+        <source>If you want to configure another device, please connect the device to your computer.</source>
+        <translation>Si desea configurar otro dispositivo, conéctelo a su ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormUDPConsole</name>
+    <message>
+        <source>Protocol console</source>
+        <translation>Consola del protocolo</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWEPLevel</name>
+    <message>
+        <source>WEP key length</source>
+        <translation>Longitud de la clave WEP</translation>
+    </message>
+    <message>
+        <source>Select the level of WEP encryption:</source>
+        <translation>Elija el nivel de cifrado WEP:</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>128-bit</source>
+        <translation>128 bits</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPBasicSet</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Pasarela</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPDevList</name>
+    <message>
+        <source>Adapters found</source>
+        <translation>Adaptadores encontrados</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Look for adapters again</source>
+        <translation>Buscar adaptadores de nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPInst</name>
+    <message>
+        <source>Review</source>
+        <translation>Ver pasos</translation>
+    </message>
+    <message>
+        <source>Show the set-up steps again</source>
+        <translation>Ver de nuevo los pasos de configuración</translation>
+    </message>
+    <message>
+        <source>How to set up the adapter as an access point</source>
+        <translation>Cómo configurar el adaptador como punto de acceso</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPWPAPSKA</name>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Clave</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPWirelessA</name>
+    <message>
+        <source>Network name</source>
+        <translation>Nombre de red</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Show network name</source>
+        <translation>Mostrar el nombre de la red</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameConnectMethod</name>
+    <message>
+        <source>Use WPS</source>
+        <translation>Usar WPS</translation>
+    </message>
+    <message>
+        <source>The adapter gets the network settings from the router</source>
+        <translation>El adaptador recibe los ajustes de red del router</translation>
+    </message>
+    <message>
+        <source>Skip WPS</source>
+        <translation>Sin WPS</translation>
+    </message>
+    <message>
+        <source>Choose the network from a list</source>
+        <translation>Elegir la red de una lista</translation>
+    </message>
+    <message>
+        <source>How do you want to connect?</source>
+        <translation>¿Cómo quiere conectarse?</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFinish</name>
+    <message>
+        <source>The adapter is set up</source>
+        <translation>El adaptador está configurado</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameHProfSSID</name>
+    <message>
+        <source>Network name (SSID)</source>
+        <translation>Nombre de red (SSID)</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInstLast</name>
+    <message>
+        <source>Connect the adapter to the console</source>
+        <translation>Conectar el adaptador a la consola</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInstruction</name>
+    <message>
+        <source>Review</source>
+        <translation>Ver pasos</translation>
+    </message>
+    <message>
+        <source>Show the connection steps again</source>
+        <translation>Ver de nuevo los pasos de conexión</translation>
+    </message>
+    <message>
+        <source>How to connect the adapter</source>
+        <translation>Cómo conectar el adaptador</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInternet</name>
+    <message>
+        <source>Get an address automatically (DHCP)</source>
+        <translation>Obtener una dirección automáticamente (DHCP)</translation>
+    </message>
+    <message>
+        <source>Use a fixed address</source>
+        <translation>Usar una dirección fija</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Puerta de enlace</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameLicense</name>
+    <message>
+        <source>I accept the terms of the licence agreement</source>
+        <translation>Acepto los términos del contrato de licencia</translation>
+    </message>
+    <message>
+        <source>Licence agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameLinkStatus</name>
+    <message>
+        <source>The adapter is connected</source>
+        <translation>El adaptador está conectado</translation>
+    </message>
+    <message>
+        <source>WPS PIN setup did not finish</source>
+        <translation>La configuración WPS por PIN no terminó</translation>
+    </message>
+    <message>
+        <source>WPS push-button setup did not finish</source>
+        <translation>La configuración WPS por botón no terminó</translation>
+    </message>
+    <message>
+        <source>The network did not let the adapter in</source>
+        <translation>La red no dejó entrar al adaptador</translation>
+    </message>
+    <message>
+        <source>The adapter is not connected</source>
+        <translation>El adaptador no está conectado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bars</source>
+        <translation>%1 de %2 barras</translation>
+    </message>
+    <message>
+        <source>Signal strength</source>
+        <translation>Intensidad de la señal</translation>
+    </message>
+    <message>
+        <source>Link quality</source>
+        <translation>Calidad del enlace</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Link status</source>
+        <translation>Estado del enlace</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNewPw</name>
+    <message>
+        <source>New password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Remember the password on this computer</source>
+        <translation>Recordar la contraseña en este ordenador</translation>
+    </message>
+</context>
+<context>
+    <name>TFramePSK</name>
+    <message>
+        <source>Network password</source>
+        <translation>Contraseña de la red</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSPSelectWPS</name>
+    <message>
+        <source>Use WPS</source>
+        <translation>Usar WPS</translation>
+    </message>
+    <message>
+        <source>Skip WPS</source>
+        <translation>Sin WPS</translation>
+    </message>
+    <message>
+        <source>Enter the network&apos;s security by hand</source>
+        <translation>Escribir a mano la seguridad de la red</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSPWPAPSK</name>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifrado</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSSID</name>
+    <message>
+        <source>Network name (SSID)</source>
+        <translation>Nombre de red (SSID)</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSecurity</name>
+    <message>
+        <source>WPA or WPA2 Personal</source>
+        <translation>WPA o WPA2 Personal</translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <source>No security</source>
+        <translation>Sin seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWEP</name>
+    <message>
+        <source>Key number</source>
+        <translation>N.º de clave</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Autenticación</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWEPEntry</name>
+    <message>
+        <source>Key length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Frase de paso</translation>
+    </message>
+    <message>
+        <source>WEP key</source>
+        <translation>Clave WEP</translation>
+    </message>
+    <message>
+        <source>WEP key %1</source>
+        <translation>Clave WEP %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWNList</name>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Wireless networks</source>
+        <translation>Redes inalámbricas</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Look for wireless networks again</source>
+        <translation>Buscar redes inalámbricas de nuevo</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Connect to the selected network</source>
+        <translation>Conectar a la red elegida</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSMethod</name>
+    <message>
+        <source>Push button</source>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <source>Press the WPS button on your router</source>
+        <translation>Pulse el botón WPS del router</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Type the adapter&apos;s PIN into your router&apos;s settings</source>
+        <translation>Escribir el PIN del adaptador en los ajustes del router</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSPBC</name>
+    <message>
+        <source>Help</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Open the user guide</source>
+        <translation>Abrir la guía del usuario</translation>
+    </message>
+    <message>
+        <source>Press the WPS button on your router</source>
+        <translation>Pulse el botón WPS del router</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSPIN</name>
+    <message>
+        <source>Adapter PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Enter the adapter&apos;s PIN in your router</source>
+        <translation>Escriba el PIN del adaptador en el router</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Connecting with WPS</source>
+        <translation>Conexión con WPS</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWelcome</name>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Start setting up the adapter</source>
+        <translation>Empezar a configurar el adaptador</translation>
+    </message>
+    <message>
+        <source>Welcome to the adapter&apos;s Setup Wizard</source>
+        <translation>Bienvenido al asistente de configuración del adaptador</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,553 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TFormChangePW</name>
+    <message>
+        <source>New adapter password</source>
+        <translation>Nouveau mot de passe de l'adaptateur</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMsgWPS</name>
+    <message>
+        <source>WPS</source>
+        <translation>WPS</translation>
+    </message>
+    <message>
+        <source>Press the button on your Gaming Adapter.</source>
+        <translation>Appuyez sur le bouton de votre adaptateur de jeu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPassword</name>
+    <message>
+        <source>Adapter password</source>
+        <translation>Connexion</translation>
+    </message>
+</context>
+<context>
+    <name>TFormProgress</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelSecurity</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>Up to 16 characters</source>
+        <translation>16 caractères au plus</translation>
+    </message>
+    <message>
+        <source>WEP key</source>
+        <translation>Clé WEP</translation>
+    </message>
+    <message>
+        <source>5 or 13 characters, or 10 or 26 hex digits</source>
+        <translation>5 ou 13 caractères, ou 10 ou 26 chiffres hexa</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>8 to 63 characters, or 64 hexadecimal digits</source>
+        <translation>8 à 63 caractères, ou 64 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Clé du réseau</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetOther</name>
+    <message>
+        <source>Do you want to configure another device?</source>
+        <translation>Voulez-vous configurer un autre appareil ?</translation>
+    </message>
+    <message>
+        <source>If you want to configure another device, please connect the device to your computer.</source>
+        <translation>Pour configurer un autre appareil, branchez-le sur votre ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormUDPConsole</name>
+    <message>
+        <source>Protocol console</source>
+        <translation>Console du protocole</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWEPLevel</name>
+    <message>
+        <source>WEP key length</source>
+        <translation>Longueur de la clé WEP</translation>
+    </message>
+    <message>
+        <source>Select the level of WEP encryption:</source>
+        <translation>Choisissez le niveau de chiffrement WEP :</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>128-bit</source>
+        <translation>128 bits</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPBasicSet</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nom de l'appareil</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPDevList</name>
+    <message>
+        <source>Adapters found</source>
+        <translation>Adaptateurs trouvés</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Look for adapters again</source>
+        <translation>Rechercher à nouveau les adaptateurs</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPInst</name>
+    <message>
+        <source>Review</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Show the set-up steps again</source>
+        <translation>Revoir les étapes de configuration</translation>
+    </message>
+    <message>
+        <source>How to set up the adapter as an access point</source>
+        <translation>Comment configurer l'adaptateur en point d'accès</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPWPAPSKA</name>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPWirelessA</name>
+    <message>
+        <source>Network name</source>
+        <translation>Nom du réseau</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Show network name</source>
+        <translation>Afficher le nom du réseau</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameConnectMethod</name>
+    <message>
+        <source>Use WPS</source>
+        <translation>Utiliser WPS</translation>
+    </message>
+    <message>
+        <source>The adapter gets the network settings from the router</source>
+        <translation>L'adaptateur reçoit les réglages du réseau du routeur</translation>
+    </message>
+    <message>
+        <source>Skip WPS</source>
+        <translation>Sans WPS</translation>
+    </message>
+    <message>
+        <source>Choose the network from a list</source>
+        <translation>Choisir le réseau dans une liste</translation>
+    </message>
+    <message>
+        <source>How do you want to connect?</source>
+        <translation>Comment vous connecter ?</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFinish</name>
+    <message>
+        <source>The adapter is set up</source>
+        <translation>L'adaptateur est configuré</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameHProfSSID</name>
+    <message>
+        <source>Network name (SSID)</source>
+        <translation>Nom du réseau (SSID)</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInstLast</name>
+    <message>
+        <source>Connect the adapter to the console</source>
+        <translation>Relier l'adaptateur à la console</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInstruction</name>
+    <message>
+        <source>Review</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Show the connection steps again</source>
+        <translation>Revoir les étapes de branchement</translation>
+    </message>
+    <message>
+        <source>How to connect the adapter</source>
+        <translation>Comment brancher l'adaptateur</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInternet</name>
+    <message>
+        <source>Get an address automatically (DHCP)</source>
+        <translation>Obtenir une adresse automatiquement (DHCP)</translation>
+    </message>
+    <message>
+        <source>Use a fixed address</source>
+        <translation>Utiliser une adresse fixe</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameLicense</name>
+    <message>
+        <source>I accept the terms of the licence agreement</source>
+        <translation>J'accepte les termes du contrat de licence</translation>
+    </message>
+    <message>
+        <source>Licence agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameLinkStatus</name>
+    <message>
+        <source>The adapter is connected</source>
+        <translation>L'adaptateur est connecté</translation>
+    </message>
+    <message>
+        <source>WPS PIN setup did not finish</source>
+        <translation>La configuration WPS par PIN a échoué</translation>
+    </message>
+    <message>
+        <source>WPS push-button setup did not finish</source>
+        <translation>La configuration WPS par bouton a échoué</translation>
+    </message>
+    <message>
+        <source>The network did not let the adapter in</source>
+        <translation>Le réseau a refusé l'adaptateur</translation>
+    </message>
+    <message>
+        <source>The adapter is not connected</source>
+        <translation>L'adaptateur n'est pas connecté</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bars</source>
+        <translation>%1 barres sur %2</translation>
+    </message>
+    <message>
+        <source>Signal strength</source>
+        <translation>Force du signal</translation>
+    </message>
+    <message>
+        <source>Link quality</source>
+        <translation>Qualité de la liaison</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Link status</source>
+        <translation>État de la liaison</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNewPw</name>
+    <message>
+        <source>New password</source>
+        <translation>Nouveau code</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Remember the password on this computer</source>
+        <translation>Mémoriser le mot de passe sur cet ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>TFramePSK</name>
+    <message>
+        <source>Network password</source>
+        <translation>Mot de passe du réseau</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSPSelectWPS</name>
+    <message>
+        <source>Use WPS</source>
+        <translation>Utiliser WPS</translation>
+    </message>
+    <message>
+        <source>Skip WPS</source>
+        <translation>Sans WPS</translation>
+    </message>
+    <message>
+        <source>Enter the network&apos;s security by hand</source>
+        <translation>Saisir à la main la sécurité du réseau</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSPWPAPSK</name>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSSID</name>
+    <message>
+        <source>Network name (SSID)</source>
+        <translation>Nom du réseau (SSID)</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSecurity</name>
+    <message>
+        <source>WPA or WPA2 Personal</source>
+        <translation>WPA ou WPA2 Personnel</translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <source>No security</source>
+        <translation>Aucune sécurité</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWEP</name>
+    <message>
+        <source>Key number</source>
+        <translation>N° de clé</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentification</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWEPEntry</name>
+    <message>
+        <source>Key length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>WEP key</source>
+        <translation>Clé WEP</translation>
+    </message>
+    <message>
+        <source>WEP key %1</source>
+        <translation>Clé WEP %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWNList</name>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>Wireless networks</source>
+        <translation>Réseaux sans fil</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Look for wireless networks again</source>
+        <translation>Rechercher à nouveau les réseaux sans fil</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Connect to the selected network</source>
+        <translation>Se connecter au réseau choisi</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSMethod</name>
+    <message>
+        <source>Push button</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Press the WPS button on your router</source>
+        <translation>Appuyez sur le bouton WPS du routeur</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Type the adapter&apos;s PIN into your router&apos;s settings</source>
+        <translation>Saisir le PIN de l'adaptateur dans les réglages du routeur</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSPBC</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open the user guide</source>
+        <translation>Ouvrir le guide de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Press the WPS button on your router</source>
+        <translation>Appuyez sur le bouton WPS du routeur</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSPIN</name>
+    <message>
+        <source>Adapter PIN</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>Enter the adapter&apos;s PIN in your router</source>
+        <translation>Entrez le PIN de l'adaptateur dans le routeur</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Connecting with WPS</source>
+        <translation>Connexion par WPS</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWelcome</name>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Start setting up the adapter</source>
+        <translation>Commencer la configuration de l'adaptateur</translation>
+    </message>
+    <message>
+        <source>Welcome to the adapter&apos;s Setup Wizard</source>
+        <translation>Bienvenue dans l'assistant de configuration de l'adaptateur</translation>
+    </message>
+</context>
+</TS>

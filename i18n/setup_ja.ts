@@ -1,0 +1,553 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>TFormChangePW</name>
+    <message>
+        <source>New adapter password</source>
+        <translation>アダプターの新しいパスワード</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMsgWPS</name>
+    <message>
+        <source>WPS</source>
+        <translation>WPS</translation>
+    </message>
+    <message>
+        <source>Press the button on your Gaming Adapter.</source>
+        <translation>ゲーミングアダプターのボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPassword</name>
+    <message>
+        <source>Adapter password</source>
+        <translation>アダプターのパスワード</translation>
+    </message>
+</context>
+<context>
+    <name>TFormProgress</name>
+    <message>
+        <source>Please wait</source>
+        <translation>お待ちください</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelSecurity</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>パスフレーズ</translation>
+    </message>
+    <message>
+        <source>Up to 16 characters</source>
+        <translation>16文字まで</translation>
+    </message>
+    <message>
+        <source>WEP key</source>
+        <translation>WEP キー</translation>
+    </message>
+    <message>
+        <source>5 or 13 characters, or 10 or 26 hex digits</source>
+        <translation>5文字か13文字、または16進数10桁か26桁</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>8 to 63 characters, or 64 hexadecimal digits</source>
+        <translation>8～63文字、または16進数64桁</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>ネットワークキー</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetOther</name>
+    <message>
+        <source>Do you want to configure another device?</source>
+        <translation>別の機器を設定しますか?</translation>
+    </message>
+    <message>
+        <source>If you want to configure another device, please connect the device to your computer.</source>
+        <translation>別の機器を設定する場合は、その機器をコンピューターに接続してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormUDPConsole</name>
+    <message>
+        <source>Protocol console</source>
+        <translation>プロトコルコンソール</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWEPLevel</name>
+    <message>
+        <source>WEP key length</source>
+        <translation>WEP キーの長さ</translation>
+    </message>
+    <message>
+        <source>Select the level of WEP encryption:</source>
+        <translation>WEP 暗号化のレベルを選んでください:</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 ビット</translation>
+    </message>
+    <message>
+        <source>128-bit</source>
+        <translation>128 ビット</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPBasicSet</name>
+    <message>
+        <source>Device name</source>
+        <translation>機器名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPDevList</name>
+    <message>
+        <source>Adapters found</source>
+        <translation>見つかったアダプター</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>再検索</translation>
+    </message>
+    <message>
+        <source>Look for adapters again</source>
+        <translation>アダプターを再検索する</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPInst</name>
+    <message>
+        <source>Review</source>
+        <translation>手順を確認</translation>
+    </message>
+    <message>
+        <source>Show the set-up steps again</source>
+        <translation>設定手順をもう一度表示する</translation>
+    </message>
+    <message>
+        <source>How to set up the adapter as an access point</source>
+        <translation>アダプターをアクセスポイントとして設定する方法</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPWPAPSKA</name>
+    <message>
+        <source>Encryption</source>
+        <translation>暗号方式</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameAPWirelessA</name>
+    <message>
+        <source>Network name</source>
+        <translation>ネットワーク名</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Show network name</source>
+        <translation>ネットワーク名を公開する</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>暗号化</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameConnectMethod</name>
+    <message>
+        <source>Use WPS</source>
+        <translation>WPS を使う</translation>
+    </message>
+    <message>
+        <source>The adapter gets the network settings from the router</source>
+        <translation>アダプターがルーターからネットワーク設定を受け取ります</translation>
+    </message>
+    <message>
+        <source>Skip WPS</source>
+        <translation>WPS を使わない</translation>
+    </message>
+    <message>
+        <source>Choose the network from a list</source>
+        <translation>一覧からネットワークを選ぶ</translation>
+    </message>
+    <message>
+        <source>How do you want to connect?</source>
+        <translation>接続方法を選んでください</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFinish</name>
+    <message>
+        <source>The adapter is set up</source>
+        <translation>アダプターの設定が完了しました</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameHProfSSID</name>
+    <message>
+        <source>Network name (SSID)</source>
+        <translation>ネットワーク名 (SSID)</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInstLast</name>
+    <message>
+        <source>Connect the adapter to the console</source>
+        <translation>アダプターをゲーム機に接続する</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInstruction</name>
+    <message>
+        <source>Review</source>
+        <translation>手順を確認</translation>
+    </message>
+    <message>
+        <source>Show the connection steps again</source>
+        <translation>接続手順をもう一度表示する</translation>
+    </message>
+    <message>
+        <source>How to connect the adapter</source>
+        <translation>アダプターの接続方法</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInternet</name>
+    <message>
+        <source>Get an address automatically (DHCP)</source>
+        <translation>アドレスを自動で取得する (DHCP)</translation>
+    </message>
+    <message>
+        <source>Use a fixed address</source>
+        <translation>固定アドレスを使う</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameLicense</name>
+    <message>
+        <source>I accept the terms of the licence agreement</source>
+        <translation>使用許諾契約の条項に同意します</translation>
+    </message>
+    <message>
+        <source>Licence agreement</source>
+        <translation>使用許諾契約</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameLinkStatus</name>
+    <message>
+        <source>The adapter is connected</source>
+        <translation>アダプターは接続されています</translation>
+    </message>
+    <message>
+        <source>WPS PIN setup did not finish</source>
+        <translation>WPS PIN 設定が完了しませんでした</translation>
+    </message>
+    <message>
+        <source>WPS push-button setup did not finish</source>
+        <translation>WPS プッシュボタン設定が完了しませんでした</translation>
+    </message>
+    <message>
+        <source>The network did not let the adapter in</source>
+        <translation>ネットワークに接続を拒否されました</translation>
+    </message>
+    <message>
+        <source>The adapter is not connected</source>
+        <translation>アダプターは接続されていません</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bars</source>
+        <translation>%2 本中 %1 本</translation>
+    </message>
+    <message>
+        <source>Signal strength</source>
+        <translation>信号強度</translation>
+    </message>
+    <message>
+        <source>Link quality</source>
+        <translation>接続品質</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Link status</source>
+        <translation>接続状態</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNewPw</name>
+    <message>
+        <source>New password</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>パスワードの確認</translation>
+    </message>
+    <message>
+        <source>Remember the password on this computer</source>
+        <translation>このコンピューターにパスワードを保存する</translation>
+    </message>
+</context>
+<context>
+    <name>TFramePSK</name>
+    <message>
+        <source>Network password</source>
+        <translation>ネットワークのパスワード</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSPSelectWPS</name>
+    <message>
+        <source>Use WPS</source>
+        <translation>WPS を使う</translation>
+    </message>
+    <message>
+        <source>Skip WPS</source>
+        <translation>WPS を使わない</translation>
+    </message>
+    <message>
+        <source>Enter the network&apos;s security by hand</source>
+        <translation>ネットワークのセキュリティを手動で入力する</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSPWPAPSK</name>
+    <message>
+        <source>Encryption</source>
+        <translation>暗号方式</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSSID</name>
+    <message>
+        <source>Network name (SSID)</source>
+        <translation>ネットワーク名 (SSID)</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSecurity</name>
+    <message>
+        <source>WPA or WPA2 Personal</source>
+        <translation>WPA / WPA2 パーソナル</translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <source>No security</source>
+        <translation>セキュリティなし</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWEP</name>
+    <message>
+        <source>Key number</source>
+        <translation>キー番号</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>認証方式</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWEPEntry</name>
+    <message>
+        <source>Key length</source>
+        <translation>キーの長さ</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>パスフレーズ</translation>
+    </message>
+    <message>
+        <source>WEP key</source>
+        <translation>WEP キー</translation>
+    </message>
+    <message>
+        <source>WEP key %1</source>
+        <translation>WEP キー %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWNList</name>
+    <message>
+        <source>Searching...</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>Wireless networks</source>
+        <translation>無線ネットワーク</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>再検索</translation>
+    </message>
+    <message>
+        <source>Look for wireless networks again</source>
+        <translation>無線ネットワークを再検索する</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Connect to the selected network</source>
+        <translation>選んだネットワークに接続する</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSMethod</name>
+    <message>
+        <source>Push button</source>
+        <translation>プッシュボタン</translation>
+    </message>
+    <message>
+        <source>Press the WPS button on your router</source>
+        <translation>ルーターの WPS ボタンを押してください</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Type the adapter&apos;s PIN into your router&apos;s settings</source>
+        <translation>アダプターの PIN をルーターの設定に入力する</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSPBC</name>
+    <message>
+        <source>Help</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Open the user guide</source>
+        <translation>ユーザーガイドを開く</translation>
+    </message>
+    <message>
+        <source>Press the WPS button on your router</source>
+        <translation>ルーターの WPS ボタンを押してください</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSPIN</name>
+    <message>
+        <source>Adapter PIN</source>
+        <translation>アダプター PIN</translation>
+    </message>
+    <message>
+        <source>Enter the adapter&apos;s PIN in your router</source>
+        <translation>アダプターの PIN をルーターに入力</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWPSProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Connecting with WPS</source>
+        <translation>WPS で接続しています</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 パーセント</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameWelcome</name>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Start setting up the adapter</source>
+        <translation>アダプターのセットアップを開始する</translation>
+    </message>
+    <message>
+        <source>Welcome to the adapter&apos;s Setup Wizard</source>
+        <translation>アダプターのセットアップウィザードへようこそ</translation>
+    </message>
+</context>
+</TS>
