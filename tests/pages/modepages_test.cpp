@@ -260,14 +260,14 @@ TEST_F(ModePages, HProfSSIDChannelListFollowsTheBand) {
 }
 
 TEST(ChannelList, StopsAfter128EntriesWithoutAnEndMark) {
+    TRunValues run;
     run.Channels24.fill(7);
     QComboBox combo;
-    FillChannelList(&combo, 0);
+    FillChannelList(&combo, run, 0);
     EXPECT_EQ(combo.count(), 129);
     EXPECT_EQ(SelectedValue(&combo), 0);
     combo.setCurrentIndex(-1);
     EXPECT_EQ(SelectedValue(&combo), 0) << "nothing selected";
-    run.Channels24.fill(255);
 }
 
 TEST_F(ModePages, APInstStepsAndReview) {

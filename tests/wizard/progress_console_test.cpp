@@ -136,7 +136,7 @@ protected:
         DispatcherHooks hooks;
         hooks.consoleLine = [this](const QString& line) { console.AppendLine(line); };
         hooks.flushArp = NoArpFlush;
-        dispatcher = std::make_unique<TFormUDP>(clock, network, info, runner, hooks);
+        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, runner, hooks);
         console.SetDispatcher(dispatcher.get());
     }
     void TearDown() override {
