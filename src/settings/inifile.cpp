@@ -4,44 +4,54 @@
 #include <QSaveFile>
 #include <QStringList>
 
-namespace {
-
-struct ParsedLine {
-    enum Kind { Other, Section, Entry } kind = Other;
-    QString name;  // section or key
-    QString value; // entries only
+struct IniFile::Lines {
+    struct Line {
+        enum Kind { Other, Section, Entry } kind = Other;
+        QString name;  // section or key
+        QString value; // entries only
+    };
+    QStringList text;
+    QList<Line> parsed;
 };
 
-ParsedLine parseLine(const QString& rawLine) {
+namespace {
+
+using Line = IniFile::Lines::Line;
+
+Line parseLine(const QString& rawLine) {
     const QString line = rawLine.trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
         return {};
     if (line.startsWith(QLatin1Char('['))) {
         const qsizetype close = line.indexOf(QLatin1Char(']'));
         if (close > 0)
-            return {ParsedLine::Section, line.mid(1, close - 1).trimmed(), {}};
+            return {Line::Section, line.mid(1, close - 1).trimmed(), {}};
         return {};
     }
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     if (equals <= 0)
         return {};
-    return {ParsedLine::Entry, line.left(equals).trimmed(), line.mid(equals + 1).trimmed()};
+    return {Line::Entry, line.left(equals).trimmed(), line.mid(equals + 1).trimmed()};
 }
 
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QStringList readLines(const QString& fileName) {
+IniFile::Lines readLines(const QString& fileName) {
+    IniFile::Lines lines;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (QString& line : lines)
+        return lines;
+    lines.text = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (QString& line : lines.text)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    if (!lines.text.isEmpty() && lines.text.last().isEmpty())
+        lines.text.removeLast();
+    lines.parsed.reserve(lines.text.size());
+    for (const QString& line : lines.text)
+        lines.parsed << parseLine(line);
     return lines;
 }
 
@@ -57,27 +67,25 @@ bool writeLines(const QString& fileName, const QStringList& lines) {
 }
 
 // Index range [begin, end) of the first section with this name, header line included.
-std::optional<std::pair<qsizetype, qsizetype>> findSection(const QStringList& lines, const QString& section) {
+std::optional<std::pair<qsizetype, qsizetype>> findSection(const QList<Line>& lines, const QString& section) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const ParsedLine header = parseLine(lines[i]);
-        if (header.kind != ParsedLine::Section || !sameName(header.name, section))
+        if (lines[i].kind != Line::Section || !sameName(lines[i].name, section))
             continue;
         qsizetype end = i + 1;
-        while (end < lines.size() && parseLine(lines[end]).kind != ParsedLine::Section)
+        while (end < lines.size() && lines[end].kind != Line::Section)
             ++end;
         return std::make_pair(i, end);
     }
     return std::nullopt;
 }
 
-std::optional<QString> findValue(const QStringList& lines, const QString& section, const QString& key) {
+std::optional<QString> findValue(const QList<Line>& lines, const QString& section, const QString& key) {
     const auto range = findSection(lines, section);
     if (!range)
         return std::nullopt;
     for (qsizetype i = range->first + 1; i < range->second; ++i) {
-        const ParsedLine entry = parseLine(lines[i]);
-        if (entry.kind == ParsedLine::Entry && sameName(entry.name, key))
-            return entry.value;
+        if (lines[i].kind == Line::Entry && sameName(lines[i].name, key))
+            return lines[i].value;
     }
     return std::nullopt;
 }
@@ -114,13 +122,28 @@ std::optional<int> ParseIniInteger(const QString& text) {
     return int(value);
 }
 
+std::shared_ptr<const IniFile::Lines> IniFile::lines() const {
+    if (runLines_)
+        return runLines_;
+    auto fresh = std::make_shared<const Lines>(readLines(fileName_));
+    if (readRuns_ > 0)
+        runLines_ = fresh;
+    return fresh;
+}
+
+void IniFile::EndReadRun() {
+    if (readRuns_ > 0 && --readRuns_ == 0)
+        runLines_.reset();
+}
+
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
-    const QStringList lines = readLines(fileName_);
+    const std::shared_ptr<const Lines> file = lines();
     if (!textLanguage.isEmpty()) {
-        if (std::optional<QString> value = findValue(lines, section + QLatin1Char('.') + textLanguage, key))
+        if (std::optional<QString> value =
+                findValue(file->parsed, section + QLatin1Char('.') + textLanguage, key))
             return *value;
     }
-    return findValue(lines, section, key).value_or(defaultValue);
+    return findValue(file->parsed, section, key).value_or(defaultValue);
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -133,29 +156,29 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 }
 
 bool IniFile::SectionExists(const QString& section) const {
-    return findSection(readLines(fileName_), section).has_value();
+    return findSection(lines()->parsed, section).has_value();
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    QStringList lines = readLines(fileName_);
+    Lines file = readLines(fileName_);
     const QString newLine = key + QLatin1Char('=') + value;
-    const auto range = findSection(lines, section);
+    const auto range = findSection(file.parsed, section);
     if (!range) {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << newLine;
-        return writeLines(fileName_, lines);
+        file.text << QLatin1Char('[') + section + QLatin1Char(']') << newLine;
+        return store(file.text);
     }
     qsizetype insertAt = range->first + 1;
     for (qsizetype i = range->first + 1; i < range->second; ++i) {
-        const ParsedLine entry = parseLine(lines[i]);
-        if (entry.kind == ParsedLine::Entry && sameName(entry.name, key)) {
-            lines[i] = newLine;
-            return writeLines(fileName_, lines);
+        if (file.parsed[i].kind != Line::Entry)
+            continue;
+        if (sameName(file.parsed[i].name, key)) {
+            file.text[i] = newLine;
+            return store(file.text);
         }
-        if (entry.kind == ParsedLine::Entry)
-            insertAt = i + 1;
+        insertAt = i + 1;
     }
-    lines.insert(insertAt, newLine);
-    return writeLines(fileName_, lines);
+    file.text.insert(insertAt, newLine);
+    return store(file.text);
 }
 
 bool IniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -167,11 +190,17 @@ bool IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 }
 
 bool IniFile::EraseSection(const QString& section) {
-    QStringList lines = readLines(fileName_);
+    Lines file = readLines(fileName_);
     bool erased = false;
-    while (const auto range = findSection(lines, section)) {
-        lines.remove(range->first, range->second - range->first);
+    while (const auto range = findSection(file.parsed, section)) {
+        file.text.remove(range->first, range->second - range->first);
+        file.parsed.remove(range->first, range->second - range->first);
         erased = true;
     }
-    return !erased || writeLines(fileName_, lines);
+    return !erased || store(file.text);
+}
+
+bool IniFile::store(const QStringList& text) {
+    runLines_.reset(); // a read after a write goes to the file again
+    return writeLines(fileName_, text);
 }

@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <QString>
+#include <QStringList>
 
 // An INI file in the platform's format, read from disk on every call so that a read never
-// returns a value older than the file. Section and key names compare case-insensitively;
-// values are taken verbatim apart from the blanks around them (no unquoting, no inline
+// returns a value older than the file; inside a read run (BeginReadRun/EndReadRun, which the
+// store's lock brackets) the file is read once and its lines reused. Section and key names compare
+// case-insensitively; values are taken verbatim apart from the blanks around them (no unquoting, no inline
 // comments, a comma is an ordinary character).
 class IniFile {
 public:
@@ -30,8 +33,20 @@ public:
     bool WriteBool(const QString& section, const QString& key, bool value);
     bool EraseSection(const QString& section);
 
+    // Nested runs count; the lines read first serve the whole run, and a write made in it goes
+    // to the file and is read back from there.
+    void BeginReadRun() { ++readRuns_; }
+    void EndReadRun();
+
+    struct Lines; // the file's lines, each parsed
+
 private:
+    std::shared_ptr<const Lines> lines() const;
+    bool store(const QStringList& text);
+
     QString fileName_;
+    int readRuns_ = 0;
+    mutable std::shared_ptr<const Lines> runLines_;
 };
 
 // "0x" hexadecimal or decimal with an optional sign, fitting 32 bits; otherwise nothing.

@@ -30,6 +30,7 @@ void ThreadIni::SetFileName(const QString& newName) {
     if (newName == file_->fileName())
         return;
     file_ = std::make_unique<IniFile>(newName);
+    file_->BeginReadRun(); // the guard's Unlock ends it
 }
 
 QString ThreadIni::FileName() const {
@@ -38,14 +39,20 @@ QString ThreadIni::FileName() const {
 
 IniFile* ThreadIni::Lock() {
     mutex_.lock();
-    if (depth_++ == 0 && processLockFd_ >= 0)
-        ::flock(processLockFd_, LOCK_EX);
+    if (depth_++ == 0) {
+        if (processLockFd_ >= 0)
+            ::flock(processLockFd_, LOCK_EX);
+        file_->BeginReadRun();
+    }
     return file_.get();
 }
 
 void ThreadIni::Unlock() {
-    if (--depth_ == 0 && processLockFd_ >= 0)
-        ::flock(processLockFd_, LOCK_UN);
+    if (--depth_ == 0) {
+        file_->EndReadRun();
+        if (processLockFd_ >= 0)
+            ::flock(processLockFd_, LOCK_UN);
+    }
     mutex_.unlock();
 }
 

@@ -7,7 +7,7 @@
 
 // An INI file behind a mutex. Single operations lock around one call on the file; a run of
 // reads takes the lock once (Lock/Unlock, or a ThreadIni::Locked guard) and works on the file
-// directly. The holder may lock again: each Lock needs its own Unlock.
+// directly, which reads the file once for the whole run. The holder may lock again: each Lock needs its own Unlock.
 //
 // With a mutex name, other processes that use the same name are serialised as well (an
 // advisory lock on a file in the user's runtime folder, taken by the outermost Lock).

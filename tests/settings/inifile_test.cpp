@@ -134,6 +134,23 @@ TEST_F(IniFixture, ReadsFollowTheFile) {
     EXPECT_EQ(ini.ReadInteger("S", "K", 0), 2);
 }
 
+// A run of reads under one lock reads the file once; its own writes are read back at once.
+TEST_F(IniFixture, ARunOfReadsReadsTheFileOnce) {
+    write("[S]\nK=1\n");
+    ThreadIni ini(path());
+    {
+        ThreadIni::Locked run(ini);
+        EXPECT_EQ(run.file().ReadInteger("S", "K", 0), 1);
+        write("[S]\nK=2\n");
+        EXPECT_EQ(run.file().ReadInteger("S", "K", 0), 1) << "the run's first read serves it";
+        EXPECT_TRUE(run.file().WriteInteger("S", "W", 5));
+        EXPECT_EQ(run.file().ReadInteger("S", "W", 0), 5);
+        EXPECT_EQ(run.file().ReadInteger("S", "K", 0), 2) << "a write reads the file again";
+        write("[S]\nK=3\n");
+    }
+    EXPECT_EQ(ini.ReadInteger("S", "K", 0), 3) << "the next run reads the file afresh";
+}
+
 TEST_F(IniFixture, WritesKeepOtherLines) {
     write("; keep me\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
     ThreadIni ini(path());
