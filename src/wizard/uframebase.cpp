@@ -19,6 +19,26 @@ void TFrameBase::SetBackground(const char* holderName) {
     ImgBG->SetPicture(QString::fromLatin1(holderName));
     ImgBG->setGeometry(rect());
     ImgBG->lower();
+    KeepOpaqueWhereCovered();
+}
+
+// A page whose background covers it is opaque to the window: what lies under it, the window's
+// own background among it, is then neither painted nor decoded (a full-window picture, 30 ms at
+// scale 2).
+void TFrameBase::KeepOpaqueWhereCovered() {
+    const bool covered = !ImgBG->PictureName().isEmpty() && ImgBG->geometry().contains(rect());
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covered)
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
+}
+
+void TFrameBase::showEvent(QShowEvent* event) {
+    KeepOpaqueWhereCovered();
+    QWidget::showEvent(event);
+}
+
+void TFrameBase::resizeEvent(QResizeEvent* event) {
+    KeepOpaqueWhereCovered();
+    QWidget::resizeEvent(event);
 }
 
 void TFrameBase::InitPage() {

@@ -105,10 +105,14 @@ protected:
     TRunValues& Run() { return run_; }
     const TRunValues& Run() const { return run_; }
     void SetBackground(const char* holderName);
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     TSkinImage* ImgBG;
 
 private:
+    void KeepOpaqueWhereCovered();
+
     PageHost& host_;
     TRunValues& run_;
 };

@@ -425,6 +425,12 @@ protected:
     }
 };
 
+// A page's background covers the window's own: the first frame neither paints nor decodes it.
+TEST_F(AsBuiltByTheProgram, TheWindowsOwnBackgroundUnderTheWelcomePageIsNotDecoded) {
+    EXPECT_TRUE(formRes.IsDecoded(TFormRes::IndexOf(u"ImgFrBgWelcome")));
+    EXPECT_FALSE(formRes.IsDecoded(TFormRes::IndexOf(u"ImgBgMain1")));
+}
+
 TEST_F(AsBuiltByTheProgram, ButtonsAndFocusStayInSightOnEveryPageOfTheWalk) {
     checkWhatAPersonSees();
     QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
