@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -46,11 +45,11 @@ void loadTranslation(const QString& name, const QString& code, const QString& fo
 
 // Under a CJK locale the desktop's font set-up answers the widgets' "Tahoma" with a CJK font, whose
 // Latin letters and digits are thinner than in every other language. DejaVu Sans keeps them as
-// they are elsewhere; the CJK characters still come from the desktop's CJK font.
+// they are elsewhere; the CJK characters still come from the desktop's CJK font. Without DejaVu the
+// substitution finds nothing and the desktop's answer stands; asking the font database first would
+// list every installed font before the first frame.
 void keepLatinLetters() {
-    const QString dejaVu = QStringLiteral("DejaVu Sans");
-    if (QFontDatabase::hasFamily(dejaVu))
-        QFont::insertSubstitution(QStringLiteral("Tahoma"), dejaVu);
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 }
 
 } // namespace

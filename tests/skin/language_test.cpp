@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFont>
 #include <QTemporaryDir>
 
 namespace {
@@ -81,6 +82,20 @@ TEST_F(ProgramLanguageTest, AnInstalledSetGivesItsPicturesAndItsIniSections) {
     EXPECT_NE(german.Picture("ImgFrBgWelcome"), englishWelcome);
     EXPECT_EQ(german.Picture("ImgFrBgWelcome").size(), englishWelcome.size());
     EXPECT_EQ(german.Picture("ImgS7"), englishBars); // no words: the English picture
+}
+
+// The desktop answers "Tahoma" with its CJK font under Japanese, whose digits are too thin.
+TEST_F(ProgramLanguageTest, JapaneseWidgetsTakeLatinLettersFromDejaVu) {
+    if (!QFile::exists(SKIN_LANGUAGE_DIR "/skin_ja.rcc"))
+        GTEST_SKIP() << "built without Japanese";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString program = programIn(dir, nullptr, {});
+    ASSERT_TRUE(QFile::copy(SKIN_LANGUAGE_DIR "/skin_ja.rcc", dir.filePath("skin_ja.rcc")));
+    ASSERT_EQ(UseProgramLanguage("ja", program).code, QLatin1String("ja"));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Tahoma"))
+                    .contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive));
+    QFont::removeSubstitutions(QStringLiteral("Tahoma"));
 }
 #endif
 
