@@ -81,11 +81,11 @@ bool MustBeRejected(const QByteArray& datagram, const MacAddress& ownMAC, const 
     return peerChecked && header.SenderMAC != peer;
 }
 
-QByteArray Frame(const QByteArray& bytes, bool encipher) {
+QByteArray Frame(const QByteArray& bytes, bool encipher, const QString& loginPassword) {
     const fuzz::RequestFields fields = fuzz::ReadRequestFields(bytes);
     QByteArray datagram = ucp::BuildPacket(kAdapterMAC, fields.sequence, fields.command, fields.payload);
     if (encipher && fields.command != ucp::CmdScanAP)
-        ucp::CipherPayload(datagram, ucp::CipherKey());
+        ucp::CipherPayload(datagram, ucp::CipherKey(loginPassword));
     return datagram;
 }
 
@@ -173,7 +173,7 @@ static void Run(fuzz::InputReader& input) {
         if (flags & 8)
             StartOperation(bench.engine, input.byte());
         const QByteArray bytes = input.piece();
-        bench.deliver(flags & 1 ? Frame(bytes, flags & 2) : bytes);
+        bench.deliver(flags & 1 ? Frame(bytes, flags & 2, bench.run.LoginPassword) : bytes);
         if (flags & 4)
             bench.clock.advanceToNext();
         if (++delivered == kMaxDatagrams)
