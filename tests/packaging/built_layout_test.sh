@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The built Setup has what the installed one has beside it: its settings, and the licence and user
 # guide those settings name, so that a development run shows the product as shipped.
-#   built_layout_test.sh SETUP
+#   built_layout_test.sh SETUP INSTALLED_INI
 set -uo pipefail
 SETUP=${1:?Setup}
+INSTALLED_INI=${2:?the Setup.ini the package installs}
 DIR=$(dirname "$SETUP")
 INI="$DIR/Setup.ini"
 status=0
@@ -15,7 +16,7 @@ fail() {
     echo "FAIL: no Setup.ini beside $SETUP"
     exit 1
 }
-cmp -s "$INI" "$(dirname "$0")/../../packaging/Setup.ini" || fail "Setup.ini beside $SETUP is not the installed one"
+cmp -s "$INI" "$INSTALLED_INI" || fail "Setup.ini beside $SETUP is not the installed one"
 # The value of KEY in [Product], as the program reads it (names ignore case, values verbatim).
 product_value() {
     awk -v key="$1" '
