@@ -129,19 +129,10 @@ TFrameSecurityProf::TFrameSecurityProf(PageHost& host, TRunValues& run, QWidget*
              FrameSPInternet1, FrameSPSelectWPS1, FrameSPWPS1, FrameSPSecurity1, FrameSPWEP1, FrameSPWPAPSK1,
              FrameConfirm1, FrameSPWPSFail1})
         AddSubPage(page);
+    SetFirstSubPage(FrameSPInternet1);
     connect(FrameSPSelectWPS1->BtnUseWPS, &QAbstractButton::clicked, this,
             &TFrameSecurityProf::BtnUseWPSClick);
     connect(FrameSPSelectWPS1->BtnSkip, &QAbstractButton::clicked, this, &TFrameSecurityProf::BtnSkipClick);
-}
-
-bool TFrameSecurityProf::EnterPage(TFrameBase* from, PageDirection direction) {
-    if (direction == PageDirection::Forward)
-        ShowSubPage(FrameSPInternet1, PageDirection::Forward);
-    return TFrameContainer::EnterPage(from, direction);
-}
-
-TFrameBase* TFrameSecurityProf::FirstSubPage() const {
-    return FrameSPInternet1;
 }
 
 void TFrameSecurityProf::BtnUseWPSClick() {

@@ -85,7 +85,6 @@ class TFrameSecurityProf : public TFrameContainer {
 public:
     TFrameSecurityProf(PageHost& host, TRunValues& run, QWidget* parent);
 
-    bool EnterPage(TFrameBase* from, PageDirection direction) override;
     bool StepSubPage(bool) override { return false; }
 
     // The WPS wait ended with WPS failed or timed out.
@@ -109,7 +108,6 @@ protected:
         isLast = false;
         return nullptr;
     }
-    TFrameBase* FirstSubPage() const override;
     void PlaceButtons() override;
 
 private:

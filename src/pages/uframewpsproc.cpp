@@ -202,16 +202,7 @@ TFrameWPSProc::TFrameWPSProc(PageHost& host, TRunValues& run, QWidget* parent)
     AddSubPage(FrameWPSPBC1);
     AddSubPage(FrameWPSPIN1);
     AddSubPage(FrameWPSProgress1);
-}
-
-bool TFrameWPSProc::EnterPage(TFrameBase* from, PageDirection direction) {
-    if (direction == PageDirection::Forward)
-        ShowSubPage(FrameWPSMethod1, PageDirection::Forward);
-    return TFrameContainer::EnterPage(from, direction);
-}
-
-TFrameBase* TFrameWPSProc::FirstSubPage() const {
-    return FrameWPSMethod1;
+    SetFirstSubPage(FrameWPSMethod1);
 }
 
 TFrameBase* TFrameWPSProc::NextSubPage(TFrameBase* current, bool& isLast) {

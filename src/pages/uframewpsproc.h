@@ -88,7 +88,6 @@ class TFrameWPSProc : public TFrameContainer {
     Q_OBJECT
 public:
     TFrameWPSProc(PageHost& host, TRunValues& run, QWidget* parent);
-    bool EnterPage(TFrameBase* from, PageDirection direction) override;
 
     TFrameWPSMethod* FrameWPSMethod1;
     TFrameWPSPBC* FrameWPSPBC1;
@@ -97,6 +96,5 @@ public:
 
 protected:
     TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override;
-    TFrameBase* FirstSubPage() const override;
     void PlaceButtons() override;
 };
