@@ -126,14 +126,9 @@ std::shared_ptr<const IniFile::Lines> IniFile::lines() const {
     if (runLines_)
         return runLines_;
     auto fresh = std::make_shared<const Lines>(readLines(fileName_));
-    if (readRuns_ > 0)
+    if (inReadRun_)
         runLines_ = fresh;
     return fresh;
-}
-
-void IniFile::EndReadRun() {
-    if (readRuns_ > 0 && --readRuns_ == 0)
-        runLines_.reset();
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {

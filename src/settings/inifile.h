@@ -33,10 +33,13 @@ public:
     bool WriteBool(const QString& section, const QString& key, bool value);
     bool EraseSection(const QString& section);
 
-    // Nested runs count; the lines read first serve the whole run, and a write made in it goes
-    // to the file and is read back from there.
-    void BeginReadRun() { ++readRuns_; }
-    void EndReadRun();
+    // The lines read first serve the whole run; a write made in it goes to the file and is read
+    // back from there. The store's outermost lock brackets a run, so runs do not nest.
+    void BeginReadRun() { inReadRun_ = true; }
+    void EndReadRun() {
+        inReadRun_ = false;
+        runLines_.reset();
+    }
 
     struct Lines; // the file's lines, each parsed
 
@@ -45,7 +48,7 @@ private:
     bool store(const QStringList& text);
 
     QString fileName_;
-    int readRuns_ = 0;
+    bool inReadRun_ = false;
     mutable std::shared_ptr<const Lines> runLines_;
 };
 

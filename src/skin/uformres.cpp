@@ -143,6 +143,14 @@ QByteArray readPath(const QString& path) {
     return path.startsWith(QLatin1Char(':')) ? readResource(path) : readFile(path);
 }
 
+// The file under the first prefix that has it.
+QByteArray readFirst(const QStringList& prefixes, const QString& file) {
+    for (const QString& prefix : prefixes)
+        if (QByteArray bytes = readPath(prefix + file); !bytes.isEmpty())
+            return bytes;
+    return {};
+}
+
 } // namespace
 
 int ChooseScale(qreal devicePixelRatio, const QList<int>& scales) {
@@ -170,24 +178,14 @@ TFormRes::ScaledLoader TFormRes::ScaledPrefixLoader(const QString& prefix) {
 
 TFormRes::Loader TFormRes::PrefixLoader(const QStringList& prefixes) {
     return [prefixes](const SkinHolder& holder) {
-        for (const QString& prefix : prefixes) {
-            QByteArray bytes = readPath(prefix + holderName(holder) + suffixOf(holder.format));
-            if (!bytes.isEmpty())
-                return bytes;
-        }
-        return QByteArray();
+        return readFirst(prefixes, holderName(holder) + suffixOf(holder.format));
     };
 }
 
 TFormRes::ScaledLoader TFormRes::ScaledPrefixLoader(const QStringList& prefixes) {
     return [prefixes](const SkinHolder& holder, int scale) {
-        const QString file = holderName(holder) + QStringLiteral("@%1x").arg(scale) + suffixOf(holder.format);
-        for (const QString& prefix : prefixes) {
-            QByteArray bytes = readPath(prefix + file);
-            if (!bytes.isEmpty())
-                return bytes;
-        }
-        return QByteArray();
+        return readFirst(prefixes,
+                         holderName(holder) + QStringLiteral("@%1x").arg(scale) + suffixOf(holder.format));
     };
 }
 
