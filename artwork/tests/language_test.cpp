@@ -1,31 +1,21 @@
 // The languages of the skin: each shipped catalogue draws a set holding the pictures with words, and
 // a catalogue that lacks a word or whose word does not fit stops the build, naming the picture.
 
+#include "renderrun.h"
 #include "skin/holders.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QResource>
 #include <QTemporaryDir>
 
 namespace {
 
-struct RenderRun {
-    int exitCode;
-    QString errors;
-};
-
 RenderRun run(const QStringList& arguments) {
-    QProcess process;
-    process.start(SKIN_RENDER_EXECUTABLE, arguments);
-    if (!process.waitForFinished(120000))
-        return {-1, "renderer did not finish"};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunSkinRender(arguments, 120000);
 }
 
 QString catalogueOf(const QString& language) {

@@ -1,6 +1,7 @@
 // The renderer as the build runs it: same bytes every time, and a table that would put text over a
 // control, or leave a picture out, stops the build with a message naming the picture.
 
+#include "renderrun.h"
 #include "skin/holders.h"
 #include "skinartwork.h"
 
@@ -18,19 +19,9 @@
 
 namespace {
 
-struct RenderRun {
-    int exitCode;
-    QString errors;
-};
-
 RenderRun render(const QString& table, const QString& out, const QStringList& extra = {}) {
-    QProcess process;
-    process.start(SKIN_RENDER_EXECUTABLE,
-                  QStringList{"--table", table, "--fonts", SKIN_FONT_DIR, "--out", out} + extra);
-    if (!process.waitForFinished(180000))
-        return {-1, "renderer did not finish"};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunSkinRender(QStringList{"--table", table, "--fonts", SKIN_FONT_DIR, "--out", out} + extra,
+                         180000);
 }
 
 QJsonObject loadTable() {

@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr int kLabelHeight = 16;
+constexpr int kDetailLabelHeight = 16;
 
 TEllipsisLabel* makeDetailLabel(QWidget* page, const char* name, int left, int top, int width) {
     auto* label = new TEllipsisLabel(page);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(left, top, width, kLabelHeight);
+    label->setGeometry(left, top, width, kDetailLabelHeight);
     return label;
 }
 

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr QSize kControlSize(160, 22);
-constexpr QSize kSubPageSize(580, 436);
-constexpr int kLabelHeight = 16;
+constexpr QSize kAPSubPageSize(580, 436);
+constexpr int kValueLabelHeight = 16;
 
 template <typename Control> Control* makeControl(QWidget* page, const char* name, QPoint at) {
     auto* control = new Control(page);
@@ -46,7 +46,7 @@ TEllipsisLabel* makeValueLabel(QWidget* page, const char* name, int left, int to
     constexpr int width = 170;
     auto* label = new TEllipsisLabel(page);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(left, top, width, kLabelHeight);
+    label->setGeometry(left, top, width, kValueLabelHeight);
     return label;
 }
 
@@ -241,7 +241,7 @@ void TFrameAPWPAPSKA::InitPage() {
 // ---- TFrameCreateAPProf ------------------------------------------------------------------------
 
 TFrameCreateAPProf::TFrameCreateAPProf(PageHost& host, TRunValues& run, QWidget* parent)
-    : TFrameContainer(host, run, parent, kSubPageSize) {
+    : TFrameContainer(host, run, parent, kAPSubPageSize) {
     FrameAPBasicSet1 = MakeSubPage<TFrameAPBasicSet>("FrameAPBasicSet1");
     FrameAPConfirm1 = MakeSubPage<TFrameAPConfirm>("FrameAPConfirm1");
     FrameAPWirelessA1 = MakeSubPage<TFrameAPWirelessA>("FrameAPWirelessA1");

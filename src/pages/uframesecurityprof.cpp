@@ -111,20 +111,20 @@ void TFrameSPWPSFail::InitPage() {
 
 namespace {
 
-constexpr QSize kSubPageSize(750, 564);
+constexpr QSize kProfileSubPageSize(750, 564);
 
 } // namespace
 
 TFrameSecurityProf::TFrameSecurityProf(PageHost& host, TRunValues& run, QWidget* parent)
     : TFrameContainer(host, run, parent) {
-    FrameSPInternet1 = MakeSubPage<TFrameSPInternet>("FrameSPInternet1", kSubPageSize);
-    FrameSPSelectWPS1 = MakeSubPage<TFrameSPSelectWPS>("FrameSPSelectWPS1", kSubPageSize);
-    FrameSPWPS1 = MakeSubPage<TFrameSPWPS>("FrameSPWPS1", kSubPageSize);
-    FrameSPSecurity1 = MakeSubPage<TFrameSPSecurity>("FrameSPSecurity1", kSubPageSize);
-    FrameSPWEP1 = MakeSubPage<TFrameSPWEP>("FrameSPWEP1", kSubPageSize);
-    FrameSPWPAPSK1 = MakeSubPage<TFrameSPWPAPSK>("FrameSPWPAPSK1", kSubPageSize);
-    FrameConfirm1 = MakeSubPage<TFrameConfirm>("FrameConfirm1", kSubPageSize, "ImgFrBgConfirm2");
-    FrameSPWPSFail1 = MakeSubPage<TFrameSPWPSFail>("FrameSPWPSFail1", kSubPageSize);
+    FrameSPInternet1 = MakeSubPage<TFrameSPInternet>("FrameSPInternet1", kProfileSubPageSize);
+    FrameSPSelectWPS1 = MakeSubPage<TFrameSPSelectWPS>("FrameSPSelectWPS1", kProfileSubPageSize);
+    FrameSPWPS1 = MakeSubPage<TFrameSPWPS>("FrameSPWPS1", kProfileSubPageSize);
+    FrameSPSecurity1 = MakeSubPage<TFrameSPSecurity>("FrameSPSecurity1", kProfileSubPageSize);
+    FrameSPWEP1 = MakeSubPage<TFrameSPWEP>("FrameSPWEP1", kProfileSubPageSize);
+    FrameSPWPAPSK1 = MakeSubPage<TFrameSPWPAPSK>("FrameSPWPAPSK1", kProfileSubPageSize);
+    FrameConfirm1 = MakeSubPage<TFrameConfirm>("FrameConfirm1", kProfileSubPageSize, "ImgFrBgConfirm2");
+    FrameSPWPSFail1 = MakeSubPage<TFrameSPWPSFail>("FrameSPWPSFail1", kProfileSubPageSize);
     for (TFrameBase* page : std::initializer_list<TFrameBase*>{
              FrameSPInternet1, FrameSPSelectWPS1, FrameSPWPS1, FrameSPSecurity1, FrameSPWEP1, FrameSPWPAPSK1,
              FrameConfirm1, FrameSPWPSFail1})

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-namespace {
+// Named, not anonymous: Medium, declared in the header, holds these endpoints.
+namespace memorynetwork {
 class MemoryEndpoint;
 }
+using memorynetwork::MemoryEndpoint;
 
 struct MemoryNetwork::Medium {
     ProtocolClock* clock = nullptr;
@@ -19,7 +21,7 @@ struct MemoryNetwork::Medium {
     void transmit(const Transmission& transmission);
 };
 
-namespace {
+namespace memorynetwork {
 
 class MemoryEndpoint final : public DatagramEndpoint {
 public:
@@ -70,7 +72,7 @@ private:
     bool open_ = false;
 };
 
-} // namespace
+} // namespace memorynetwork
 
 void MemoryNetwork::Medium::transmit(const Transmission& transmission) {
     if (tap)

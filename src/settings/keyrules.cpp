@@ -6,10 +6,6 @@
 
 namespace {
 
-// The WEP key lengths are named by their security codes.
-constexpr int kWEP64 = CodeOf(SecurityCode::WEP64);
-constexpr int kWEP128 = CodeOf(SecurityCode::WEP128);
-
 const char* const kWEPKeyDefault = "You have entered an incorrect WEP key. Please try again.";
 
 RuleMessage message(const char* key, const QString& defaultText) {

@@ -36,6 +36,10 @@ constexpr auto CodeOf(Code code) {
     return static_cast<std::underlying_type_t<Code>>(code);
 }
 
+// The WEP key lengths are named by their security codes.
+constexpr int kWEP64 = CodeOf(SecurityCode::WEP64);
+constexpr int kWEP128 = CodeOf(SecurityCode::WEP128);
+
 constexpr bool IsWEPSecurity(int security) {
     return security == CodeOf(SecurityCode::WEP64) || security == CodeOf(SecurityCode::WEP128);
 }

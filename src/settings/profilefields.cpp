@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int kDisabled = CodeOf(SecurityCode::Disabled);
-constexpr int kWEP64 = CodeOf(SecurityCode::WEP64);
-constexpr int kWEP128 = CodeOf(SecurityCode::WEP128);
 constexpr int kWPAAuto = CodeOf(SecurityCode::WPAAutoPersonal);
 
 std::array<QString*, 4> wepKeys(TWirelessProfile& profile) {

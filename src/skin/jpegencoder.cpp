@@ -9,21 +9,21 @@
 namespace {
 
 // As in the decoder: a fatal libjpeg error jumps back instead of exiting.
-struct ErrorManager {
+struct EncoderErrors {
     jpeg_error_mgr base;
     std::jmp_buf jump;
 };
 
 [[noreturn]] void failEncoding(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+    std::longjmp(reinterpret_cast<EncoderErrors*>(info->err)->jump, 1);
 }
 
-struct Session {
+struct EncoderSession {
     jpeg_compress_struct info{};
-    ErrorManager errors{};
+    EncoderErrors errors{};
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    ~Session() {
+    ~EncoderSession() {
         jpeg_destroy_compress(&info);
         std::free(buffer);
     }
@@ -31,7 +31,7 @@ struct Session {
 
 // Runs the whole compression; false when libjpeg gave up. No C++ object is created between
 // setjmp and a possible jump.
-bool compress(Session& s, const QImage& rgb, const JpegEncoding& encoding) {
+bool compress(EncoderSession& s, const QImage& rgb, const JpegEncoding& encoding) {
     s.info.err = jpeg_std_error(&s.errors.base);
     s.errors.base.error_exit = failEncoding;
     if (setjmp(s.errors.jump))
@@ -65,7 +65,7 @@ QByteArray EncodeJpeg(const QImage& image, const JpegEncoding& encoding) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull())
         return {};
-    Session session;
+    EncoderSession session;
     if (!compress(session, rgb, encoding))
         return {};
     return QByteArray(reinterpret_cast<const char*>(session.buffer), qsizetype(session.size));

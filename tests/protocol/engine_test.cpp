@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "hexbytes.h"
 #include "settings/appsettings.h"
 #include "settings/records.h"
 
@@ -6,9 +7,6 @@
 
 namespace {
 
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
 QByteArray port(quint16 value) {
     return QByteArray(1, char(value >> 8)) + char(value & 0xFF);
 }

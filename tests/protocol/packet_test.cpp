@@ -1,3 +1,4 @@
+#include "hexbytes.h"
 #include "protocol/ucppacket.h"
 #include "protocol/urc4encry.h"
 #include "settings/appsettings.h"
@@ -7,10 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
 
 class PacketTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "hexbytes.h"
 #include "protocol/ucppayload.h"
 #include "settings/profile.h"
 #include "settings/records.h"
@@ -5,10 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
 
 TEST(LoginPayload, IsTargetMacThenTheClientPhrase) {
     const QByteArray payload = ucp::LoginPayload({1, 2, 3, 4, 5, 6});
