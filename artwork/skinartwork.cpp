@@ -1,14 +1,17 @@
 #include "skinartwork.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
+#include <QDir>
+#include <QResource>
 
-// Q_INIT_RESOURCE must be used from the global namespace.
-static void initSkinResources() {
-    Q_INIT_RESOURCE(skin);
+QString SkinArtworkFile() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skin.rcc"));
 }
 
-void InitSkinArtwork() {
-    initSkinResources();
+bool InitSkinArtwork() {
+    // Mapped, not read: the pictures cost memory only as they are decoded.
+    static const bool registered = QResource::registerResource(SkinArtworkFile());
+    return registered;
 }
 
 QList<int> SkinArtworkScales() {

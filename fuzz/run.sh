@@ -15,8 +15,9 @@ use_sanitized_configuration
 ALL_TARGETS=(fuzz_receive fuzz_sim_request fuzz_ini fuzz_text_rules fuzz_skin_picture fuzz_scenario)
 read -r -a TARGETS <<<"${FUZZ_TARGETS:-${ALL_TARGETS[*]}}"
 
-configure "${SANITIZE_ARGS[@]}"
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}"
+timed "fuzz targets build" configure_and_build "${SANITIZE_ARGS[@]}" -- "${TARGETS[@]}"
+fuzz_start=$SECONDS
+trap 'echo "time: fuzzing $((SECONDS - fuzz_start)) s" >&2' EXIT
 
 # Larger inputs for the receive path, so that a record list can be filled beyond its bound.
 max_len_of() { [ "$1" = fuzz_receive ] && echo 32768 || echo 4096; }

@@ -59,11 +59,41 @@ use_run_configuration() {
   BUILD_DIR="$ROOT/build-run"
 }
 
-configure() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+# timed LABEL COMMAND...: runs the command, then prints how long it took ("time: LABEL 93 s") on
+# stderr, so that every run of CI shows where its time went. A failure stops the script as before.
+timed() {
+  local label=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "time: $label $((SECONDS - start)) s" >&2
 }
 
+# ccache when it is installed (never required): a second build folder or a fresh clone of the same
+# sources then compiles nothing twice.
+compiler_launcher_args() {
+  command -v ccache >/dev/null && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache" || true
+}
+
+configure() {
+  # shellcheck disable=SC2046 # empty or one word
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+    $(compiler_launcher_args) "$@" >/dev/null
+}
+
+# The programs that the tests ctest would select with these arguments run: the test programs and
+# the programs handed to test scripts (each a target of its own name), and the files laid beside
+# them. Run after configure.
+suite_targets() {
+  ctest --test-dir "$BUILD_DIR" -N --show-only=json-v1 "$@" |
+    jq -r --arg bin "$BUILD_DIR/bin/" '.tests[].command[] | select(startswith($bin)) | ltrimstr($bin)' | sort -u
+  echo wizard_files
+}
+
+# configure_and_build [CMAKE_ARGS...] [-- TARGETS...]
 configure_and_build() {
-  configure "$@"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  local args=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do args+=("$1"); shift; done
+  [ $# -gt 0 ] && { shift; targets=(--target "$@"); }
+  configure "${args[@]}"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -46,6 +46,7 @@ trap 'exit 1' INT TERM
 mkdir -p "$WORK/run" "$WORK/home"
 chmod 700 "$WORK/run"
 cp "$SETUP" "$WORK/Setup"
+cp "$(dirname "$SETUP")/skin.rcc" "$WORK/" # the pictures lie beside the program
 LANGUAGE_ARGS=()
 if [ -n "${LANGUAGE:-}" ]; then
     built=$(dirname "$SETUP")

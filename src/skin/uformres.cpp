@@ -116,8 +116,13 @@ std::optional<SkinFormat> formatOfFile(const QString& path) {
 
 void initArtwork() {
 #ifdef SKIN_HAVE_ARTWORK
-    static const bool initialised = (InitSkinArtwork(), true);
-    Q_UNUSED(initialised);
+    static const bool registered = [] {
+        const bool opened = InitSkinArtwork();
+        if (!opened)
+            LogPrint("FormRes: %s can't be opened; the built-in pictures are missing", SkinArtworkFile());
+        return opened;
+    }();
+    Q_UNUSED(registered);
 #endif
 }
 

@@ -139,6 +139,7 @@ desktop_start() {
     # the walks compare only the licence box's background, and measure its text. In another
     # language it gets the files installed beside Setup, which page-review --language reads too.
     cp "$SETUP" "$WORK/setup/Setup"
+    cp "$(dirname "$SETUP")/skin.rcc" "$WORK/setup/"
     : >"$WORK/setup/Setup.Log"
     if [ -n "${WALK_LANGUAGE:-}" ]; then
         local built

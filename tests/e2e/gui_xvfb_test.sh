@@ -156,6 +156,7 @@ x() { ip netns exec "$CLIENT" "$@"; }
 mkdir -p "$WORK/setup" "$WORK/run" "$WORK/home"
 chmod 700 "$WORK/run"
 cp "$SETUP" "$WORK/setup/Setup"
+cp "$(dirname "$SETUP")/skin.rcc" "$WORK/setup/" # the pictures lie beside the program
 : >"$WORK/setup/Setup.Log"
 x env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" LC_ALL=C.UTF-8 \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus" \

@@ -22,7 +22,7 @@ wait_for() { # up to 10 s for a command to succeed
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-install_setup() { mkdir -p "$1" && cp "$SETUP_BINARY" "$1/Setup"; }
+install_setup() { mkdir -p "$1" && cp "$SETUP_BINARY" "$1/Setup" && cp "$(dirname "$SETUP_BINARY")/skin.rcc" "$1/"; }
 # Starts Setup in the background; env execs it, so $last is the program's own pid.
 start_setup() { env LC_ALL="${LOCALE:-en_US.UTF-8}" "$1" & last=$!; pids+=("$last"); }
 line_re='^\([0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3} 0x[0-9A-F]+\) '
@@ -33,7 +33,7 @@ start_setup "$work/nolog/Setup"
 check "runs without a log file" wait_for test -e "$work/run/KVB310T_Mutex.lock"
 kill -TERM "$last"; wait "$last"; status=$?
 check "ends cleanly on SIGTERM" test "$status" -eq 0
-check "creates no file" test "$(ls "$work/nolog")" = "Setup"
+check "creates no file" test "$(ls "$work/nolog" | tr '\n' ' ')" = "Setup skin.rcc "
 
 # 2. An empty Setup.Log: a blank line, the start line and the language line, in the line format.
 install_setup "$work/log"

@@ -78,6 +78,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 mkdir -p "$WORK/setup" "$WORK/home"
 mkdir -m 700 "$WORK/run"
 cp "$SETUP" "$WORK/setup/Setup"
+cp "$(dirname "$SETUP")/skin.rcc" "$WORK/setup/" # the pictures lie beside the program
 : >"$WORK/setup/Setup.Log"
 
 # Starts Setup --demo with extra environment (NAME=value ...); its pid in SETUP_PID.

@@ -33,5 +33,6 @@ for key in EULA UserGuide; do
         fail "[Product] $key names $value, which is not beside $SETUP"
     fi
 done
-[ "$status" -eq 0 ] && echo "PASS: Setup.ini, its licence and its guide lie beside $SETUP"
+[ -s "$DIR/skin.rcc" ] || fail "the skin's pictures (skin.rcc) are not beside $SETUP"
+[ "$status" -eq 0 ] && echo "PASS: Setup.ini, its licence, its guide and its pictures lie beside $SETUP"
 exit "$status"

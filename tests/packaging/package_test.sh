@@ -82,6 +82,7 @@ check "Setup.ini names the user guide that is installed" test -s "/usr/lib/$PACK
 check "every picture of the user guide is installed" sh -c '
     cd "$(dirname "$1")" && for p in $(grep -o "src=\"[^\"]*\"" "$1" | cut -d\" -f2); do
         test -s "$p" || { echo "missing $p"; exit 1; }; done' sh "/usr/lib/$PACKAGE/$(ini_file UserGuide)"
+check "the skin's pictures are installed beside Setup" test -s "/usr/lib/$PACKAGE/skin.rcc"
 check "ucp-sim's examples are installed" test -s "/usr/share/doc/$PACKAGE/examples/home.json"
 check "the icon theme has every size" sh -c '
     for n in 16 22 24 32 48 64 128 256 512; do
