@@ -1,3 +1,11 @@
+# plain_build_only(target ...): programs that only the plain suite's desktop walks, network cases or
+# benches run. The sanitized build, whose suite leaves those out, does not build them.
+function(plain_build_only)
+  if(SANITIZE)
+    set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
 # add_unit_test(NAME name SOURCES ... LIBS ...)
 # One executable per module; GoogleTest with a Qt application object (offscreen) in main.
 function(add_unit_test)

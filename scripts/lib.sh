@@ -80,15 +80,6 @@ configure() {
     $(compiler_launcher_args) "$@" >/dev/null
 }
 
-# The programs that the tests ctest would select with these arguments run: the test programs and
-# the programs handed to test scripts (each a target of its own name), and the files laid beside
-# them. Run after configure.
-suite_targets() {
-  ctest --test-dir "$BUILD_DIR" -N --show-only=json-v1 "$@" |
-    jq -r --arg bin "$BUILD_DIR/bin/" '.tests[].command[] | select(startswith($bin)) | ltrimstr($bin)' | sort -u
-  echo wizard_files
-}
-
 # configure_and_build [CMAKE_ARGS...] [-- TARGETS...]
 configure_and_build() {
   local args=() targets=()
