@@ -1,9 +1,9 @@
 // ucp-sim's scenario reader on arbitrary JSON text.
 #include "fuzzsupport.h"
 
-#include "protocol/manualclock.h"
+#include "manualclock.h"
 #include "protocol/memorynetwork.h"
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 
 #include <QJsonDocument>
 

@@ -9,12 +9,12 @@
 //   bit 3  the datagram goes to the adapter's answer port instead of 5432
 #include "fuzzsupport.h"
 
-#include "adapterwire.h"
-#include "protocol/manualclock.h"
+#include "manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/urc4encry.h"
 #include "settings/appsettings.h"
-#include "simulatedadapter.h"
+#include "sim/adapterwire.h"
+#include "sim/simulatedadapter.h"
 
 namespace {
 

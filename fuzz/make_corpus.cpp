@@ -2,7 +2,7 @@
 // adapter on the in-memory medium, configuration blocks as the engine builds them, and small
 // pictures and texts. Usage: make_fuzz_corpus <corpus folder>
 #include "enginedoubles.h"
-#include "protocol/manualclock.h"
+#include "manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"
@@ -11,7 +11,7 @@
 #include "settings/profile.h"
 #include "settings/records.h"
 #include "settings/runvalues.h"
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 #include "skin/jpegencoder.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 #include "platform/networkinfo.h"
 #include "protocol/clock.h"
 #include "protocol/memorynetwork.h"
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "adapterwire.h"
+#include "sim/adapterwire.h"
 
 #include "settings/wirenames.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "scenario.h"
+#include "sim/scenario.h"
 
 #include <optional>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "joinrules.h"
+#include "sim/joinrules.h"
 
 #include "settings/profilecodes.h"
 #include "settings/wirenames.h"

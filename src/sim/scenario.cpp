@@ -1,6 +1,6 @@
-#include "scenario.h"
+#include "sim/scenario.h"
 
-#include "simpacket.h"
+#include "sim/simpacket.h"
 
 #include "settings/profilecodes.h"
 #include "settings/wirenames.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "simpacket.h"
+#include "sim/simpacket.h"
 
 #include <array>
 #include <optional>

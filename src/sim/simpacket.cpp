@@ -1,4 +1,4 @@
-#include "simpacket.h"
+#include "sim/simpacket.h"
 
 #include "protocol/urc4encry.h"
 #include "settings/uutility.h"

@@ -1,7 +1,7 @@
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 
-#include "adapterwire.h"
-#include "joinrules.h"
+#include "sim/adapterwire.h"
+#include "sim/joinrules.h"
 
 #include "settings/appsettings.h"
 #include "settings/profilecodes.h"

@@ -1,17 +1,17 @@
 #pragma once
 // The dispatcher, its configuration session and the engine against the simulated adapter, all on the
 // in-memory medium in virtual time.
+#include "manualclock.h"
 #include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
-#include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/uucp.h"
 #include "settings/appsettings.h"
 #include "settings/records.h"
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 #include "testdoubles.h"
 #include "testsettings.h"
 #include "virtualtime.h"

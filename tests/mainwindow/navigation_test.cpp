@@ -6,7 +6,7 @@
 #include "pages/uframewelcome.h"
 #include "protocol/dispatch/uformudp.h"
 #include "settings/appsettings.h"
-#include "simpacket.h"
+#include "sim/simpacket.h"
 #include "skin/focusring.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
@@ -319,7 +319,7 @@ TEST_F(WindowButtons, UserGuideAndTheReaderInstallerOffer) {
         guideOpened = window->TimerInstAcrobat()->isActive() ? 0 : tick;
     }
     EXPECT_EQ(guideOpened, 4);
-    EXPECT_EQ(AcrobatPollCount, 0);
+    EXPECT_EQ(window->AcrobatPollCount, 0);
 }
 
 TEST_F(WindowButtons, InstallerThatCannotStartIsReported) {

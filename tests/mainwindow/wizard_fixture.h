@@ -1,16 +1,16 @@
 #pragma once
 // The real main window against the simulated adapter on the in-memory medium, in virtual time,
 // on the offscreen platform.
+#include "manualclock.h"
 #include "pages/uframelicense.h"
 #include "pages/uframewelcome.h"
-#include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "scripteddialogs.h"
 #include "settings/appsettings.h"
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
 #include "shell/uformmain.h"
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
 #include "testdoubles.h"
@@ -31,7 +31,6 @@ protected:
         AppSettings.AppTitle = QStringLiteral("Setup");
         AppSettings.MsgTitle = QStringLiteral("Setup Message");
         AppSettings.AcrobatReaderTitle = QStringLiteral("Reader Setup");
-        AcrobatPollCount = 0;
     }
     void TearDown() override {
         window.reset();

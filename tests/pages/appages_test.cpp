@@ -9,7 +9,7 @@
 #include "settings/appsettings.h"
 #include "settings/profile.h"
 #include "settings/profilefields.h"
-#include "simpacket.h"
+#include "sim/simpacket.h"
 #include "skin/centeredit.h"
 #include "skin/uframeipedit.h"
 #include "wizard_fixture.h"

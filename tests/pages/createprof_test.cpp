@@ -1,7 +1,6 @@
 // The manual profile pages driven through the real main window: the path from the survey page's
 // Advanced setup to the configuration run, the rules' vetoes, Back, the confirmation and the
 // masked secrets.
-#include "adapterwire.h"
 #include "pages/maskededit.h"
 #include "pages/pagecontrols.h"
 #include "pages/uframeadhoc.h"
@@ -23,7 +22,8 @@
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
 #include "settings/wirenames.h"
-#include "simpacket.h"
+#include "sim/adapterwire.h"
+#include "sim/simpacket.h"
 #include "skin/centeredit.h"
 #include "skin/uframeipedit.h"
 #include "typing.h"

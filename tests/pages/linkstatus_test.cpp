@@ -2,7 +2,7 @@
 // meters, its 6 s status poll against the simulated adapter, and Next only while the link is up.
 #include "pages/uframelinkstatus.h"
 #include "protocol/dispatch/uformudp.h"
-#include "simpacket.h"
+#include "sim/simpacket.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
 

@@ -1,6 +1,5 @@
 // The site survey page, the security dialog and the WEP level dialog, driven through their
 // widgets on the real main window against the simulated adapter, in virtual time.
-#include "adapterwire.h"
 #include "pages/uframelicense.h"
 #include "pages/uframewelcome.h"
 #include "pages/uframewnlist.h"
@@ -10,7 +9,8 @@
 #include "settings/profile.h"
 #include "settings/records.h"
 #include "settings/uutility.h"
-#include "simpacket.h"
+#include "sim/adapterwire.h"
+#include "sim/simpacket.h"
 #include "wizard/uformselsecurity.h"
 #include "wizard/uformweplevel.h"
 #include "wizard_fixture.h"

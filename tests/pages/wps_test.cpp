@@ -8,7 +8,7 @@
 #include "pages/uframewpsproc.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/dispatch/wpssession.h"
-#include "simpacket.h"
+#include "sim/simpacket.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
 

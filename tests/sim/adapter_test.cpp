@@ -1,5 +1,5 @@
 // The simulated adapter on the in-memory medium, in virtual time, driven by hand-written bytes.
-#include "adapterwire.h"
+#include "sim/adapterwire.h"
 #include "simclient.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The client's engine against the simulated adapter, both on the in-memory medium in virtual
 // time: two independent ends of the wire that must agree byte for byte.
-#include "protocol/manualclock.h"
+#include "manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uucp.h"
@@ -8,7 +8,7 @@
 #include "settings/passwordvault.h"
 #include "settings/records.h"
 #include "settings/runvalues.h"
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 #include "testdoubles.h"
 #include "virtualtime.h"
 

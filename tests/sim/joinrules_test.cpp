@@ -1,5 +1,5 @@
 // Which configurations join which networks in range.
-#include "joinrules.h"
+#include "sim/joinrules.h"
 
 #include <gtest/gtest.h>
 

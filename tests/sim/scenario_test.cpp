@@ -1,6 +1,6 @@
 // Scenario files: what they set, and the mistakes they are refused for.
-#include "adapterwire.h"
-#include "scenario.h"
+#include "sim/adapterwire.h"
+#include "sim/scenario.h"
 
 #include <QDir>
 #include <QJsonDocument>

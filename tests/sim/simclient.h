@@ -1,10 +1,10 @@
 #pragma once
 // A bare client for driving the simulated adapter in virtual time: it writes request bytes by
 // hand and reads answers by hand, so it shares no code with the adapter's own packet codec.
-#include "protocol/manualclock.h"
+#include "manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/urc4encry.h"
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // ucp's commands against the simulated adapter over the in-memory medium in virtual time: the
 // same dispatcher, configuration and WPS sessions as the real program, with every wait instant.
 #include "client.h"
+#include "manualclock.h"
 #include "output.h"
 #include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
-#include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucpdefs.h"
 #include "settings/appsettings.h"
@@ -14,7 +14,7 @@
 #include "settings/records.h"
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 #include "testdoubles.h"
 #include "virtualtime.h"
 #include "waiter.h"

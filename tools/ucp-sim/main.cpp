@@ -1,5 +1,5 @@
 // ucp-sim: one or more simulated adapters on real UDP sockets, until SIGINT or SIGTERM.
-#include "simulatedadapter.h"
+#include "sim/simulatedadapter.h"
 
 #include "protocol/udpnetwork.h"
 #include "settings/terminaltext.h"
