@@ -11,7 +11,7 @@
 #include "enginedoubles.h"
 #include "fuzzsupport.h"
 
-#include "protocol/manualclock.h"
+#include "manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"

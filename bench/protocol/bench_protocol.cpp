@@ -1,7 +1,7 @@
 // Each packet runs the full 256-step RC4 key schedule, so every path is measured next to its
 // floor: key schedule + keystream over the same bytes (BM_Rc4Floor/<bytes>).
+#include "manualclock.h"
 #include "platform/networkinfo.h"
-#include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
 #include "protocol/udpnetwork.h"

@@ -45,8 +45,6 @@
 
 #include <algorithm>
 
-int AcrobatPollCount = 0;
-
 namespace {
 
 constexpr int kWindowWidth = 750;

@@ -106,6 +106,8 @@ public:
     TFormUDPConsole* Console();
     TFormProgress* Progress() const { return progress_; }
     ProtocolTimer* TimerInstAcrobat() const { return timerInstAcrobat_; }
+    // Installer-poll ticks without the installer's window.
+    int AcrobatPollCount = 0;
 
     // Button handlers.
     void BtnNextClick();
@@ -190,6 +192,3 @@ public:
     TFrameContainer* FrameCreateHead1 = nullptr;
     TFormSetOther* FormSetOther = nullptr;
 };
-
-// Process-wide: installer-poll ticks without the installer's window.
-extern int AcrobatPollCount;

@@ -1,8 +1,8 @@
 // The step table as a run walks it: which requests go out on which tick, where an outcome leads,
 // when retries run out, and where the WPS page's rules differ from the dialog's. The adapter is a
 // script that answers each request half a second later.
+#include "manualclock.h"
 #include "protocol/dispatch/configsession.h"
-#include "protocol/manualclock.h"
 #include "settings/runvalues.h"
 
 #include <gtest/gtest.h>

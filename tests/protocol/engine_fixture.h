@@ -1,5 +1,5 @@
 #pragma once
-#include "protocol/manualclock.h"
+#include "manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"

@@ -1,4 +1,4 @@
-#include "protocol/manualclock.h"
+#include "manualclock.h"
 #include "protocol/memorynetwork.h"
 
 #include <gtest/gtest.h>

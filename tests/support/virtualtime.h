@@ -1,10 +1,10 @@
 #pragma once
 // Helpers for running the dispatcher in virtual time: a modal wait that advances the manual
 // clock, and a computer with one network card.
+#include "manualclock.h"
 #include "platform/networkinfo.h"
 #include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
-#include "protocol/manualclock.h"
 
 // Runs virtual time until the progress run ends (bounded, so a stuck run fails the test).
 class VirtualTimeRunner final : public ModalRunner {

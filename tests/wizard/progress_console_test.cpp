@@ -1,6 +1,6 @@
 #include "dialogreview.h"
+#include "manualclock.h"
 #include "protocol/dispatch/uformudp.h"
-#include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "settings/appsettings.h"
 #include "virtualtime.h"

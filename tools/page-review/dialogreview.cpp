@@ -1,8 +1,8 @@
 #include "dialogreview.h"
 
+#include "manualclock.h"
 #include "protocol/dispatch/configsession.h"
 #include "protocol/dispatch/modalrun.h"
-#include "protocol/manualclock.h"
 #include "settings/runvalues.h"
 #include "skin/uformres.h"
 #include "wizard/uformchangepw.h"

@@ -3,6 +3,7 @@
 #include "controlgeometry.h"
 
 #include "dialogreview.h"
+#include "manualclock.h"
 #include "pages/maskededit.h"
 #include "pages/uframeadhoc.h"
 #include "pages/uframeapdevlist.h"
@@ -27,7 +28,6 @@
 #include "platform/networkinfo.h"
 #include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
-#include "protocol/manualclock.h"
 #include "protocol/memorynetwork.h"
 #include "settings/appsettings.h"
 #include "settings/passwordvault.h"
