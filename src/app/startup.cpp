@@ -7,7 +7,8 @@
 
 std::optional<StartedProgram> StartProgram(const QString& languageOption) {
     const QString executable = platform::executablePath();
-    LoadAppSettings(executable, UseProgramLanguage(languageOption, executable).id);
+    const ProgramLanguage language = UseProgramLanguage(languageOption, executable);
+    LoadAppSettings(executable, language.id, language.TextLanguage());
     StartedProgram program;
     program.instanceLock = std::make_unique<platform::SingleInstanceLock>(AppSettings.MutexName);
     switch (program.instanceLock->tryAcquire()) {

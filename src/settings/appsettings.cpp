@@ -39,7 +39,7 @@ const std::array<DisplayStringDefault, kDisplayStringCount> kDisplayStringDefaul
 
 TAppSettings AppSettings;
 
-bool LoadAppSettings(const QString& executablePath, uint16_t langId) {
+bool LoadAppSettings(const QString& executablePath, uint16_t langId, const QString& textLanguage) {
     const QFileInfo exe(executablePath);
     TAppSettings& s = AppSettings;
     s.AppPath = exe.absolutePath() + QLatin1Char('/');
@@ -47,6 +47,7 @@ bool LoadAppSettings(const QString& executablePath, uint16_t langId) {
     LogPrint("LangID: %04X", unsigned(langId));
     s.Ini = std::make_unique<ThreadIni>(s.AppPath + exe.completeBaseName() + QStringLiteral(".ini"));
     ThreadIni& ini = *s.Ini;
+    ini.SetTextLanguage(textLanguage);
 
     const QString product = QStringLiteral("Product");
     s.CompanyName = ini.ReadString(product, QStringLiteral("CompanyName"), "Marlo-Corvane ,LLC.");

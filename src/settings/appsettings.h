@@ -76,7 +76,7 @@ inline constexpr const char* kDefaultCipherKeyDefault = "tobrimenax8167quvrep";
 inline constexpr const char* kWebUrlDefault = "https://www.example.com/register";
 
 // Builds AppSettings for the executable at `executablePath`, with the user's language `langId`.
-bool LoadAppSettings(const QString& executablePath, uint16_t langId);
+bool LoadAppSettings(const QString& executablePath, uint16_t langId, const QString& textLanguage = QString());
 // The same for the running program and the user's locale.
 bool LoadAppSettings();
 

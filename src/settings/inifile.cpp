@@ -90,17 +90,7 @@ std::optional<QString> findValue(const QList<Line>& lines, const QString& sectio
     return std::nullopt;
 }
 
-QString textLanguage;
-
 } // namespace
-
-void IniFile::SetTextLanguage(const QString& code) {
-    textLanguage = code;
-}
-
-const QString& IniFile::TextLanguage() {
-    return textLanguage;
-}
 
 std::optional<int> ParseIniInteger(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -133,9 +123,9 @@ std::shared_ptr<const IniFile::Lines> IniFile::lines() const {
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
     const std::shared_ptr<const Lines> file = lines();
-    if (!textLanguage.isEmpty()) {
+    if (!textLanguage_.isEmpty()) {
         if (std::optional<QString> value =
-                findValue(file->parsed, section + QLatin1Char('.') + textLanguage, key))
+                findValue(file->parsed, section + QLatin1Char('.') + textLanguage_, key))
             return *value;
     }
     return findValue(file->parsed, section, key).value_or(defaultValue);

@@ -16,10 +16,9 @@ public:
     const QString& fileName() const { return fileName_; }
 
     // The language whose sections override reads: with "de", a key of [String.de] is read before
-    // the same key of [String]. Empty (the default) reads the plain sections only. Process-wide,
-    // set once at start before any text is read.
-    static void SetTextLanguage(const QString& code);
-    static const QString& TextLanguage();
+    // the same key of [String]. Empty (the default) reads the plain sections only.
+    void SetTextLanguage(const QString& code) { textLanguage_ = code; }
+    const QString& TextLanguage() const { return textLanguage_; }
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
@@ -48,6 +47,7 @@ private:
     bool store(const QStringList& text);
 
     QString fileName_;
+    QString textLanguage_;
     bool inReadRun_ = false;
     mutable std::shared_ptr<const Lines> runLines_;
 };

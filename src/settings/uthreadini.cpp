@@ -29,7 +29,9 @@ void ThreadIni::SetFileName(const QString& newName) {
     Locked guard(*this);
     if (newName == file_->fileName())
         return;
+    const QString language = file_->TextLanguage();
     file_ = std::make_unique<IniFile>(newName);
+    file_->SetTextLanguage(language);
     file_->BeginReadRun(); // the guard's Unlock ends it
 }
 

@@ -7,7 +7,8 @@
 
 // An INI file behind a mutex. Single operations lock around one call on the file; a run of
 // reads takes the lock once (Lock/Unlock, or a ThreadIni::Locked guard) and works on the file
-// directly, which reads the file once for the whole run. The holder may lock again: each Lock needs its own Unlock.
+// directly, which reads the file once for the whole run. The holder may lock again: each Lock needs its own
+// Unlock.
 //
 // With a mutex name, other processes that use the same name are serialised as well (an
 // advisory lock on a file in the user's runtime folder, taken by the outermost Lock).
@@ -19,6 +20,8 @@ public:
     ThreadIni& operator=(const ThreadIni&) = delete;
 
     virtual void SetFileName(const QString& newName);
+    // See IniFile::SetTextLanguage; kept when the file name changes.
+    void SetTextLanguage(const QString& code) { Locked(*this).file().SetTextLanguage(code); }
     virtual IniFile* Lock();
     virtual void Unlock();
 

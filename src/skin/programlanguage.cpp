@@ -65,7 +65,6 @@ ProgramLanguage UseProgramLanguage(const QString& option, const QString& executa
     chosen.code = platform::chooseLanguage(chosen.id, TFormRes::InstalledLanguages(folder));
     if (chosen.code != QLatin1String("en") && !TFormRes::UseLanguage(chosen.code, folder))
         chosen.code = QStringLiteral("en");
-    IniFile::SetTextLanguage(chosen.code == QLatin1String("en") ? QString() : chosen.code);
     QLocale::setDefault(QLocale(chosen.code));
     if (chosen.code == QLatin1String("ja"))
         keepLatinLetters();

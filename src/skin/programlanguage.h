@@ -8,9 +8,13 @@
 struct ProgramLanguage {
     uint16_t id = 0x0409;
     QString code = QStringLiteral("en"); // a language whose pictures are installed, or "en"
+
+    // The INI sections that override the plain ones ("de": [String.de] before [String]); none for
+    // English. LoadAppSettings takes it.
+    QString TextLanguage() const { return code == QLatin1String("en") ? QString() : code; }
 };
 
-// Chooses the language for the program at `executablePath` and makes everything follow it: the
-// INI file's texts (sections "<name>.<code>"), the skin's pictures (skin_<code>.rcc beside the
+// Chooses the language for the program at `executablePath` and makes everything follow it but the
+// INI file's texts (LoadAppSettings with TextLanguage()): the skin's pictures (skin_<code>.rcc beside the
 // program), the widgets' words (setup_<code>.qm beside it) and Qt's own texts (qtbase_<code>.qm).
 ProgramLanguage UseProgramLanguage(const QString& option, const QString& executablePath);

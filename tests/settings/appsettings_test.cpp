@@ -47,6 +47,22 @@ TEST_F(SettingsFixture, IniOverridesProductSettingAndStrings) {
     EXPECT_EQ(ReadMessage(QStringLiteral("MsgExit"), QStringLiteral("default")), QStringLiteral("Leave?"));
 }
 
+// The language's sections belong to the settings loaded with it: a later load without it reads
+// the plain ones again.
+TEST_F(SettingsFixture, TheTextLanguageComesWithTheSettingsLoaded) {
+    const QByteArray ini = "[Product]\nAppTitle=Setup\n[Product.de]\nAppTitle=Einrichtung\n"
+                           "[String]\nBand5GHz=5 GHz\n[String.de]\nBand5GHz=5-GHz-Band\n"
+                           "[Message.de]\nMsgExit=Beenden?\n";
+    load(ini, 0x0407, QStringLiteral("de"));
+    EXPECT_EQ(AppSettings.AppTitle, QStringLiteral("Einrichtung"));
+    EXPECT_EQ(BandText(1), QStringLiteral("5-GHz-Band"));
+    EXPECT_EQ(ReadMessage(QStringLiteral("MsgExit"), QStringLiteral("Exit?")), QStringLiteral("Beenden?"));
+    load(ini);
+    EXPECT_EQ(AppSettings.AppTitle, QStringLiteral("Setup"));
+    EXPECT_EQ(BandText(1), QStringLiteral("5 GHz"));
+    EXPECT_EQ(ReadMessage(QStringLiteral("MsgExit"), QStringLiteral("Exit?")), QStringLiteral("Exit?"));
+}
+
 TEST_F(SettingsFixture, DebugZeroInHexIsFalse) {
     load("[Setting]\nDebug=0x0\n");
     EXPECT_FALSE(AppSettings.Debug);

@@ -94,9 +94,9 @@ TEST_F(IniFixture, IntegersAndBooleans) {
 }
 
 TEST_F(IniFixture, LanguageSectionsOverrideThePlainOnes) {
-    const IniFile ini(write("[String]\nAuto=Auto\nNone=None\n"
-                            "[String.de]\nAuto=Automatisch\nEmpty=\n"
-                            "[string.FR]\nAuto=Automatique\n"));
+    IniFile ini(write("[String]\nAuto=Auto\nNone=None\n"
+                      "[String.de]\nAuto=Automatisch\nEmpty=\n"
+                      "[string.FR]\nAuto=Automatique\n"));
     struct Case {
         const char* language;
         const char* key;
@@ -113,10 +113,9 @@ TEST_F(IniFixture, LanguageSectionsOverrideThePlainOnes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language + std::string("/") + c.key);
-        IniFile::SetTextLanguage(QString::fromLatin1(c.language));
+        ini.SetTextLanguage(QString::fromLatin1(c.language));
         EXPECT_EQ(ini.ReadString("String", c.key, "default"), QString::fromUtf8(c.expected));
     }
-    IniFile::SetTextLanguage(QString());
 }
 
 TEST_F(IniFixture, MissingFileGivesDefaults) {
@@ -170,9 +169,10 @@ TEST_F(IniFixture, WriteToUnwritablePlaceFails) {
     EXPECT_FALSE(ini.WriteString("A", "B", "c"));
 }
 
-TEST_F(IniFixture, SetFileNameSwitchesOnlyOnChange) {
+TEST_F(IniFixture, SetFileNameSwitchesOnlyOnChangeAndKeepsTheLanguage) {
     write("[S]\nK=one\n");
     ThreadIni ini(path());
+    ini.SetTextLanguage(QStringLiteral("de"));
     IniFile* before = ini.Lock();
     ini.Unlock();
     ini.SetFileName(path());
@@ -181,10 +181,10 @@ TEST_F(IniFixture, SetFileNameSwitchesOnlyOnChange) {
     const QString other = dir.filePath(QStringLiteral("other.ini"));
     QFile f(other);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[S]\nK=two\n");
+    f.write("[S]\nK=two\n[S.de]\nK=zwei\n");
     f.close();
     ini.SetFileName(other);
-    EXPECT_EQ(ini.ReadString("S", "K", ""), QStringLiteral("two"));
+    EXPECT_EQ(ini.ReadString("S", "K", ""), QStringLiteral("zwei"));
 }
 
 TEST_F(IniFixture, HolderMayLockAgainAndOthersWait) {

@@ -3,7 +3,6 @@
 // ones while pictures without words stay English.
 
 #include "platform/language.h"
-#include "settings/inifile.h"
 #include "skin/programlanguage.h"
 #include "skin/uformres.h"
 
@@ -25,8 +24,6 @@ struct LanguageCase {
 
 class ProgramLanguageTest : public ::testing::Test {
 protected:
-    void TearDown() override { IniFile::SetTextLanguage(QString()); }
-
     // A program folder with Setup.ini and empty stand-ins for the picture sets named.
     QString programIn(const QTemporaryDir& dir, const char* iniLanguage, const QStringList& installed) {
         QFile ini(dir.filePath("Setup.ini"));
@@ -60,7 +57,7 @@ TEST_F(ProgramLanguageTest, OptionThenIniThenLocaleAndOnlyInstalledLanguages) {
             UseProgramLanguage(QString::fromLatin1(c.option), programIn(dir, c.iniLanguage, c.installed));
         EXPECT_EQ(chosen.id, c.id != 0 ? c.id : platform::userLanguageId());
         EXPECT_EQ(chosen.code, QLatin1String(c.spoken));
-        EXPECT_EQ(IniFile::TextLanguage(), QString());
+        EXPECT_EQ(chosen.TextLanguage(), QString());
     }
 }
 
@@ -77,7 +74,7 @@ TEST_F(ProgramLanguageTest, AnInstalledSetGivesItsPicturesAndItsIniSections) {
     const ProgramLanguage chosen = UseProgramLanguage("de_AT", program);
     EXPECT_EQ(chosen.id, 0x0C07);
     EXPECT_EQ(chosen.code, QLatin1String("de"));
-    EXPECT_EQ(IniFile::TextLanguage(), QLatin1String("de"));
+    EXPECT_EQ(chosen.TextLanguage(), QLatin1String("de"));
     const TFormRes german;
     EXPECT_NE(german.Picture("ImgFrBgWelcome"), englishWelcome);
     EXPECT_EQ(german.Picture("ImgFrBgWelcome").size(), englishWelcome.size());

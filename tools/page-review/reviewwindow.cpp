@@ -450,7 +450,8 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
         AppSettings.EULAPath = writeSampleLicence(folder);
     } else {
         const QString setup = QCoreApplication::applicationDirPath() + QStringLiteral("/Setup");
-        LoadAppSettings(setup, UseProgramLanguage(language, setup).id);
+        const ProgramLanguage chosen = UseProgramLanguage(language, setup);
+        LoadAppSettings(setup, chosen.id, chosen.TextLanguage());
     }
     SetPasswordVault(std::make_unique<SampleVault>());
     TFormRes store;
