@@ -15,7 +15,8 @@ use_sanitized_configuration
 ALL_TARGETS=(fuzz_receive fuzz_sim_request fuzz_ini fuzz_text_rules fuzz_skin_picture fuzz_scenario)
 read -r -a TARGETS <<<"${FUZZ_TARGETS:-${ALL_TARGETS[*]}}"
 
-timed "fuzz targets build" configure_and_build "${SANITIZE_ARGS[@]}" -- "${TARGETS[@]}"
+configure "${SANITIZE_ARGS[@]}"
+timed "fuzz targets build" cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}"
 fuzz_start=$SECONDS
 trap 'echo "time: fuzzing $((SECONDS - fuzz_start)) s" >&2' EXIT
 

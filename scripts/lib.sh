@@ -80,11 +80,7 @@ configure() {
     $(compiler_launcher_args) "$@" >/dev/null
 }
 
-# configure_and_build [CMAKE_ARGS...] [-- TARGETS...]
 configure_and_build() {
-  local args=() targets=()
-  while [ $# -gt 0 ] && [ "$1" != -- ]; do args+=("$1"); shift; done
-  [ $# -gt 0 ] && { shift; targets=(--target "$@"); }
-  configure "${args[@]}"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+  configure "$@"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

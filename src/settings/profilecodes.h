@@ -41,7 +41,7 @@ constexpr int kWEP64 = CodeOf(SecurityCode::WEP64);
 constexpr int kWEP128 = CodeOf(SecurityCode::WEP128);
 
 constexpr bool IsWEPSecurity(int security) {
-    return security == CodeOf(SecurityCode::WEP64) || security == CodeOf(SecurityCode::WEP128);
+    return security == kWEP64 || security == kWEP128;
 }
 constexpr bool IsWPAPersonalSecurity(int security) {
     return security >= CodeOf(SecurityCode::WPAPersonal) && security <= CodeOf(SecurityCode::WPAAutoPersonal);
