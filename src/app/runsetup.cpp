@@ -5,7 +5,6 @@
 #include "platform/executable.h"
 #include "platform/networkinfo.h"
 #include "platform/terminationsignals.h"
-#include "protocol/dispatch/modalrun.h"
 #include "protocol/udpnetwork.h"
 #include "settings/appsettings.h"
 #include "settings/runvalues.h"
@@ -84,10 +83,9 @@ int RunSetup(int argc, char** argv, const SetupHooks& hooks) {
     if (demo)
         desktop.flushArp = [] {}; // nothing of the real network is touched in the demo
 
-    EventLoopRunner progressWait;
     TRunValues run;
     TFormMain window(WizardServices{run, clock, demo ? demo->Network() : udpNetwork,
-                                    demo ? demo->NetworkInfo() : systemCards, progressWait, desktop},
+                                    demo ? demo->NetworkInfo() : systemCards, desktop},
                      nullptr, TFormMain::PageCreation::WelcomeFirst);
     if (AppSettings.Debug)
         window.Console()->show();

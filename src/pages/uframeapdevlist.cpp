@@ -83,8 +83,7 @@ bool TFrameAPDevList::LeavePage(TFrameBase* to, PageDirection direction) {
 
 void TFrameAPDevList::BtnRefreshClick() {
     // The dispatcher refuses a second progress run while one is showing.
-    Host().Dispatcher().RunDiscovery();
-    Refill();
+    Host().Dispatcher().RunDiscovery(this, [this](bool) { Refill(); });
 }
 
 void TFrameAPDevList::ClearList() {

@@ -369,10 +369,11 @@ void TFrameWNList::BtnConnectClick() {
     TFormUDP& dispatcher = Host().Dispatcher();
     const auto retried = connect(&dispatcher, &TFormUDP::TryingWEP64, this,
                                  [] { LogPrint("TFrameWNList::BtnConnectClick try WEP64"); });
-    const std::optional<TaskResult> result = dispatcher.RunConfiguration(fallback);
-    disconnect(retried);
-    if (result == TaskResult::Success)
-        ShowLinkStatus();
+    dispatcher.RunConfiguration(fallback, this, [this, retried](TaskResult result) {
+        disconnect(retried);
+        if (result == TaskResult::Success)
+            ShowLinkStatus();
+    });
 }
 
 void TFrameWNList::ShowLinkStatus() {

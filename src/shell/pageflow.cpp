@@ -60,35 +60,37 @@ static_assert(OneLayoutPerPageInOrder());
 
 // ---- What runs on the way -----------------------------------------------------------------------
 
-Go ResetProfileToDefaults(TFormMain& window) {
+void ResetProfileToDefaults(TFormMain& window, const GoThen& then) {
     ResetProfile(window.Run().WirelessProfile);
-    return Go::To;
+    then(Go::To);
 }
 
 // The factory password must be changed first (the other target).
-Go LogIn(TFormMain& window) {
-    if (!window.Dispatcher().EnsureLoggedIn())
-        return Go::Stay;
-    return DecidePasswordAfterLogin(window.Run()) == AfterLogin::NewPassword ? Go::ToOther : Go::To;
+void LogIn(TFormMain& window, const GoThen& then) {
+    window.Dispatcher().EnsureLoggedIn(std::nullopt, &window, [&window, then](bool loggedIn) {
+        if (!loggedIn)
+            return then(Go::Stay);
+        then(DecidePasswordAfterLogin(window.Run()) == AfterLogin::NewPassword ? Go::ToOther : Go::To);
+    });
 }
 
-Go LogOut(TFormMain& window) {
+void LogOut(TFormMain& window, const GoThen& then) {
     window.Dispatcher().Logout();
-    return Go::To;
+    then(Go::To);
 }
 
 // Still on the factory password the new-password page comes back (the other target), logged in.
-Go LogOutUnlessFactoryPassword(TFormMain& window) {
+void LogOutUnlessFactoryPassword(TFormMain& window, const GoThen& then) {
     if (window.Run().LoginPassword == AppSettings.FactoryPassword)
-        return Go::ToOther;
-    return LogOut(window);
+        return then(Go::ToOther);
+    LogOut(window, then);
 }
 
-Go ProfileFromSelectedSite(TFormMain& window) {
+void ProfileFromSelectedSite(TFormMain& window, const GoThen& then) {
     auto* survey = qobject_cast<TFrameWNList*>(window.FrameWNList1);
     if (!survey || !survey->SelectedSiteToProfile())
         ResetProfile(window.Run().WirelessProfile);
-    return Go::To;
+    then(Go::To);
 }
 
 bool StepSubPages(TFormMain& window, bool forward) {
@@ -96,21 +98,24 @@ bool StepSubPages(TFormMain& window, bool forward) {
     return container && container->StepSubPage(forward);
 }
 
-Go ConfigureAfterLastSubPage(TFormMain& window) {
-    return StepSubPages(window, true) && window.Dispatcher().RunWirelessSet() ? Go::To : Go::Stay;
+void ConfigureAfterLastSubPage(TFormMain& window, const GoThen& then) {
+    if (!StepSubPages(window, true))
+        return then(Go::Stay);
+    window.Dispatcher().RunWirelessSet(&window,
+                                       [then](bool configured) { then(configured ? Go::To : Go::Stay); });
 }
 
-Go WPSSubPagesForward(TFormMain& window) {
+void WPSSubPagesForward(TFormMain& window, const GoThen& then) {
     if (StepSubPages(window, true)) {
         LogPrint("TFormMain::BtnNextClick FrameWPSProc1=>FrameLinkStatus1");
-        return Go::To;
+        return then(Go::To);
     }
     LogPrint("TFormMain::BtnNextClick FrameWPSProc1");
-    return Go::Stay;
+    then(Go::Stay);
 }
 
-Go SubPagesBack(TFormMain& window) {
-    return StepSubPages(window, false) ? Go::To : Go::Stay;
+void SubPagesBack(TFormMain& window, const GoThen& then) {
+    then(StepSubPages(window, false) ? Go::To : Go::Stay);
 }
 
 // ---- The graph ----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 #include "wizard/uframebase.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -40,14 +41,16 @@ struct PageLayout {
 
 // What runs on the way decides whether the move happens and to which of its two targets.
 enum class Go { Stay, To, ToOther };
+using GoThen = std::function<void(Go)>;
 
 // One edge of the page graph. Without `from` it leads the same way from whichever page shows.
 struct PageEdge {
     std::optional<PageId> from;
     Transition on;
     PageId to;
-    Go (*run)(TFormMain& window) = nullptr; // none: always to `to`
-    std::optional<PageId> other = {};       // where Go::ToOther leads
+    // None: always to `to`. A run that must ask the adapter first says later.
+    void (*run)(TFormMain& window, const GoThen& then) = nullptr;
+    std::optional<PageId> other = {}; // where Go::ToOther leads
 };
 
 const PageLayout& LayoutOf(PageId page);

@@ -39,6 +39,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -152,7 +153,6 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
         ownDialogs_ = std::make_unique<FormDialogs>(this, services_.run);
         dialogs_ = ownDialogs_.get();
     }
-    progress_ = new TFormProgress(services_.progressWait, this);
 
     DispatcherHooks hooks;
     hooks.promptPassword = [this](const QString& current) { return Dialogs().PromptPassword(current); };
@@ -163,7 +163,8 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     if (services_.desktop.flushArp)
         hooks.flushArp = services_.desktop.flushArp;
     dispatcher_ = new TFormUDP(services_.run, services_.clock, services_.network, services_.networkInfo,
-                               *progress_, std::move(hooks), this);
+                               std::move(hooks), this);
+    progress_ = new TFormProgress(dispatcher_->Progress(), this);
     routing_ = new TMainRouting(*dispatcher_, this);
 
     timerInstAcrobat_ = services_.clock.createTimer(this);
@@ -417,10 +418,17 @@ void TFormMain::Request(Transition transition) {
     const PageEdge* edge = FindEdge(IdOf(CurrentPage), transition);
     if (!edge)
         return;
-    const Go go = edge->run ? edge->run(*this) : Go::To;
-    if (go == Go::Stay)
-        return;
-    ShowPage(Page(go == Go::ToOther ? *edge->other : edge->to), DirectionOf(transition));
+    if (!edge->run)
+        return Move(*edge, transition, Go::To);
+    edge->run(*this, [this, edge, transition, from = QPointer<TFrameBase>(CurrentPage)](Go go) {
+        if (CurrentPage == from) // a move decided after its run must not act on another page
+            Move(*edge, transition, go);
+    });
+}
+
+void TFormMain::Move(const PageEdge& edge, Transition transition, Go go) {
+    if (go != Go::Stay)
+        ShowPage(Page(go == Go::ToOther ? *edge.other : edge.to), DirectionOf(transition));
 }
 
 // Next and Back move between a slide page's pictures before they leave it.

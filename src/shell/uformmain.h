@@ -13,7 +13,6 @@
 namespace platform {
 class NetworkInfoSource;
 }
-class ModalRunner;
 class TFormUDP;
 class TMainRouting;
 class TFrameWelcome;
@@ -45,15 +44,13 @@ struct DesktopServices {
 int SystemRandom(int bound);
 
 // What the main window runs on: the run's profile and values (handed on to the dispatcher and
-// the pages), the clock, the datagram network, the computer's own cards, how
-// the progress dialog waits (an event loop, or virtual time in tests), the desktop, and the
+// the pages), the clock, the datagram network, the computer's own cards, the desktop, and the
 // dialogs (none: the real ones over this window).
 struct WizardServices {
     TRunValues& run;
     ProtocolClock& clock;
     DatagramNetwork& network;
     const platform::NetworkInfoSource& networkInfo;
-    ModalRunner& progressWait;
     DesktopServices desktop;
     WizardDialogs* dialogs = nullptr;
     // 0 to bound - 1: the link status page's quality offset.
@@ -147,6 +144,7 @@ private:
     void ReadButtonAlign();
     void LayOutButtons(TFrameBase* page);
     bool StepSlides(Transition transition);
+    void Move(const PageEdge& edge, Transition transition, Go go);
     void RouteToSessions();
     bool SecurityProfWPSShowing() const;
     void SecurityProfWPSEntered();

@@ -27,8 +27,8 @@ TSkinImage* AddPicture(QWidget* parent, const char* name, QPoint at) {
 
 } // namespace
 
-TFormProgress::TFormProgress(ModalRunner& inner, QWidget* mainWindow)
-    : TSkinDialog(QStringLiteral("FormProgress"), mainWindow), inner_(inner), mainWindow_(mainWindow) {
+TFormProgress::TFormProgress(TConfigSession& session, QWidget* mainWindow)
+    : TSkinDialog(QStringLiteral("FormProgress"), mainWindow), session_(session), mainWindow_(mainWindow) {
     SetBackground("ImgBgProgress", QSize(262, 76));
     ImgStep = AddPicture(this, "ImgStep", kStepAt);
     ImgStep->SetPicture(QStringLiteral("ImgStep1"), true);
@@ -41,6 +41,12 @@ TFormProgress::TFormProgress(ModalRunner& inner, QWidget* mainWindow)
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("Please wait"));
     ApplySettings();
+    connect(&session, &TConfigSession::Started, this, &TFormProgress::RunStarted);
+    connect(&session, &TConfigSession::Progressed, this, [this](const SessionProgress& progress) {
+        if (running_)
+            ShowAnimation(progress);
+    });
+    connect(&session, &TConfigSession::Finished, this, &TFormProgress::RunEnded);
 }
 
 QString TFormProgress::TitleFor(SessionStep first) {
@@ -71,24 +77,18 @@ void TFormProgress::ShowAnimation(const SessionProgress& progress) {
     ImgMeter->resize(qRound(progress.fraction * kMeterFullWidth), ImgMeter->height());
 }
 
-void TFormProgress::Wait(TConfigSession& session) {
-    if (!session.IsRunning())
-        return;
-    ChooseTitle(session.Step());
-    ShowAnimation(session.Progress());
-    const auto stepped =
-        connect(&session, &TConfigSession::Progressed, this, [this](SessionProgress progress) {
-            ShowAnimation(progress);
-            repaint();
-        });
+void TFormProgress::RunStarted(SessionStep first) {
+    ChooseTitle(first);
+    ShowAnimation(session_.Progress());
     CentreOver(this, mainWindow_);
     running_ = true;
     show();
     raise();
     activateWindow();
-    inner_.Wait(session);
+}
+
+void TFormProgress::RunEnded() {
     running_ = false;
-    disconnect(stepped);
     hide();
 }
 

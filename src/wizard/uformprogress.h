@@ -1,5 +1,4 @@
 #pragma once
-#include "protocol/dispatch/modalrun.h"
 #include "wizard/skindialog.h"
 
 #include <QPointer>
@@ -9,16 +8,13 @@ class TSkinImage;
 struct SessionProgress;
 enum class SessionStep : int;
 
-// The progress dialog: the window over a progress run. The dispatcher waits through it; it shows
-// itself application-modal over the main window, animates with the chain's ticks, and waits
-// through `inner` (an event loop in the program, virtual time in tests), so answers and repaints
-// go on meanwhile. The user cannot close it while the run goes on.
-class TFormProgress : public TSkinDialog, public ModalRunner {
+// The progress dialog: the window over the dispatcher's progress runs. It watches the run: it
+// shows itself application-modal over the main window when a run starts, animates with its
+// ticks and hides when it ends; nothing waits in it. The user cannot close it while the run goes on.
+class TFormProgress : public TSkinDialog {
     Q_OBJECT
 public:
-    TFormProgress(ModalRunner& inner, QWidget* mainWindow = nullptr);
-
-    void Wait(TConfigSession& session) override;
+    TFormProgress(TConfigSession& session, QWidget* mainWindow = nullptr);
 
     // The title picture of a run that begins with `first`; empty: the title stays as it is.
     static QString TitleFor(SessionStep first);
@@ -37,7 +33,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ModalRunner& inner_;
+    void RunStarted(SessionStep first);
+    void RunEnded();
+
+    TConfigSession& session_;
     QPointer<QWidget> mainWindow_;
     bool running_ = false;
 };

@@ -3,7 +3,6 @@
 // in-memory medium in virtual time.
 #include "manualclock.h"
 #include "protocol/dispatch/configsession.h"
-#include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/uucp.h"
@@ -73,7 +72,7 @@ protected:
         };
         hooks.consoleLine = [this](const QString& line) { console << line; };
         hooks.flushArp = NoArpFlush;
-        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, runner, hooks);
+        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, hooks);
         recordMainOutcomes();
         dispatcher->Start();
     }
@@ -92,6 +91,9 @@ protected:
     }
 
     void runFor(qint64 milliseconds) { clock.advance(milliseconds); }
+    AwaitRuns runs() { return {*dispatcher, clock}; }
+    // Until the run going (and any login) has ended and its result was delivered.
+    void settle() { SettleRuns(*dispatcher, clock); }
 
     QTemporaryDir iniFolder;
     TestSettings settings{iniFolder.filePath(QStringLiteral("Setup.ini"))};
@@ -100,7 +102,6 @@ protected:
     ManualClock clock;
     MemoryNetwork network{clock};
     OneCardNetworkInfo info;
-    VirtualTimeRunner runner{clock};
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TFormUDP> dispatcher;
     std::vector<Posted> posted;

@@ -94,7 +94,7 @@ TEST_F(DispatcherTest, ForwardedLinkStatusIsACopyOfTheAnswer) {
 
 TEST_F(DispatcherTest, LogoutAnswerClearsLoggedInWhateverTheOperation) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     dispatcher->Reboot(); // current operation 3
     dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_LOGOUT, 0);
     EXPECT_FALSE(dispatcher->LoggedIn());
@@ -102,7 +102,7 @@ TEST_F(DispatcherTest, LogoutAnswerClearsLoggedInWhateverTheOperation) {
 
 TEST_F(DispatcherTest, ConsoleGetsProtocolLinesOnlyWithDebug) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     EXPECT_FALSE(console.filter(QStringLiteral("[Rx]")).isEmpty()) << "packet dumps go to the console";
     console.clear();
     AppSettings.Debug = false;
@@ -116,10 +116,10 @@ TEST_F(DispatcherTest, ConsoleGetsProtocolLinesOnlyWithDebug) {
 
 TEST_F(DispatcherTest, EnsureLoggedInWithTheRightPassword) {
     startAdapter();
-    EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+    EXPECT_TRUE(runs().EnsureLoggedIn());
     EXPECT_TRUE(dispatcher->LoggedIn());
     EXPECT_TRUE(prompts.isEmpty());
-    EXPECT_TRUE(dispatcher->EnsureLoggedIn()) << "already logged in: no new run";
+    EXPECT_TRUE(runs().EnsureLoggedIn()) << "already logged in: no new run";
     EXPECT_EQ(run.TargetMAC, kAnyMAC);
 }
 
@@ -128,7 +128,7 @@ TEST_F(DispatcherTest, WrongPasswordPromptsOnceThenSucceeds) {
     scenario.password = QStringLiteral("secret9");
     startAdapter(scenario);
     typedPasswords = {QStringLiteral("secret9")};
-    EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+    EXPECT_TRUE(runs().EnsureLoggedIn());
     EXPECT_EQ(prompts, QStringList{QStringLiteral("pelto")});
     EXPECT_EQ(run.LoginPassword, QStringLiteral("secret9"));
     EXPECT_TRUE(warnings.isEmpty());
@@ -141,7 +141,7 @@ TEST_F(DispatcherTest, StillWrongAfterPromptWarnsAndRetriesOnRequest) {
     // prompt -> wrong again -> warning 2 (retry) -> wrong -> prompt -> right
     typedPasswords = {QStringLiteral("nope"), QStringLiteral("secret9")};
     retryAnswers = {1};
-    EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+    EXPECT_TRUE(runs().EnsureLoggedIn());
     EXPECT_EQ(prompts.size(), 2);
     EXPECT_EQ(warnings, QList<int>{2});
 }
@@ -149,13 +149,13 @@ TEST_F(DispatcherTest, StillWrongAfterPromptWarnsAndRetriesOnRequest) {
 TEST_F(DispatcherTest, CancelledPromptAndDeclinedRetryGiveUp) {
     startAdapter(homeScenario());
     adapter->stop(); // nobody answers
-    EXPECT_FALSE(dispatcher->EnsureLoggedIn());
+    EXPECT_FALSE(runs().EnsureLoggedIn());
     EXPECT_EQ(prompts.size(), 1);
     EXPECT_TRUE(warnings.isEmpty());
 
     typedPasswords = {QStringLiteral("x")};
     retryAnswers = {0};
-    EXPECT_FALSE(dispatcher->EnsureLoggedIn());
+    EXPECT_FALSE(runs().EnsureLoggedIn());
     EXPECT_EQ(warnings, QList<int>{2});
     EXPECT_FALSE(dispatcher->LoggedIn());
 }
@@ -164,7 +164,7 @@ TEST_F(DispatcherTest, RefusedLoginShowsTheRefusalWarning) {
     auto scenario = homeScenario();
     scenario.faults.refuseLogin = true;
     startAdapter(scenario);
-    EXPECT_FALSE(dispatcher->EnsureLoggedIn());
+    EXPECT_FALSE(runs().EnsureLoggedIn());
     EXPECT_EQ(warnings, QList<int>{3});
     EXPECT_TRUE(prompts.isEmpty());
 }
@@ -172,7 +172,7 @@ TEST_F(DispatcherTest, RefusedLoginShowsTheRefusalWarning) {
 TEST_F(DispatcherTest, TargetMACAddressesOneAdapter) {
     startAdapter();
     const MacAddress other{1, 2, 3, 4, 5, 6};
-    EXPECT_FALSE(dispatcher->EnsureLoggedIn(other));
+    EXPECT_FALSE(runs().EnsureLoggedIn(other));
     EXPECT_EQ(run.TargetMAC, other);
 }
 

@@ -69,7 +69,7 @@ protected:
 
     // Logged in, WPS started by push button, and the watch running with its time limit.
     void startPushButtonWps() {
-        ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+        ASSERT_TRUE(runs().EnsureLoggedIn());
         run.WirelessProfile.WPSMethod = 2;
         dispatcher->EnableWPS();
         runFor(2000);
@@ -109,10 +109,10 @@ TEST_F(FaultsTest, ConfigurationRunUnderOneFault) {
         SCOPED_TRACE(c.name);
         log.clear();
         startFaultyAdapter(c.fault);
-        ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+        ASSERT_TRUE(runs().EnsureLoggedIn());
         askFor(c.asked);
         const qint64 started = clock.nowMs();
-        EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Configure), TaskResult::Success);
+        EXPECT_EQ(runs().RunProgressTask(SessionStep::Configure), TaskResult::Success);
         EXPECT_EQ(run.LinkStatus.State != 0, c.linkUp);
         EXPECT_EQ(count("TFormProgress::EndTask 8"), c.statusRequests);
         EXPECT_EQ(count("TFormProgress::EndTask 6 5"), c.failedLogins);
@@ -132,9 +132,9 @@ TEST_F(FaultsTest, StatusAnswersBeyondTheReplyTimer) {
         SCOPED_TRACE(delayMs);
         log.clear();
         startFaultyAdapter([delayMs](auto& s) { s.faults.delayMs[sim::Command::GetLinkStatus] = delayMs; });
-        ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+        ASSERT_TRUE(runs().EnsureLoggedIn());
         askFor(kWpa);
-        EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Configure), TaskResult::Success);
+        EXPECT_EQ(runs().RunProgressTask(SessionStep::Configure), TaskResult::Success);
         EXPECT_EQ(held(), kWpa);
         EXPECT_EQ(count("TFormProgress::EndTask 8"), 1) << "one status step ends the run";
         EXPECT_FALSE(dispatcher->Progress().IsRunning());
@@ -148,10 +148,10 @@ TEST_F(FaultsTest, StatusAnswersBeyondTheReplyTimer) {
 // and the client logs in with the new password afterwards.
 TEST_F(FaultsTest, PasswordChangeSurvivesAReloginWithinTheRun) {
     startFaultyAdapter([](auto& s) { s.faults.delayMs[sim::Command::SetConfiguration] = 1700; });
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     askFor(kWpa);
     run.NewPassword = QStringLiteral("n3w-secret");
-    EXPECT_TRUE(dispatcher->RunWirelessSet());
+    EXPECT_TRUE(runs().RunWirelessSet());
     EXPECT_EQ(count("ProcCmdLogin: Login success"), 3) << "first, the re-login, after the restart";
     EXPECT_EQ(run.LoginPassword, QStringLiteral("n3w-secret"));
     EXPECT_EQ(adapter->storedState()["password"].toString(), QStringLiteral("n3w-secret"));
@@ -183,11 +183,11 @@ TEST_F(FaultsTest, RandomFaultsNeverLeaveAMixedProfile) {
                 });
                 dispatcher->Logout();
                 runFor(2000);
-                if (!dispatcher->EnsureLoggedIn())
+                if (!runs().EnsureLoggedIn())
                     continue;
                 askFor(asked);
                 const qint64 started = clock.nowMs();
-                const bool ran = dispatcher->RunWirelessSet();
+                const bool ran = runs().RunWirelessSet();
                 EXPECT_FALSE(dispatcher->Progress().IsRunning());
                 EXPECT_LT(clock.nowMs() - started, 4 * 60 * 1000);
                 if (ran && run.LinkStatus.State != 0) {

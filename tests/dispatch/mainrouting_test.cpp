@@ -50,7 +50,7 @@ TEST_F(MainRoutingTest, WpsFinishedWaitsForWpsThenShowsWhereItEnded) {
          QStringLiteral("TFormProgress::EndTask 9 1")},
     };
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     startRouting();
     for (const auto& c : cases) {
         wpaProfile();
@@ -58,6 +58,7 @@ TEST_F(MainRoutingTest, WpsFinishedWaitsForWpsThenShowsWhereItEnded) {
         log.clear();
         dispatcher->StopWPSWatch(c.state);
         routing->WPSFinished();
+        settle();
         EXPECT_EQ(shown, QStringList{c.shown});
         const QStringList steps = log.filter(QStringLiteral("TFormProgress::EndTask"));
         ASSERT_FALSE(steps.isEmpty());
@@ -71,6 +72,7 @@ TEST_F(MainRoutingTest, WpsFinishedWhileARunIsGoingDoesNothing) {
     dispatcher->StopWPSWatch(WPSState::Failed);
     dispatcher->Progress().Start(SessionStep::WaitForRestart);
     routing->WPSFinished();
+    runFor(0);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(dispatcher->Progress().Step(), SessionStep::WaitForRestart) << "no WPS wait started";
 }
@@ -90,11 +92,12 @@ TEST_F(MainRoutingTest, ApplyConfigShowsTheLinkPageOnlyWhenTheConfigurationRunSu
     for (const auto& c : cases) {
         startAdapter(c.scenario);
         dispatcher->Logout();
-        ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+        ASSERT_TRUE(runs().EnsureLoggedIn());
         wpaProfile();
         shown.clear();
         log.clear();
         routing->ApplyConfig();
+        settle();
         EXPECT_EQ(shown, c.shown);
         const QStringList steps = log.filter(QStringLiteral("TFormProgress::EndTask"));
         ASSERT_FALSE(steps.isEmpty());

@@ -43,15 +43,15 @@ TEST_F(ProgressTest, RefusedLoginEndsTheRunWithSix) {
     auto scenario = homeScenario();
     scenario.faults.refuseLogin = true;
     startAdapter(scenario);
-    EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Login), TaskResult::Refused);
+    EXPECT_EQ(runs().RunProgressTask(SessionStep::Login), TaskResult::Refused);
 }
 
 TEST_F(ProgressTest, WirelessSetRunConfiguresRebootsAndFindsTheLinkUp) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile();
     const qint64 started = clock.nowMs();
-    EXPECT_TRUE(dispatcher->RunWirelessSet());
+    EXPECT_TRUE(runs().RunWirelessSet());
     EXPECT_EQ(run.LinkStatus.State != 0, true);
     EXPECT_EQ(run.LinkStatus.SSID, QStringLiteral("HomeNet"));
     EXPECT_EQ(run.LinkStatus.Signal, 82);
@@ -65,27 +65,27 @@ TEST_F(ProgressTest, WirelessSetRunConfiguresRebootsAndFindsTheLinkUp) {
 
 TEST_F(ProgressTest, WrongPassphraseLeavesTheLinkDownAfterOneStatus) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile("wrong passphrase");
-    EXPECT_TRUE(dispatcher->RunWirelessSet()) << "the run succeeds; the link status tells";
+    EXPECT_TRUE(runs().RunWirelessSet()) << "the run succeeds; the link status tells";
     EXPECT_EQ(run.LinkStatus.State, 0);
     EXPECT_EQ(linkStatusRequests(), 1);
 }
 
 TEST_F(ProgressTest, UnconnectedWepIsAskedFiveTimes) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wepProfile("FFFFFFFFFFFFFFFFFFFFFFFFFF");
-    dispatcher->RunWirelessSet();
+    runs().RunWirelessSet();
     EXPECT_EQ(run.LinkStatus.State, 0);
     EXPECT_EQ(linkStatusRequests(), 5);
 }
 
 TEST_F(ProgressTest, ConnectedWepIsAskedOnce) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wepProfile("0102030405060708090A0B0C0D");
-    EXPECT_TRUE(dispatcher->RunWirelessSet());
+    EXPECT_TRUE(runs().RunWirelessSet());
     EXPECT_NE(run.LinkStatus.State, 0);
     EXPECT_EQ(linkStatusRequests(), 1);
 }
@@ -94,9 +94,9 @@ TEST_F(ProgressTest, ConfigurationTimeoutEndsWithoutReboot) {
     auto scenario = homeScenario();
     scenario.faults.ignore[sim::Command::SetConfiguration] = 5;
     startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile();
-    EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Configure), TaskResult::NoAnswer);
+    EXPECT_EQ(runs().RunProgressTask(SessionStep::Configure), TaskResult::NoAnswer);
     EXPECT_TRUE(log.filter(QStringLiteral("TFormProgress::EndTask 3")).isEmpty()) << "no reboot step";
 }
 
@@ -104,9 +104,9 @@ TEST_F(ProgressTest, FailedConfigurationEndsWithOne) {
     auto scenario = homeScenario();
     scenario.faults.fail[sim::Command::SetConfiguration] = 1;
     startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile();
-    EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Configure), TaskResult::Failed);
+    EXPECT_EQ(runs().RunProgressTask(SessionStep::Configure), TaskResult::Failed);
 }
 
 // The store is written from the event loop, yet before the run that accepted the change ends.
@@ -119,13 +119,13 @@ TEST_F(ProgressTest, RememberedPasswordIsStoredWhenTheConfigurationRunEnds) {
         startAdapter();
         dispatcher->Logout();
         run.LoginPassword = QStringLiteral("pelto");
-        ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+        ASSERT_TRUE(runs().EnsureLoggedIn());
         wpaProfile();
         vault->stored = QStringLiteral("earlier");
         run.NewPassword = QStringLiteral("s3cret");
         run.PasswordChangeRequired = true;
         run.RememberPassword = c.remember;
-        EXPECT_TRUE(dispatcher->RunWirelessSet());
+        EXPECT_TRUE(runs().RunWirelessSet());
         EXPECT_EQ(run.LoginPassword, QStringLiteral("s3cret"));
         EXPECT_EQ(vault->stored, c.stored);
     }
@@ -135,10 +135,10 @@ TEST_F(ProgressTest, SilentAfterRebootTriesTenLoginsThenAsksStatus) {
     auto scenario = homeScenario();
     scenario.rebootSilenceMs = 10 * 60 * 1000;
     startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile();
     const qint64 started = clock.nowMs();
-    EXPECT_TRUE(dispatcher->RunWirelessSet()) << "the status step reports 0 even without an answer";
+    EXPECT_TRUE(runs().RunWirelessSet()) << "the status step reports 0 even without an answer";
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 5")).size(), 10);
     EXPECT_EQ(log.filter(QStringLiteral("**m_iTask = TASK_PROG_GETSTATUS**")).size(), 1);
     EXPECT_EQ(run.LinkStatus, LinkStatusRecord{});
@@ -150,9 +150,9 @@ TEST_F(ProgressTest, LoginAfterRebootAtTheThirdTryMovesOnAtOnce) {
     // Silent long enough for the first two logins (about 21 s, then two ~2.5 s retries).
     scenario.rebootSilenceMs = 24500;
     startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile();
-    EXPECT_TRUE(dispatcher->RunWirelessSet());
+    EXPECT_TRUE(runs().RunWirelessSet());
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 5")).size(), 2);
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 0")).size(), 1);
     EXPECT_NE(run.LinkStatus.State, 0);
@@ -161,7 +161,7 @@ TEST_F(ProgressTest, LoginAfterRebootAtTheThirdTryMovesOnAtOnce) {
 TEST_F(ProgressTest, ReloginGivesUpAfterSixtyOneFailures) {
     startAdapter();
     adapter->stop();
-    EXPECT_FALSE(dispatcher->RunRelogin());
+    EXPECT_FALSE(runs().RunRelogin());
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 5")).size(), 61);
 }
 
@@ -169,20 +169,20 @@ TEST_F(ProgressTest, ReloginGivesUpAfterSixtyOneFailures) {
 // re-login run waits for its first tick.
 TEST_F(ProgressTest, ReloginAfterARebootWaitsForTheLoginAnswer) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     const qint64 started = clock.nowMs();
     dispatcher->Reboot();
-    EXPECT_TRUE(dispatcher->RunRelogin());
+    EXPECT_TRUE(runs().RunRelogin());
     EXPECT_EQ(dispatcher->CurrentOperation(), TASK_PROG_LOGIN);
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 0")).size(), 1);
     EXPECT_GE(clock.nowMs() - started, homeScenario().rebootSilenceMs) << "no login is answered earlier";
 }
 
 TEST_F(ProgressTest, DiscoveryEndsWithAndWithoutAnswers) {
-    EXPECT_TRUE(dispatcher->RunDiscovery()) << "nobody answered, the window still ends";
+    EXPECT_TRUE(runs().RunDiscovery()) << "nobody answered, the window still ends";
     EXPECT_EQ(dispatcher->CopyAPDevList(nullptr), 0);
     startAdapter();
-    EXPECT_TRUE(dispatcher->RunDiscovery());
+    EXPECT_TRUE(runs().RunDiscovery());
     QList<APDeviceRecord> found;
     EXPECT_EQ(dispatcher->CopyAPDevList(&found), 1);
     ASSERT_EQ(found.size(), 1);
@@ -191,25 +191,25 @@ TEST_F(ProgressTest, DiscoveryEndsWithAndWithoutAnswers) {
 
 TEST_F(ProgressTest, WpsWaitContinuesAsConfigurationWhenWpsIsDone) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile();
     run.WirelessProfile.WPSMethod = 2;
     dispatcher->StopWPSWatch(WPSState::Done);
-    EXPECT_TRUE(dispatcher->RunWPSWait());
+    EXPECT_TRUE(runs().RunWPSWait());
     EXPECT_FALSE(log.filter(QStringLiteral("TFormProgress::EndTask 5 0")).isEmpty());
 
     dispatcher->StopWPSWatch(WPSState::Failed);
     log.clear();
-    EXPECT_TRUE(dispatcher->RunWPSWait());
+    EXPECT_TRUE(runs().RunWPSWait());
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 9 1")).size(), 1);
 }
 
 TEST_F(ProgressTest, SecondRunWhileOneIsGoingIsRefused) {
     startAdapter();
     dispatcher->Progress().Start(SessionStep::WaitForRestart);
-    EXPECT_EQ(dispatcher->RunProgressTask(SessionStep::Login), std::nullopt);
-    EXPECT_FALSE(dispatcher->RunWirelessSet());
-    EXPECT_FALSE(dispatcher->RunWPSWait());
+    EXPECT_EQ(runs().RunProgressTask(SessionStep::Login), std::nullopt);
+    EXPECT_FALSE(runs().RunWirelessSet());
+    EXPECT_FALSE(runs().RunWPSWait());
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
         run.PasswordChangeRequired = true;
         run.NewPassword = kNew;
         run.RememberPassword = remember;
-        return int(dispatcher->RunProgressTask(SessionStep::Configure).value_or(TaskResult::Failed));
+        return int(runs().RunProgressTask(SessionStep::Configure).value_or(TaskResult::Failed));
     }
 
     QString adapterPassword() const { return adapter->storedState()["password"].toString(); }
@@ -73,7 +73,7 @@ TEST_F(StagedPasswordTest, AfterAFailedConfigurationAndARestartTheStagedPassword
         (failure.answered ? scenario.faults.fail : scenario.faults.ignore)[failure.command] = -1;
         startAdapter(scenario);
         nextRun();
-        ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+        ASSERT_TRUE(runs().EnsureLoggedIn());
         EXPECT_NE(configureWithNewPassword(true), 0);
         EXPECT_EQ(vault->ReadStaged(), (StagedPassword{kNew, true}));
         EXPECT_FALSE(vault->stored) << "nothing proven yet";
@@ -83,7 +83,7 @@ TEST_F(StagedPasswordTest, AfterAFailedConfigurationAndARestartTheStagedPassword
         ASSERT_EQ(adapterPassword(), kNew);
 
         nextRun();
-        EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+        EXPECT_TRUE(runs().EnsureLoggedIn());
         EXPECT_TRUE(prompts.isEmpty());
         EXPECT_TRUE(warnings.isEmpty());
         EXPECT_EQ(tried, (QStringList{kFactory, kNew}));
@@ -101,18 +101,18 @@ TEST_F(StagedPasswordTest, ALoginWithTheOldPasswordBeforeTheRestartKeepsTheStage
     auto scenario = homeScenario();
     scenario.faults.fail[sim::Command::SetConfiguration] = -1;
     startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     ASSERT_NE(configureWithNewPassword(false), 0);
 
     nextRun();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     EXPECT_EQ(tried, QStringList{kFactory});
     EXPECT_EQ(vault->ReadStaged(), (StagedPassword{kNew, false}));
 
     dispatcher->Reboot(); // any restart applies it, asked for or not
     runFor(20000);
     nextRun();
-    EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+    EXPECT_TRUE(runs().EnsureLoggedIn());
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_EQ(tried, (QStringList{kFactory, kNew}));
     EXPECT_FALSE(vault->stored) << "not remembered: the user did not ask for it";
@@ -123,7 +123,7 @@ TEST_F(StagedPasswordTest, ALoginWithTheOldPasswordBeforeTheRestartKeepsTheStage
 // nothing staged behind.
 TEST_F(StagedPasswordTest, ASuccessfulRunSettlesItsOwnPasswordChange) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     ASSERT_EQ(configureWithNewPassword(true), 0);
     EXPECT_EQ(adapterPassword(), kNew);
     EXPECT_FALSE(vault->ReadStaged());
@@ -215,7 +215,7 @@ TEST_F(StagedPasswordTest, LoginTriesInUseThenStagedThenFactoryThenAsks) {
         startAdapter(scenario);
         nextRun();
         typedPasswords = {typed};
-        EXPECT_TRUE(dispatcher->EnsureLoggedIn());
+        EXPECT_TRUE(runs().EnsureLoggedIn());
         EXPECT_EQ(tried, c.tried);
         EXPECT_EQ(prompts.size(), c.prompts);
         if (c.prompts) {
@@ -231,7 +231,7 @@ TEST_F(StagedPasswordTest, ARefusedLoginStopsTheAttempts) {
     auto scenario = homeScenario();
     scenario.faults.refuseLogin = true;
     startAdapter(scenario);
-    EXPECT_FALSE(dispatcher->EnsureLoggedIn());
+    EXPECT_FALSE(runs().EnsureLoggedIn());
     EXPECT_EQ(tried, QStringList{kFactory});
     EXPECT_EQ(warnings, QList<int>{3});
     EXPECT_TRUE(vault->ReadStaged());
@@ -244,7 +244,7 @@ TEST_F(StagedPasswordTest, OnlyThePasswordInUseWhenStoredOnesAreOff) {
     scenario.password = kNew;
     startAdapter(scenario);
     dispatcher->SetTryStoredPasswords(false);
-    EXPECT_FALSE(dispatcher->EnsureLoggedIn());
+    EXPECT_FALSE(runs().EnsureLoggedIn());
     EXPECT_EQ(tried, QStringList{kFactory});
 }
 

@@ -139,9 +139,10 @@ TEST_F(WpsSessionTest, EachStateTakesTheOutcomesMeantForIt) {
 
 TEST_F(WpsSessionTest, AdapterThatWouldNotStartWpsIsRestartedAndTheWpsPagesFollow) {
     startAdapterThatWillNotEnableWPS();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     session->Enable();
     runFor(5000);
+    settle();
     EXPECT_EQ(shown, QStringList{QStringLiteral("enabled 0")});
     EXPECT_EQ(adapter->phase(), sim::SimulatedAdapter::Phase::Running) << "back from the restart";
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 0")).size(), 1)
@@ -150,7 +151,7 @@ TEST_F(WpsSessionTest, AdapterThatWouldNotStartWpsIsRestartedAndTheWpsPagesFollo
 
 TEST_F(WpsSessionTest, NoWpsPagesWhenTheAdapterIsNotBackAfterTheRestart) {
     startAdapterThatWillNotEnableWPS();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     // Gone before the restart request goes out: neither it nor a login is answered.
     QObject::connect(dispatcher.get(), &TFormUDP::TaskDone, adapter.get(), [this](TaskId task, TaskResult) {
         if (task == TaskId::EnableWPS)
@@ -159,6 +160,7 @@ TEST_F(WpsSessionTest, NoWpsPagesWhenTheAdapterIsNotBackAfterTheRestart) {
     makeSession();
     session->Enable();
     runFor(5000);
+    settle();
     EXPECT_EQ(shown, QStringList{QStringLiteral("enabled 5")}) << "no WPS pages";
     EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 5")).size(), 61);
     EXPECT_FALSE(dispatcher->Progress().IsRunning());
@@ -194,7 +196,7 @@ TEST_F(WpsSessionTest, GoingBackStopsTheWatch) {
 
 TEST_F(WpsSessionTest, FailedWpsPressesNextWithoutConfiguring) {
     startAdapter();
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     dispatcher->StartWPSWatch();
     enterPage();
     dispatcher->StopWPSWatch(WPSState::Failed);
@@ -209,7 +211,7 @@ TEST_F(WpsSessionTest, PushButtonRunEndsWithTheLinkUp) {
     scenario.wps.reportMs = 8000;
     scenario.wps.restartMs = 12000;
     startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     ResetProfile(run.WirelessProfile);
     run.WirelessProfile.WPSMethod = 2;
     run.NewPassword = run.LoginPassword;
@@ -234,7 +236,7 @@ TEST_F(WpsSessionTest, LoginRetriesAfterTheRestartAreBounded) {
     scenario.wps.joins = QStringLiteral("HomeNet");
     scenario.rebootSilenceMs = 10 * 60 * 1000;
     startAdapter(scenario);
-    ASSERT_TRUE(dispatcher->EnsureLoggedIn());
+    ASSERT_TRUE(runs().EnsureLoggedIn());
     ResetProfile(run.WirelessProfile);
     run.WirelessProfile.WPSMethod = 2;
     run.NewPassword = run.LoginPassword;

@@ -531,6 +531,7 @@ TEST_F(Messages, EnabledWPSOnTheConnectMethodPageShowsTheWPSPages) {
     walkToConnectMethod();
     window->Dispatcher().EnableWPS();
     runFor(2000);
+    settle();
     EXPECT_EQ(page(), "TFrameWPSProc");
 }
 
@@ -550,6 +551,7 @@ TEST_F(Messages, RefusedWPSRestartsTheAdapterAndLogsInAgainFirst) {
     const qsizetype before = sentToAdapter.size();
     window->Dispatcher().EnableWPS();
     runFor(2000);
+    settle();
     EXPECT_EQ(page(), "TFrameWPSProc");
     QList<uint8_t> commands;
     for (qsizetype i = before; i < sentToAdapter.size(); ++i)
@@ -564,6 +566,7 @@ TEST_F(Messages, ApplyConfigRunsTheConfigurationThenShowsTheLinkStatus) {
     run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
     window->PostApplyConfig();
     QCoreApplication::processEvents();
+    settle();
     EXPECT_EQ(page(), "TFrameLinkStatus");
     EXPECT_NE(run.LinkStatus.State, 0) << "the simulated adapter joined HomeNet";
 }

@@ -65,7 +65,7 @@ protected:
             return installerWindowShowing;
         };
         desktop.flushArp = NoArpFlush;
-        WizardServices services{run, clock, network, cards, runner, desktop, &dialogs};
+        WizardServices services{run, clock, network, cards, desktop, &dialogs};
         if (random)
             services.random = random;
         window = std::make_unique<TFormMain>(services, nullptr, creation);
@@ -78,7 +78,11 @@ protected:
         ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString() << " is hidden";
         ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString() << " is disabled";
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        settle();
     }
+    // Until the run a click or a message started (and any login) has ended and its result was
+    // delivered.
+    void settle() { SettleRuns(window->Dispatcher(), clock); }
     QString page() const { return window->CurrentPage ? window->CurrentPage->ClassName() : QString(); }
     // Visible buttons, by object name.
     QStringList visibleButtons() const {
@@ -109,7 +113,6 @@ protected:
     ManualClock clock;
     MemoryNetwork network{clock};
     OneCardNetworkInfo cards;
-    VirtualTimeRunner runner{clock};
     ScriptedDialogs dialogs;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TFormMain> window;

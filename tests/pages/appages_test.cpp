@@ -80,6 +80,8 @@ protected:
     void showListWithDevices() {
         showList();
         QTest::mouseClick(list().BtnRefresh, Qt::LeftButton);
+        settle();
+        settle();
         ASSERT_EQ(list().LBoxDev->count(), 2);
     }
 
@@ -149,6 +151,7 @@ TEST_F(APPages, RefreshDiscoversEveryAdapterAndListsThemWithNoneChosen) {
     EXPECT_FALSE(nextEnabled());
 
     QTest::mouseClick(list().BtnRefresh, Qt::LeftButton);
+    settle();
     EXPECT_EQ(scanAPRequests(), 1);
     EXPECT_EQ(items(), (QStringList{"GameAdapter", "Attic"}));
     EXPECT_EQ(list().LBoxDev->selectedItems().size(), 0);
@@ -217,6 +220,7 @@ TEST_F(APPages, RefreshDuringAProgressRunDoesNotDiscover) {
     showList();
     window->Dispatcher().Progress().Start(SessionStep::WaitForRestart);
     QTest::mouseClick(list().BtnRefresh, Qt::LeftButton);
+    runFor(0);
     EXPECT_EQ(scanAPRequests(), 0);
     EXPECT_TRUE(items().isEmpty());
 }

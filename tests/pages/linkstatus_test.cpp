@@ -48,12 +48,13 @@ protected:
 
     // Logged in, HomeNet configured through the progress run: the link status page follows.
     void configureHomeNet() {
-        ASSERT_TRUE(window->Dispatcher().EnsureLoggedIn());
+        ASSERT_TRUE(AwaitRuns(window->Dispatcher(), clock).EnsureLoggedIn());
         run.WirelessProfile.SSID = QStringLiteral("HomeNet");
         run.WirelessProfile.Security = 6;
         run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
         window->PostApplyConfig();
         QCoreApplication::processEvents();
+        settle();
         ASSERT_EQ(page(), "TFrameLinkStatus");
     }
 

@@ -107,7 +107,7 @@ TEST_F(NewPasswordPage, TheConfigurationRunChangesThePasswordAndTheNextLoginUses
         run.WirelessProfile.SSID = QStringLiteral("HomeNet");
         run.WirelessProfile.Security = 6;
         run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
-        ASSERT_TRUE(window->Dispatcher().RunWirelessSet());
+        ASSERT_TRUE(AwaitRuns(window->Dispatcher(), clock).RunWirelessSet());
         EXPECT_EQ(run.LoginPassword, "N3wPass");
         EXPECT_EQ(vault->stored, c.remember ? std::optional<QString>("N3wPass") : std::nullopt);
 

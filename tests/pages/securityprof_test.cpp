@@ -39,7 +39,7 @@ protected:
         vault->stored = QStringLiteral("s3cret");
         startAdapter(scenario);
         openWindow();
-        ASSERT_TRUE(window->Dispatcher().EnsureLoggedIn());
+        ASSERT_TRUE(AwaitRuns(window->Dispatcher(), clock).EnsureLoggedIn());
         ASSERT_TRUE(window->ShowPage(&prof(), PageDirection::Forward));
     }
     void showWPSSubPage() {
@@ -52,10 +52,12 @@ protected:
         emit window->Dispatcher().WPSEntered();
         settle();
     }
-    // Posted messages, each possibly posting the next.
-    static void settle() {
-        for (int i = 0; i < 5; ++i)
+    // Posted messages, each possibly posting the next, and the runs they start.
+    void settle() {
+        for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents();
+            WizardFixture::settle();
+        }
     }
 
     TFrameSecurityProf& prof() const { return *window->FrameSecurityProf1; }

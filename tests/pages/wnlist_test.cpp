@@ -101,6 +101,8 @@ protected:
         pick(ssid, band);
         answerDialog = std::move(answer);
         QTest::mouseClick(survey()->BtnConnect, Qt::LeftButton);
+        settle();
+        settle();
     }
 
     // The configuration blocks the adapter received, read with the adapter's own decoder.
@@ -356,6 +358,7 @@ TEST_F(WNList, OpenNetworkWarnsUntilTheWarningIsSwitchedOff) {
 
     dialogs.warningAnswers = {WizardDialogs::kContinue};
     QTest::mouseClick(survey()->BtnConnect, Qt::LeftButton);
+    settle();
     EXPECT_EQ(dialogs.warnings, (QList<int>{1, 1}));
     EXPECT_EQ(page(), "TFrameLinkStatus");
     ASSERT_EQ(configurations().size(), 1);
@@ -493,6 +496,7 @@ TEST_F(WNList, BackLeavesTheProfileAsTheSiteFilledItAndExitAsks) {
         QTest::mouseClick(dialog.BtnExit1, Qt::LeftButton);
     };
     QTest::mouseClick(survey()->BtnConnect, Qt::LeftButton);
+    settle();
     EXPECT_EQ(dialogs.questions.size(), 2);
     EXPECT_TRUE(openAfterNo);
     EXPECT_FALSE(window->isVisible()) << "Exit closes the wizard";

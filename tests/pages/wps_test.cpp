@@ -329,6 +329,7 @@ TEST_F(WpsPages, RefusedWpsRestartsTheAdapterAndShowsTheWpsPagesAfterARealLogin)
     const qsizetype before = sentToAdapter.size();
     QTest::mouseClick(connectMethod()->BtnUseWPS, Qt::LeftButton);
     runFor(1000);
+    settle();
     ASSERT_EQ(page(), "TFrameWPSProc");
     EXPECT_EQ(wps()->CurrentSubPage, wps()->FrameWPSMethod1);
     EXPECT_EQ(requestsSince(before).mid(0, 3),

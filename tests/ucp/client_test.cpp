@@ -4,7 +4,6 @@
 #include "manualclock.h"
 #include "output.h"
 #include "protocol/dispatch/configsession.h"
-#include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucpdefs.h"
@@ -81,7 +80,7 @@ protected:
         auto owner = std::make_unique<MemoryVault>();
         vault = owner.get();
         SetPasswordVault(std::move(owner));
-        client = std::make_unique<UcpClient>(run, clock, medium, info, runner, waiter, NoArpFlush);
+        client = std::make_unique<UcpClient>(run, clock, medium, info, waiter, NoArpFlush);
         client->SetProgressSink(
             [this](const QString& line) { steps << line.mid(line.indexOf(QLatin1Char(']')) + 2); });
         client->SetAnnounceSink([this](const QString& line) { announced << line; });
@@ -118,7 +117,6 @@ protected:
     ManualClock clock;
     MemoryNetwork medium{clock};
     OneCardNetworkInfo info;
-    VirtualTimeRunner runner{clock};
     VirtualWaiter waiter{clock};
     MemoryVault* vault = nullptr;
     std::vector<std::unique_ptr<sim::SimulatedAdapter>> adapters;
@@ -369,10 +367,10 @@ TEST_F(UcpClientTest, NewPasswordTakesEffectAndTheNextLoginUsesIt) {
     EXPECT_EQ(run.LoginPassword, QStringLiteral("s3cret"));
     EXPECT_FALSE(vault->stored) << "nothing is remembered";
 
-    client = std::make_unique<UcpClient>(run, clock, medium, info, runner, waiter, NoArpFlush);
+    client = std::make_unique<UcpClient>(run, clock, medium, info, waiter, NoArpFlush);
     prepare("pelto");
     EXPECT_EQ(client->Login(std::nullopt).result, TASK_RESULT_NO_ANSWER);
-    client = std::make_unique<UcpClient>(run, clock, medium, info, runner, waiter, NoArpFlush);
+    client = std::make_unique<UcpClient>(run, clock, medium, info, waiter, NoArpFlush);
     prepare("s3cret");
     EXPECT_EQ(client->Login(std::nullopt).result, 0);
 }

@@ -44,6 +44,17 @@ protected:
         QString stepPicture;
         int meterWidth;
     };
+    // The chain from `first` to its end in virtual time; the window only watches it.
+    std::optional<TaskResult> runChain(SessionStep first) {
+        std::optional<TaskResult> result;
+        const auto ended =
+            QObject::connect(&chain, &TConfigSession::Finished, [&result](TaskResult r) { result = r; });
+        chain.Start(first);
+        while (!result && clock.advanceToNext()) {
+        }
+        QObject::disconnect(ended);
+        return result;
+    }
     void watchAt(qint64 ms) {
         clock.singleShot(int(ms), &progress, [this] {
             seen.push_back({chain.Ticks(), progress.isVisible(), progress.ImgStep->PictureName(),
@@ -54,9 +65,8 @@ protected:
     ManualClock clock;
     ScriptedOperations operations;
     TConfigSession chain{clock, operations, run};
-    VirtualTimeRunner inner{clock};
     QWidget mainWindow{nullptr, Qt::FramelessWindowHint};
-    TFormProgress progress{inner, &mainWindow};
+    TFormProgress progress{chain, &mainWindow};
     std::vector<Seen> seen;
 };
 
@@ -70,7 +80,7 @@ TEST_F(ProgressWindowTest, AnimatesWithTheTicksUntilTheLoginAnswers) {
     for (int tick = 0; tick <= 14; ++tick)
         watchAt(tick * 1000 + 500);
 
-    EXPECT_EQ(chain.RunTask(SessionStep::Login, progress), TaskResult::Success);
+    EXPECT_EQ(runChain(SessionStep::Login), TaskResult::Success);
 
     ASSERT_EQ(seen.size(), 13u) << "the window was up from the start to the 13th tick";
     for (const Seen& s : seen) {
@@ -99,7 +109,7 @@ TEST_F(ProgressWindowTest, CannotBeClosedWhileTheTaskRuns) {
     });
     watchAt(3500);
 
-    EXPECT_EQ(chain.RunTask(SessionStep::Login, progress), TaskResult::Refused);
+    EXPECT_EQ(runChain(SessionStep::Login), TaskResult::Refused);
 
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].visible) << "Alt+F4, Esc and close requests are swallowed";
@@ -136,7 +146,7 @@ protected:
         DispatcherHooks hooks;
         hooks.consoleLine = [this](const QString& line) { console.AppendLine(line); };
         hooks.flushArp = NoArpFlush;
-        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, runner, hooks);
+        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, hooks);
         console.SetDispatcher(dispatcher.get());
     }
     void TearDown() override {
@@ -147,7 +157,6 @@ protected:
     ManualClock clock;
     MemoryNetwork network{clock};
     OneCardNetworkInfo info;
-    VirtualTimeRunner runner{clock};
     TFormUDPConsole console;
     std::unique_ptr<TFormUDP> dispatcher;
 };

@@ -2,7 +2,6 @@
 
 #include "manualclock.h"
 #include "protocol/dispatch/configsession.h"
-#include "protocol/dispatch/modalrun.h"
 #include "settings/runvalues.h"
 #include "skin/uformres.h"
 #include "wizard/uformchangepw.h"
@@ -32,11 +31,6 @@ public:
     WPSState CurrentWPSState() const override { return WPSState::Waiting; }
 };
 
-class NoWait final : public ModalRunner {
-public:
-    void Wait(TConfigSession&) override {}
-};
-
 bool Save(QWidget* widget, const QDir& dir, const QString& name, QStringList& written) {
     widget->show();
     const QString file = dir.filePath(name + QStringLiteral(".png"));
@@ -52,12 +46,9 @@ void RenderProgress(const QDir& dir, QStringList& written) {
     IdleOperations operations;
     const TRunValues run;
     TConfigSession session(clock, operations, run);
-    NoWait noWait;
-    TFormProgress progress(noWait);
+    TFormProgress progress(session);
     session.Start(SessionStep::Configure);
     clock.advance(5 * 1000);
-    progress.ChooseTitle(session.Step());
-    progress.ShowAnimation(session.Progress());
     Save(&progress, dir, QStringLiteral("TFormProgress"), written);
 }
 

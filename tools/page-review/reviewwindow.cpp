@@ -26,7 +26,6 @@
 #include "pages/uframewnlist.h"
 #include "pages/uframewpsproc.h"
 #include "platform/networkinfo.h"
-#include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/memorynetwork.h"
 #include "settings/appsettings.h"
@@ -81,12 +80,6 @@ public:
     std::optional<QString> Read() override { return std::nullopt; }
     QString Write(const QString&) override { return {}; }
     QString Forget() override { return {}; }
-};
-
-// No progress run starts while pages are only shown.
-class NoWait final : public ModalRunner {
-public:
-    void Wait(TConfigSession&) override {}
 };
 
 const char kSampleLicence[] =
@@ -463,12 +456,11 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
                                  {{QStringLiteral("192.0.2.10"), QStringLiteral("255.255.255.0")}},
                                  {}});
     SilentDialogs dialogs;
-    NoWait noWait;
     TRunValues run;
     DesktopServices desktop;
     desktop.flushArp = [] {};
     // Built as the program builds it: the Welcome page first, the others after the first frame.
-    TFormMain window(WizardServices{run, clock, network, cards, noWait, desktop, &dialogs}, nullptr,
+    TFormMain window(WizardServices{run, clock, network, cards, desktop, &dialogs}, nullptr,
                      TFormMain::PageCreation::WelcomeFirst);
     window.show();
     QElapsedTimer waited;

@@ -21,6 +21,9 @@ namespace {
 constexpr int kAnswerLimitMs = 30 * 1000; // far beyond the engine's own time-outs and re-login
 // The WPS watch gives up after about 283 s, the steps after it take about a minute more.
 constexpr int kWpsLimitMs = 15 * 60 * 1000;
+// A run always ends by its own rules (a configuration with its restart takes about two minutes);
+// this only keeps a stuck run from holding the command for ever.
+constexpr int kRunLimitMs = 30 * 60 * 1000;
 
 QString stepText(SessionStep step) {
     switch (step) {
@@ -69,7 +72,7 @@ QString LinkProblem(int result) {
 } // namespace
 
 UcpClient::UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
-                     const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, Waiter& waiter,
+                     const platform::NetworkInfoSource& networkInfo, Waiter& waiter,
                      std::function<void()> flushArp, QObject* parent)
     : QObject(parent), run_(run), clock_(clock), waiter_(waiter) {
     DispatcherHooks hooks;
@@ -86,7 +89,7 @@ UcpClient::UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& net
         if (diagnostic_)
             diagnostic_(message);
     };
-    dispatcher_ = new TFormUDP(run_, clock, network, networkInfo, runner, std::move(hooks), this);
+    dispatcher_ = new TFormUDP(run_, clock, network, networkInfo, std::move(hooks), this);
     connect(dispatcher_, &TFormUDP::TaskDone, this,
             [this](TaskId task, TaskResult result) { mainDone_[int(task)] = int(result); });
     wps_ = new TWPSSession(clock, *dispatcher_, run_, this);
@@ -128,9 +131,17 @@ void UcpClient::WatchEngine() {
     });
 }
 
+template <typename Result, typename Start> std::optional<Result> UcpClient::Await(Start start) {
+    std::optional<Result> result;
+    start([&result](Result r) { result = r; });
+    waiter_.WaitUntil([&result] { return result.has_value(); }, kRunLimitMs);
+    return result;
+}
+
 int UcpClient::LogIn(Target target) {
     refused_ = false;
-    const bool loggedIn = dispatcher_->EnsureLoggedIn(target);
+    const bool loggedIn =
+        Await<bool>([&](auto done) { dispatcher_->EnsureLoggedIn(target, this, done); }).value_or(false);
     WatchEngine();
     if (loggedIn) {
         LogPrint("ucp: logged in with %s", LoginSourceText());
@@ -178,7 +189,7 @@ int UcpClient::LinkResult() const {
 // ---- Commands --------------------------------------------------------------------------------
 
 CommandResult UcpClient::Discover(Target target) {
-    dispatcher_->RunDiscovery();
+    Await<bool>([this](auto done) { dispatcher_->RunDiscovery(this, done); });
     QList<APDeviceRecord> found;
     dispatcher_->CopyAPDevList(&found);
     QList<APDeviceRecord> adapters;
@@ -249,7 +260,9 @@ CommandResult UcpClient::Configure(Target target, const ConfigureRequest& reques
         LogPrint("ucp configure: try WEP64");
         statusAnswered_.reset();
     });
-    int result = int(dispatcher_->RunConfiguration(request.wepFallback).value_or(TaskResult::Failed));
+    int result = int(Await<TaskResult>([&](auto done) {
+                         dispatcher_->RunConfiguration(request.wepFallback, this, done);
+                     }).value_or(TaskResult::Failed));
     disconnect(fallback);
     QString problem;
     if (result == TASK_RESULT_SUCCESS) {

@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class ModalRunner;
 class TFormUDP;
 class TWPSSession;
 class Waiter;
@@ -40,7 +39,7 @@ public:
     // `flushArp` runs before every login and discovery (tests pass one that touches nothing).
     // `run` holds the profile and the adapter's answers for the client's lifetime.
     UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
-              const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, Waiter& waiter,
+              const platform::NetworkInfoSource& networkInfo, Waiter& waiter,
               std::function<void()> flushArp = platform::flushArpCache, QObject* parent = nullptr);
     ~UcpClient() override;
 
@@ -74,6 +73,8 @@ public:
     TFormUDP& Dispatcher() { return *dispatcher_; }
 
 private:
+    // Starts a run with a continuation and waits, at the command's top level, for its result.
+    template <typename Result, typename Start> std::optional<Result> Await(Start start);
     int LogIn(Target target);
     QString LoginSourceText() const;
     int EnableWPS();

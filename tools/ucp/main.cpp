@@ -7,7 +7,6 @@
 #include "platform/networkinfo.h"
 #include "platform/terminationsignals.h"
 #include "protocol/clock.h"
-#include "protocol/dispatch/modalrun.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/udpnetwork.h"
 #include "settings/appsettings.h"
@@ -105,10 +104,9 @@ int main(int argc, char** argv) {
     UdpNetwork network;
     QtClock clock;
     platform::SystemNetworkInfo networkInfo;
-    EventLoopRunner runner;
     EventLoopWaiter waiter;
     TRunValues runValues;
-    UcpClient client(runValues, clock, network, networkInfo, runner, waiter);
+    UcpClient client(runValues, clock, network, networkInfo, waiter);
     if (!json)
         client.SetProgressSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });
     client.SetDiagnosticSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });
@@ -116,7 +114,7 @@ int main(int argc, char** argv) {
     client.Prepare(password, origin);
     client.SetRememberPassword(a.remember);
     // Interrupted mid-run: leave the adapter logged out rather than holding its session. The
-    // Logout datagram is handed to the kernel at once; the runs' nested loops are not unwound.
+    // Logout datagram is handed to the kernel at once; the waiting command is not unwound.
     platform::OnTerminationSignal(&app, [&client](int) {
         WriteDiagnostic("interrupted");
         if (client.Dispatcher().LoggedIn() || client.Dispatcher().Engine())

@@ -1,6 +1,5 @@
 #include "protocol/dispatch/configsession.h"
 
-#include "protocol/dispatch/modalrun.h"
 #include "settings/profilecodes.h"
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
@@ -26,16 +25,11 @@ SessionProgress TConfigSession::Progress() const {
     return {step_, ticks_, double(ticks_ % cycle) / rules_.meterSteps};
 }
 
-TaskResult TConfigSession::RunTask(SessionStep first, ModalRunner& runner) {
-    Start(first);
-    runner.Wait(*this);
-    return result_;
-}
-
 void TConfigSession::Start(SessionStep first) {
     running_ = true;
     ticks_ = 0;
     Enter(first);
+    emit Started(first);
     emit Progressed(Progress());
     timer_->start();
 }
@@ -57,7 +51,6 @@ int& TConfigSession::RetryCount(const StepRule& rule) {
 void TConfigSession::Enter(SessionStep step) {
     const StepRule& rule = RuleFor(step);
     step_ = step;
-    result_ = TaskResult::Failed;
     ticksLeft_ = WaitOf(rule);
     if (rule.retries > 0)
         RetryCount(rule) = 0;
@@ -69,7 +62,6 @@ void TConfigSession::Close(TaskResult result) {
         loginRetries_ = 0;
         statusRetries_ = 0;
     }
-    result_ = result;
     Halt();
     emit Finished(result);
 }

@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-class ModalRunner;
 struct TRunValues;
 
 // What a run asks of the task dispatcher.
@@ -23,17 +22,16 @@ public:
 // A run against the adapter, one step at a time as the step table says: a one-second tick starts
 // each step's request once its wait is over, and the request's outcome (EndTask) tries the step
 // again or moves to the next one. The caller gets one result for the whole chain (configuration,
-// restart, wait for the adapter, link status). Window-free: the progress dialog, the WPS progress
-// page and `ucp` only watch its progress. The profile and the link status come from `run`.
+// restart, wait for the adapter, link status). Nothing waits for it: it moves on each tick and
+// each outcome, and says so in its signals; the progress dialog, the WPS progress page and `ucp`
+// only watch it. The profile and the link status come from `run`.
 class TConfigSession : public QObject {
     Q_OBJECT
 public:
     TConfigSession(ProtocolClock& clock, ProgressOperations& operations, const TRunValues& run,
                    SessionRules rules = {}, QObject* parent = nullptr);
 
-    // Runs from `first` to the end through `runner` and returns the result.
-    TaskResult RunTask(SessionStep first, ModalRunner& runner);
-    // Starts a run without waiting (RunTask's first half).
+    // Starts a run at `first`; Finished gives its result.
     void Start(SessionStep first);
     // The outcome of the request the current step started.
     void EndTask(TaskResult result);
@@ -48,6 +46,7 @@ public:
     int StatusRetryCount() const { return statusRetries_; }
 
 signals:
+    void Started(SessionStep first);
     void StepChanged(SessionStep step);
     void Progressed(SessionProgress progress);
     void Finished(TaskResult result);
@@ -67,7 +66,6 @@ private:
     SessionRules rules_;
     ProtocolTimer* timer_;
     SessionStep step_ = SessionStep::End;
-    TaskResult result_ = TaskResult::Failed;
     int ticks_ = 0;
     // Ticks until the step's request goes out; negative once it went out.
     int ticksLeft_ = 0;

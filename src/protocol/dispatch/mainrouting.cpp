@@ -8,17 +8,21 @@ TMainRouting::TMainRouting(TFormUDP& dispatcher, QObject* parent)
     : QObject(parent), dispatcher_(dispatcher) {}
 
 void TMainRouting::ApplyConfig() {
-    if (dispatcher_.RunWirelessSet())
-        emit ShowLinkStatus();
+    dispatcher_.RunWirelessSet(this, [this](bool configured) {
+        if (configured)
+            emit ShowLinkStatus();
+    });
 }
 
 void TMainRouting::WPSFinished() {
-    if (!dispatcher_.RunWPSWait())
-        return;
-    if (dispatcher_.WPSState() == WPSState::Failed)
-        emit ShowSecurityProfWPSFailure();
-    else
-        emit ShowLinkStatus();
+    dispatcher_.RunWPSWait(this, [this](bool waited) {
+        if (!waited)
+            return;
+        if (dispatcher_.WPSState() == WPSState::Failed)
+            emit ShowSecurityProfWPSFailure();
+        else
+            emit ShowLinkStatus();
+    });
 }
 
 AfterLogin DecidePasswordAfterLogin(TRunValues& run) {

@@ -1,6 +1,5 @@
 #include "protocol/dispatch/uformudp.h"
 
-#include "protocol/dispatch/modalrun.h"
 #include "protocol/ucppacket.h"
 #include "protocol/urc4encry.h"
 #include "protocol/uucp.h"
@@ -9,6 +8,7 @@
 #include "settings/udebug.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kLoginTimeout = 1500;
@@ -31,13 +31,13 @@ void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep) {
 }
 
 TFormUDP::TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
-                   const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, DispatcherHooks hooks,
-                   QObject* parent)
+                   const platform::NetworkInfoSource& networkInfo, DispatcherHooks hooks, QObject* parent)
     : QObject(parent), run_(run), clock_(clock), network_(network), networkInfo_(networkInfo),
-      runner_(runner), hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage, hooks_.flushArp),
+      hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage, hooks_.flushArp),
       progress_(new TConfigSession(clock, *this, run, {}, this)), timerWPS_(clock.createTimer(this)) {
     timerWPS_->setInterval(kWPSPollMs);
     connect(timerWPS_, &ProtocolTimer::timeout, this, &TFormUDP::TimerWPSTimer);
+    connect(progress_, &TConfigSession::Finished, this, &TFormUDP::RunEnded);
 }
 
 TFormUDP::~TFormUDP() {
@@ -134,36 +134,70 @@ int TFormUDP::CopyAPDevList(QList<APDeviceRecord>* list) const {
 
 // ---- Progress runs -------------------------------------------------------------------------
 
-std::optional<TaskResult> TFormUDP::RunProgressTask(SessionStep first) {
+// The caller's continuation never runs inside the handler of the answer that ended the run.
+void TFormUDP::Deliver(QObject* context, std::function<void()> call) {
+    ++deliveries_;
+    clock_.singleShot(0, this, [this, guard = QPointer<QObject>(context), call = std::move(call)] {
+        --deliveries_;
+        if (guard)
+            call();
+    });
+}
+
+bool TFormUDP::Busy() const {
+    return progress_->IsRunning() || login_.has_value() || deliveries_ > 0;
+}
+
+// Refused while busy: between a run's end and its result's delivery the run's owner may still
+// go on (the login procedure's next password, the 64-bit keys), and no one may start a run there.
+bool TFormUDP::RunProgressTask(SessionStep first, QObject* context, RunDone done) {
+    return !Busy() && StartRun(first, context, std::move(done));
+}
+
+bool TFormUDP::StartRun(SessionStep first, QObject* context, RunDone done) {
     if (progress_->IsRunning())
-        return std::nullopt;
-    return progress_->RunTask(first, runner_);
+        return false;
+    runDone_ = std::move(done);
+    runContext_ = context;
+    progress_->Start(first);
+    return true;
 }
 
-bool TFormUDP::RunWirelessSet() {
-    return RunProgressTask(SessionStep::Configure) == TaskResult::Success;
+void TFormUDP::RunEnded(TaskResult result) {
+    RunDone done = std::exchange(runDone_, nullptr);
+    if (done)
+        Deliver(runContext_, [done = std::move(done), result] { done(result); });
 }
 
-std::optional<TaskResult> TFormUDP::RunConfiguration(bool wep64Fallback) {
-    const std::optional<TaskResult> first = RunProgressTask(SessionStep::Configure);
-    if (first != TaskResult::Success || !wep64Fallback ||
-        run_.LinkStatus.State != CodeOf(LinkState::NotConnected))
-        return first;
-    emit TryingWEP64();
-    UseWEPPassphrase(run_.WirelessProfile, SecurityCode::WEP64);
-    return RunProgressTask(SessionStep::Configure);
+void TFormUDP::RunWirelessSet(QObject* context, Done done) {
+    if (!RunProgressTask(SessionStep::Configure, context,
+                         [done](TaskResult result) { done(result == TaskResult::Success); }))
+        Deliver(context, [done = std::move(done)] { done(false); });
 }
 
-bool TFormUDP::RunDiscovery() {
-    return RunProgressTask(SessionStep::Discover) == TaskResult::Success;
+void TFormUDP::RunConfiguration(bool wep64Fallback, QObject* context, RunDone done) {
+    const auto retry = [this, wep64Fallback, context, done](TaskResult first) {
+        if (first != TaskResult::Success || !wep64Fallback ||
+            run_.LinkStatus.State != CodeOf(LinkState::NotConnected))
+            return done(first);
+        emit TryingWEP64();
+        UseWEPPassphrase(run_.WirelessProfile, SecurityCode::WEP64);
+        if (!StartRun(SessionStep::Configure, context, done))
+            done(TaskResult::Failed);
+    };
+    if (!RunProgressTask(SessionStep::Configure, context, retry))
+        Deliver(context, [done = std::move(done)] { done(TaskResult::Failed); });
 }
 
-bool TFormUDP::RunRelogin() {
-    return RunProgressTask(SessionStep::Relogin) == TaskResult::Success;
+void TFormUDP::RunDiscovery(QObject* context, Done done) {
+    if (!RunProgressTask(SessionStep::Discover, context,
+                         [done](TaskResult result) { done(result == TaskResult::Success); }))
+        Deliver(context, [done = std::move(done)] { done(false); });
 }
 
-bool TFormUDP::RunWPSWait() {
-    return RunProgressTask(SessionStep::WaitForWPS).has_value();
+void TFormUDP::RunWPSWait(QObject* context, Done done) {
+    if (!RunProgressTask(SessionStep::WaitForWPS, context, [done](TaskResult) { done(true); }))
+        Deliver(context, [done = std::move(done)] { done(false); });
 }
 
 // The passwords worth one silent attempt before the user is asked: the one in use (at start the
@@ -185,64 +219,78 @@ QList<TFormUDP::PasswordAttempt> TFormUDP::PasswordsToTry() const {
     return attempts;
 }
 
-// One login run per password; the result of the last one, the password in use left as it was
-// when none answered (so that the prompt shows it).
-std::optional<TaskResult> TFormUDP::TryPasswords(const QList<PasswordAttempt>& attempts) {
-    const QString inUse = run_.LoginPassword;
-    std::optional<TaskResult> result = TaskResult::NoAnswer;
-    for (const PasswordAttempt& attempt : attempts) {
-        run_.LoginPassword = attempt.password;
-        result = RunProgressTask(SessionStep::Login);
-        if (result == TaskResult::Success) {
-            lastLoginSource_ = attempt.source;
-            return result;
-        }
-        if (result != TaskResult::NoAnswer)
-            break; // refused, or another run is going
+void TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac, QObject* context, Done done) {
+    const bool refused = !loggedIn_ && (Busy() || (hooks_.loginDialogShowing && hooks_.loginDialogShowing()));
+    if (loggedIn_ || refused) {
+        Deliver(context, [done = std::move(done), ok = !refused] { done(ok); });
+        return;
     }
-    run_.LoginPassword = inUse;
-    return result;
+    run_.TargetMAC = mac.value_or(kAnyMAC);
+    login_ = LoginProcedure{};
+    login_->context = context;
+    login_->done = std::move(done);
+    BeginLoginRound();
 }
 
-bool TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac) {
-    if (loggedIn_)
-        return true;
-    if (hooks_.loginDialogShowing && hooks_.loginDialogShowing())
-        return false;
-    run_.TargetMAC = mac.value_or(kAnyMAC);
-    bool firstTry = true;
-    bool typed = false;
-    for (;;) {
-        const std::optional<TaskResult> result =
-            typed ? RunProgressTask(SessionStep::Login) : TryPasswords(PasswordsToTry());
-        if (!result)
-            return false;
-        if (result == TaskResult::Success) {
-            if (typed)
-                lastLoginSource_ = LoginSource::Typed;
-            loggedIn_ = true;
-            return true;
-        }
-        if (result == TaskResult::Refused) {
-            if (hooks_.showWarning)
-                hooks_.showWarning(3);
-            return false;
-        }
-        if (firstTry) {
-            firstTry = false;
-            const std::optional<QString> entered =
-                hooks_.promptPassword ? hooks_.promptPassword(run_.LoginPassword) : std::nullopt;
-            if (!entered)
-                return false;
-            run_.LoginPassword = *entered;
-            typed = true;
-        } else {
-            if (!hooks_.showWarning || hooks_.showWarning(2) != 1)
-                return false;
-            firstTry = true;
-            typed = false;
-        }
+// One silent login run per password, the first that answers wins.
+void TFormUDP::BeginLoginRound() {
+    login_->attempts = PasswordsToTry();
+    login_->next = 0;
+    login_->typed = false;
+    login_->inUse = run_.LoginPassword;
+    TryLoginAttempt();
+}
+
+void TFormUDP::TryLoginAttempt() {
+    run_.LoginPassword = login_->attempts[login_->next].password;
+    if (!StartRun(SessionStep::Login, this, [this](TaskResult r) { LoginAttemptEnded(r); }))
+        EndLogin(false);
+}
+
+void TFormUDP::LoginAttemptEnded(TaskResult result) {
+    if (result == TaskResult::Success) {
+        lastLoginSource_ = login_->attempts[login_->next].source;
+        loggedIn_ = true;
+        return EndLogin(true);
     }
+    if (!login_->typed) {
+        if (result == TaskResult::NoAnswer && ++login_->next < login_->attempts.size())
+            return TryLoginAttempt();
+        // None answered: the password in use stays as it was, so that the prompt shows it.
+        run_.LoginPassword = login_->inUse;
+    }
+    if (result == TaskResult::Refused) {
+        if (hooks_.showWarning)
+            hooks_.showWarning(3);
+        return EndLogin(false);
+    }
+    LoginFailed();
+}
+
+// No answer: the user is asked for a password once, then whether to look again.
+void TFormUDP::LoginFailed() {
+    if (login_->firstRound) {
+        login_->firstRound = false;
+        const std::optional<QString> entered =
+            hooks_.promptPassword ? hooks_.promptPassword(run_.LoginPassword) : std::nullopt;
+        if (!entered)
+            return EndLogin(false);
+        run_.LoginPassword = *entered;
+        login_->attempts = {{*entered, LoginSource::Typed}};
+        login_->next = 0;
+        login_->typed = true;
+        return TryLoginAttempt();
+    }
+    if (!hooks_.showWarning || hooks_.showWarning(2) != 1)
+        return EndLogin(false);
+    login_->firstRound = true;
+    BeginLoginRound();
+}
+
+void TFormUDP::EndLogin(bool ok) {
+    LoginProcedure ended = std::move(*login_);
+    login_.reset();
+    Deliver(ended.context, [done = std::move(ended.done), ok] { done(ok); });
 }
 
 // ---- Outcomes ------------------------------------------------------------------------------
@@ -317,8 +365,9 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
     switch (wParam) {
     case TASK_PROG_LOGIN:
         LogPrint("TFormUDP::WndProc TASK_PROG_LOGIN");
+        // Posted: the credential store may wait for its service, never inside an answer's handler.
         if (lParam == TASK_RESULT_SUCCESS)
-            SettleStagedPassword(run_.LoginPassword);
+            PostMain([this, working = run_.LoginPassword] { SettleStagedPassword(working); });
         if (currentOperation_ == TASK_PROG_LOGIN)
             EndOrPost(TASK_PROG_LOGIN, lParam);
         break;

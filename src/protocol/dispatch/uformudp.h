@@ -12,12 +12,12 @@
 #include "settings/runvalues.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
 
 class TUCP;
-class ModalRunner;
 
 inline constexpr int UM_WPS_ENTERED = 0x8069;
 
@@ -44,12 +44,14 @@ struct DispatcherHooks {
 // The single door to the adapter: starts operations on the engine, routes every outcome to
 // the running configuration session or to the main window, runs the WPS watch and the login
 // procedure with its password prompt. Window-free; the wizard's hidden form and `ucp` wrap it.
+// Runs never wait in place: each is started with a continuation that gets its result, posted, so
+// no answer's handler is still on the stack when a caller shows a dialog or starts the next run.
 class TFormUDP : public QObject, public ProgressOperations {
     Q_OBJECT
 public:
     // `run` outlives the dispatcher; the engine and the configuration run share it.
     TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
-             const platform::NetworkInfoSource& networkInfo, ModalRunner& runner, DispatcherHooks hooks,
+             const platform::NetworkInfoSource& networkInfo, DispatcherHooks hooks,
              QObject* parent = nullptr);
     ~TFormUDP() override;
 
@@ -69,19 +71,25 @@ public:
     int CopySiteList(QList<SiteRecord>* list) const;
     int CopyAPDevList(QList<APDeviceRecord>* list) const;
 
-    // ---- Progress runs.
-    bool RunWirelessSet();
+    // ---- Progress runs. Each continuation is called once, from the event loop, unless `context`
+    // is gone by then.
+    using RunDone = std::function<void(TaskResult)>;
+    using Done = std::function<void(bool ok)>;
+    // Runs from `first` to the end; false (and no call) while busy.
+    bool RunProgressTask(SessionStep first, QObject* context, RunDone done);
+    void RunWirelessSet(QObject* context, Done done);
     // The configuration run; with `wep64Fallback`, a WEP passphrase whose 128-bit keys leave the
-    // link down is sent again as 64-bit keys. The last run's result.
-    std::optional<TaskResult> RunConfiguration(bool wep64Fallback);
-    bool RunDiscovery();
-    bool RunRelogin();
-    bool RunWPSWait();
-    // Runs from `first` to the end and returns the result (nothing when a run is already going).
-    std::optional<TaskResult> RunProgressTask(SessionStep first);
+    // link down is sent again as 64-bit keys. The last run's result; Failed when a run was going.
+    void RunConfiguration(bool wep64Fallback, QObject* context, RunDone done);
+    void RunDiscovery(QObject* context, Done done);
+    // Done: the WPS wait ended (not refused for a run already going).
+    void RunWPSWait(QObject* context, Done done);
     // Logs in with the password in use, then the staged one, then the factory password, then
-    // asks the user (the login dialog, then the no-adapter warning).
-    bool EnsureLoggedIn(std::optional<MacAddress> mac = std::nullopt);
+    // asks the user (the login dialog, then the no-adapter warning). Already logged in: true at
+    // once; otherwise refused (false) while busy.
+    void EnsureLoggedIn(std::optional<MacAddress> mac, QObject* context, Done done);
+    // A run or a login procedure is going, or its result is on its way to the caller.
+    bool Busy() const;
     // Which password the last login procedure got in with.
     enum class LoginSource { InUse, Staged, Factory, Typed };
     LoginSource LastLoginSource() const { return lastLoginSource_; }
@@ -139,12 +147,29 @@ private:
     void PostLinkStatus();
     void EndOrPost(int operation, int result);
     bool RunningAnotherStep(SessionStep step) const;
+    bool StartRun(SessionStep first, QObject* context, RunDone done);
+    void Deliver(QObject* context, std::function<void()> call);
+    void RunEnded(TaskResult result);
     struct PasswordAttempt {
         QString password;
         LoginSource source;
     };
     QList<PasswordAttempt> PasswordsToTry() const;
-    std::optional<TaskResult> TryPasswords(const QList<PasswordAttempt>& attempts);
+    // The login procedure's state between its runs and its questions to the user.
+    struct LoginProcedure {
+        QList<PasswordAttempt> attempts;
+        int next = 0;
+        bool typed = false;
+        bool firstRound = true;
+        QString inUse; // the password in use before the silent attempts
+        QPointer<QObject> context;
+        Done done;
+    };
+    void BeginLoginRound();
+    void TryLoginAttempt();
+    void LoginAttemptEnded(TaskResult result);
+    void LoginFailed();
+    void EndLogin(bool ok);
     void KeepRememberedPassword(const std::optional<QString>& password);
     void KeepStagedPassword(const StagedPassword& staged);
     void SettleStagedPassword(const QString& working);
@@ -154,12 +179,15 @@ private:
     ProtocolClock& clock_;
     DatagramNetwork& network_;
     const platform::NetworkInfoSource& networkInfo_;
-    ModalRunner& runner_;
     DispatcherHooks hooks_;
     TUtlAddress address_;
     TUCP* engine_ = nullptr;
     TConfigSession* progress_;
     ProtocolTimer* timerWPS_;
+    RunDone runDone_;
+    QPointer<QObject> runContext_;
+    int deliveries_ = 0; // continuations posted and not yet called
+    std::optional<LoginProcedure> login_;
     bool loggedIn_ = false;
     int currentOperation_ = 0;
     ::WPSState wpsState_ = ::WPSState::Waiting;

@@ -22,11 +22,14 @@ void TWPSSession::Enable() {
 
 // An adapter that would not start WPS is restarted and logged in to again first.
 void TWPSSession::EnableAnswered(TaskResult result) {
-    if (result == TaskResult::Failed) {
-        dispatcher_.Reboot();
-        result = dispatcher_.RunProgressTask(SessionStep::Relogin).value_or(TaskResult::Failed);
+    if (result != TaskResult::Failed) {
+        emit EnableEnded(result);
+        return;
     }
-    emit EnableEnded(result);
+    dispatcher_.Reboot();
+    const auto relogged = [this](TaskResult relogin) { emit EnableEnded(relogin); };
+    if (!dispatcher_.RunProgressTask(SessionStep::Relogin, this, relogged))
+        emit EnableEnded(TaskResult::Failed);
 }
 
 void TWPSSession::OnTaskDone(TaskId task, TaskResult result) {
