@@ -181,11 +181,6 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     CentreOver(this, nullptr);
 
     connect(routing_, &TMainRouting::ShowLinkStatus, this, [this] { Request(Transition::Configured); });
-    connect(this, &TFormMain::applyConfigPosted, routing_, &TMainRouting::ApplyConfig, Qt::QueuedConnection);
-    connect(this, &TFormMain::wpsFinishedPosted, routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
-    connect(
-        this, &TFormMain::showSecurityProfPosted, this, [this] { Request(Transition::SecurityProfile); },
-        Qt::QueuedConnection);
     connect(routing_, &TMainRouting::ShowSecurityProfWPSFailure, this,
             [this] { FrameSecurityProf1->ShowWPSFailure(); });
 
@@ -515,16 +510,8 @@ void TFormMain::TimerInstAcrobatTimer() {
 
 // ---- Posted messages and routing --------------------------------------------------------------
 
-void TFormMain::PostApplyConfig() {
-    emit applyConfigPosted();
-}
-
-void TFormMain::PostShowSecurityProf() {
-    emit showSecurityProfPosted();
-}
-
 void TFormMain::PostWPSFinished() {
-    emit wpsFinishedPosted();
+    QMetaObject::invokeMethod(routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
 }
 
 // The dispatcher's own message, posted again: it goes through the same routing as the first.

@@ -119,17 +119,6 @@ public:
     void BtnOnlineRegClick();
     void BtnUGClick();
 
-    // Posted by pages and by nobody (kept for a later page graph).
-    void PostApplyConfig();
-    void PostShowSecurityProf();
-    void PostWPSFinished();
-    void PostWPSEntered();
-
-signals:
-    void applyConfigPosted();
-    void showSecurityProfPosted();
-    void wpsFinishedPosted();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -150,6 +139,8 @@ private:
     void RouteToSessions();
     bool SecurityProfWPSShowing() const;
     void SecurityProfWPSEntered();
+    void PostWPSFinished();
+    void PostWPSEntered();
     void TimerInstAcrobatTimer();
     void ActivateDefault();
     QAbstractButton* DefaultButton() const;

@@ -52,8 +52,8 @@ protected:
         run.WirelessProfile.SSID = QStringLiteral("HomeNet");
         run.WirelessProfile.Security = 6;
         run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
-        window->PostApplyConfig();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->Dispatcher().RunWirelessSet());
+        window->Request(Transition::Configured);
         ASSERT_EQ(page(), "TFrameLinkStatus");
     }
 
