@@ -394,13 +394,18 @@ void TFormMain::PlaceButton(MainButton id, int slot, bool enabled, bool visible)
 }
 
 void TFormMain::LayOutButtons(TFrameBase* page) {
-    if (!page)
+    const std::optional<PageId> id = IdOf(page);
+    if (!id)
         return;
-    constexpr ButtonPlacement kOtherPage[] = {{MainButton::BtnNext, 0}, {MainButton::BtnBack, 1}};
-    if (const std::optional<PageId> id = IdOf(page))
-        PlaceRow(*this, LayoutOf(*id).buttons);
-    else if (!qobject_cast<TFrameContainer*>(page)) // containers place their own
-        PlaceRow(*this, kOtherPage);
+    const auto* container = qobject_cast<const TFrameContainer*>(page);
+    PlaceRow(*this, RowOf(*id, container ? container->CurrentSubPage : nullptr));
+}
+
+// A container entered shows its first sub-page before it is the current page; its row follows
+// when the window shows it.
+void TFormMain::SubPageShown(TFrameBase* container) {
+    if (container == CurrentPage)
+        LayOutButtons(container);
 }
 
 // ---- Next, Back and the other transitions -----------------------------------------------------

@@ -82,10 +82,8 @@ public:
     ProtocolClock& Clock() override { return services_.clock; }
     TRunValues& Run() const { return services_.run; }
     void ShowUserGuide() override { BtnUGClick(); }
+    void SubPageShown(TFrameBase* container) override;
     void FocusPageStart(QWidget* area) override;
-
-    // The page switch itself; transitions go through Request.
-    bool ShowPage(TFrameBase* page, PageDirection direction);
 
     TFrameBase* CurrentPage = nullptr;
     int ButtonRowRight = 741;
@@ -120,6 +118,10 @@ public:
     void BtnUGClick();
 
 protected:
+    // The page switch itself; transitions go through Request. Open to windows built on this one
+    // that show a page no transition leads to (the review tool, tests that start on one page).
+    bool ShowPage(TFrameBase* page, PageDirection direction);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

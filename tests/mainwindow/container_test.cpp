@@ -107,7 +107,23 @@ TEST_F(Containers, AVetoKeepsTheSubPageAndOnlyOneSubPageShows) {
     for (RecordingPage* page : container->pages)
         visible += page->isVisible();
     EXPECT_EQ(visible, 1);
-    EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1", "BtnNext"}));
+}
+
+// The page graph gives a container's row per sub-page by the sub-page's name: a name its container
+// lacks would leave the container's other row on that sub-page.
+class SubPageRowNames : public WizardFixture {};
+
+TEST_F(SubPageRowNames, EachNamesASubPageOfItsContainer) {
+    openWindow();
+    for (const SubPageRow& row : SubPageRows()) {
+        SCOPED_TRACE(row.subPage);
+        const auto* container = qobject_cast<const TFrameContainer*>(window->Page(row.page));
+        ASSERT_NE(container, nullptr);
+        QStringList names;
+        for (const TFrameBase* page : container->SubPages())
+            names << page->objectName();
+        EXPECT_TRUE(names.contains(QLatin1String(row.subPage)));
+    }
 }
 
 // ---- INI overrides reach every page -------------------------------------------------------------
