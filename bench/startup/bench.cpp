@@ -46,8 +46,8 @@ public:
         : QObject(&window), window_(window), then_(std::move(then)), stalls_(this) {}
 
     void Run() {
-        window_.EnsureAllPages();
-        window_.ShowPage(window_.FrameInstruction1, PageDirection::Forward);
+        window_.Request(Transition::Start);
+        window_.Request(Transition::Next);
         window_.FrameInstruction1->SetStep(window_.FrameInstruction1->StepCount());
         QCoreApplication::processEvents(); // step 5 on screen before Next is pressed
         stalls_.Start();

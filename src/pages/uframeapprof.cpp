@@ -260,25 +260,3 @@ TFrameBase* TFrameCreateAPProf::EntrySubPage() {
     Run().APPassword = Run().LoginPassword;
     return TFrameContainer::EntrySubPage();
 }
-
-namespace {
-
-// Exit goes left of Back on the confirmation.
-constexpr ButtonPlacement kSaveRow[] = {
-    {MainButton::BtnSave, 0},
-    {MainButton::BtnBack, 1},
-    {MainButton::BtnExit1, 1},
-    {MainButton::BtnNext, -1, false},
-};
-constexpr ButtonPlacement kNextRow[] = {
-    {MainButton::BtnNext, 0},
-    {MainButton::BtnBack, 1},
-    {MainButton::BtnSave, -1, false},
-    {MainButton::BtnExit1, -1, false},
-};
-
-} // namespace
-
-void TFrameCreateAPProf::PlaceButtons() {
-    PlaceRow(Host(), CurrentSubPage == FrameAPConfirm1 ? ButtonRow(kSaveRow) : ButtonRow(kNextRow));
-}

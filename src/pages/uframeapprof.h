@@ -115,6 +115,4 @@ public:
 protected:
     // Entering forward, the login password becomes the access point's password.
     TFrameBase* EntrySubPage() override;
-    // The confirmation saves: Save, Back and Exit in the row; elsewhere Next and Back only.
-    void PlaceButtons() override;
 };

@@ -148,14 +148,3 @@ void TFrameSecurityProf::BtnSkipClick() {
 void TFrameSecurityProf::ShowWPSFailure() {
     ShowSubPage(FrameSPWPSFail1, PageDirection::Forward);
 }
-
-// The confirmation saves instead of going on; the failure page and the confirmation keep Exit.
-void TFrameSecurityProf::PlaceButtons() {
-    const bool confirm = CurrentSubPage == FrameConfirm1;
-    const bool keepsExit = confirm || CurrentSubPage == FrameSPWPSFail1;
-    Host().PlaceButton(confirm ? MainButton::BtnSave : MainButton::BtnNext, 0, true, true);
-    Host().PlaceButton(MainButton::BtnBack, 1, true, true);
-    Host().PlaceButton(confirm ? MainButton::BtnNext : MainButton::BtnSave, -1, true, false);
-    Host().PlaceButton(MainButton::BtnExit1, -1, true, keepsExit);
-    emit SubPageChanged();
-}

@@ -99,16 +99,11 @@ public:
     TFrameConfirm* FrameConfirm1;
     TFrameSPWPSFail* FrameSPWPSFail1;
 
-signals:
-    // After every sub-page switch (and when the container is shown).
-    void SubPageChanged();
-
 protected:
     TFrameBase* NextSubPage(TFrameBase*, bool& isLast) override {
         isLast = false;
         return nullptr;
     }
-    void PlaceButtons() override;
 
 private:
     void BtnUseWPSClick();

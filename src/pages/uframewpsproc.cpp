@@ -215,14 +215,3 @@ TFrameBase* TFrameWPSProc::NextSubPage(TFrameBase* current, bool& isLast) {
         return FrameWPSProgress1;
     return nullptr;
 }
-
-// OK on the push-button page. On the progress page Next keeps its slot but stays hidden: the
-// page presses it itself once WPS has ended.
-void TFrameWPSProc::PlaceButtons() {
-    const bool pushButton = CurrentSubPage == FrameWPSPBC1;
-    const bool progress = CurrentSubPage == FrameWPSProgress1;
-    Host().PlaceButton(pushButton ? MainButton::BtnOk : MainButton::BtnNext, 0, true, !progress);
-    Host().PlaceButton(MainButton::BtnBack, 1, true, true);
-    Host().PlaceButton(MainButton::BtnExit1, -1, true, true);
-    Host().PlaceButton(pushButton ? MainButton::BtnNext : MainButton::BtnOk, -1, true, false);
-}

@@ -96,5 +96,4 @@ public:
 
 protected:
     TFrameBase* NextSubPage(TFrameBase* current, bool& isLast) override;
-    void PlaceButtons() override;
 };

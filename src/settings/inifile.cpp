@@ -122,6 +122,8 @@ std::shared_ptr<const IniFile::Lines> IniFile::lines() const {
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+    if (lookupObserver_)
+        lookupObserver_(section, key);
     const std::shared_ptr<const Lines> file = lines();
     if (!textLanguage_.isEmpty()) {
         if (std::optional<QString> value =

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -19,6 +20,10 @@ public:
     // the same key of [String]. Empty (the default) reads the plain sections only.
     void SetTextLanguage(const QString& code) { textLanguage_ = code; }
     const QString& TextLanguage() const { return textLanguage_; }
+
+    // Told of every name a read looks up, found or not: the names a user's file can override.
+    using LookupObserver = std::function<void(const QString& section, const QString& key)>;
+    void SetLookupObserver(LookupObserver observer) { lookupObserver_ = std::move(observer); }
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
@@ -48,6 +53,7 @@ private:
 
     QString fileName_;
     QString textLanguage_;
+    LookupObserver lookupObserver_;
     bool inReadRun_ = false;
     mutable std::shared_ptr<const Lines> runLines_;
 };

@@ -26,7 +26,40 @@ constexpr ButtonPlacement kManualBackExit[] = {
     {MainButton::BtnAdvSetup, 0}, {MainButton::BtnBack, 1}, {MainButton::BtnExit1, -1}};
 constexpr ButtonPlacement kFinishRegister[] = {{MainButton::BtnFinish, 0}, {MainButton::BtnOnlineReg, 1}};
 constexpr ButtonPlacement kNextBack[] = {{MainButton::BtnNext, 0}, {MainButton::BtnBack, 1}};
-constexpr ButtonRow kOwnRow{};
+
+// Rows that change with a container's sub-page also hide what another of its sub-pages shows.
+constexpr ButtonPlacement kWPSNext[] = {{MainButton::BtnNext, 0},
+                                        {MainButton::BtnBack, 1},
+                                        {MainButton::BtnExit1, -1},
+                                        {MainButton::BtnOk, -1, false}};
+constexpr ButtonPlacement kWPSPushButton[] = {{MainButton::BtnOk, 0},
+                                              {MainButton::BtnBack, 1},
+                                              {MainButton::BtnExit1, -1},
+                                              {MainButton::BtnNext, -1, false}};
+// Next keeps its slot but stays hidden: the progress sub-page presses it itself once WPS has ended.
+constexpr ButtonPlacement kWPSProgress[] = {{MainButton::BtnNext, 0, false},
+                                            {MainButton::BtnBack, 1},
+                                            {MainButton::BtnExit1, -1},
+                                            {MainButton::BtnOk, -1, false}};
+constexpr ButtonPlacement kProfileNext[] = {{MainButton::BtnNext, 0},
+                                            {MainButton::BtnBack, 1},
+                                            {MainButton::BtnSave, -1, false},
+                                            {MainButton::BtnExit1, -1, false}};
+// The WPS failure keeps Exit.
+constexpr ButtonPlacement kProfileNextExit[] = {{MainButton::BtnNext, 0},
+                                                {MainButton::BtnBack, 1},
+                                                {MainButton::BtnSave, -1, false},
+                                                {MainButton::BtnExit1, -1}};
+// The confirmation saves instead of going on.
+constexpr ButtonPlacement kProfileSave[] = {{MainButton::BtnSave, 0},
+                                            {MainButton::BtnBack, 1},
+                                            {MainButton::BtnNext, -1, false},
+                                            {MainButton::BtnExit1, -1}};
+// Exit goes left of Back.
+constexpr ButtonPlacement kAPSave[] = {{MainButton::BtnSave, 0},
+                                       {MainButton::BtnBack, 1},
+                                       {MainButton::BtnExit1, 1},
+                                       {MainButton::BtnNext, -1, false}};
 
 constexpr PageLayout kLayouts[] = {
     {PageId::Welcome, kGuideExit},
@@ -35,19 +68,27 @@ constexpr PageLayout kLayouts[] = {
     {PageId::NewPw, kNextBack},
     {PageId::ConnectMethod, kSkipBackExit},
     {PageId::WNList, kManualBackExit},
-    {PageId::CreateProf, kOwnRow},
-    {PageId::WPSProc, kOwnRow},
+    {PageId::CreateProf, kNextBackExit},
+    {PageId::WPSProc, kWPSNext},
     {PageId::LinkStatus, kNextBackExit},
     {PageId::InstLast, kNextBackExit, true},
     {PageId::Finish, kFinishRegister},
-    {PageId::SecurityProf, kOwnRow},
+    {PageId::SecurityProf, kProfileNext},
     {PageId::OperateMode, kNextBack},
     {PageId::GamingSetType, kNextBack},
     {PageId::APInst, kNextBackExit},
     {PageId::HeadSetOption, kNextBack},
     {PageId::APDevList, kNextBack},
-    {PageId::CreateAPProf, kOwnRow},
-    {PageId::CreateHead, kOwnRow},
+    {PageId::CreateAPProf, kProfileNext},
+    {PageId::CreateHead, kNextBackExit},
+};
+
+constexpr SubPageRow kSubPageRows[] = {
+    {PageId::WPSProc, "FrameWPSPBC1", kWPSPushButton},
+    {PageId::WPSProc, "FrameWPSProgress1", kWPSProgress},
+    {PageId::SecurityProf, "FrameConfirm1", kProfileSave},
+    {PageId::SecurityProf, "FrameSPWPSFail1", kProfileNextExit},
+    {PageId::CreateAPProf, "FrameAPConfirm1", kAPSave},
 };
 
 constexpr bool OneLayoutPerPageInOrder() {
@@ -156,6 +197,18 @@ constexpr PageEdge kEdges[] = {
 
 const PageLayout& LayoutOf(PageId page) {
     return kLayouts[int(page)];
+}
+
+std::span<const SubPageRow> SubPageRows() {
+    return kSubPageRows;
+}
+
+ButtonRow RowOf(PageId page, const QObject* subPage) {
+    if (subPage)
+        for (const SubPageRow& row : kSubPageRows)
+            if (row.page == page && subPage->objectName() == QLatin1String(row.subPage))
+                return row.buttons;
+    return LayoutOf(page).buttons;
 }
 
 std::span<const PageEdge> PageEdges() {

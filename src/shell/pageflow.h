@@ -31,12 +31,19 @@ enum class PageId {
 };
 inline constexpr int kPageCount = 19;
 
-// What a page does with the main window's button row, and whether Next and Back first move
-// between its picture slides.
+// A page's row on the main window, and whether Next and Back first move between its picture
+// slides.
 struct PageLayout {
     PageId page;
-    ButtonRow buttons; // empty for containers: they place their own
+    ButtonRow buttons; // a container's while a sub-page without a row of its own shows
     bool slides = false;
+};
+
+// A container's row while one of its sub-pages (by object name) shows.
+struct SubPageRow {
+    PageId page;
+    const char* subPage;
+    ButtonRow buttons;
 };
 
 // What runs on the way decides whether the move happens and to which of its two targets.
@@ -54,6 +61,9 @@ struct PageEdge {
 };
 
 const PageLayout& LayoutOf(PageId page);
+std::span<const SubPageRow> SubPageRows();
+// The row while `page` shows with `subPage` (null for none) on it.
+ButtonRow RowOf(PageId page, const QObject* subPage);
 std::span<const PageEdge> PageEdges();
 // The edge from `page` (none before the first page shows) for `on`; null when it goes nowhere.
 const PageEdge* FindEdge(std::optional<PageId> page, Transition on);

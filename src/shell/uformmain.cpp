@@ -182,11 +182,6 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     CentreOver(this, nullptr);
 
     connect(routing_, &TMainRouting::ShowLinkStatus, this, [this] { Request(Transition::Configured); });
-    connect(this, &TFormMain::applyConfigPosted, routing_, &TMainRouting::ApplyConfig, Qt::QueuedConnection);
-    connect(this, &TFormMain::wpsFinishedPosted, routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
-    connect(
-        this, &TFormMain::showSecurityProfPosted, this, [this] { Request(Transition::SecurityProfile); },
-        Qt::QueuedConnection);
     connect(routing_, &TMainRouting::ShowSecurityProfWPSFailure, this,
             [this] { FrameSecurityProf1->ShowWPSFailure(); });
 
@@ -400,13 +395,18 @@ void TFormMain::PlaceButton(MainButton id, int slot, bool enabled, bool visible)
 }
 
 void TFormMain::LayOutButtons(TFrameBase* page) {
-    if (!page)
+    const std::optional<PageId> id = IdOf(page);
+    if (!id)
         return;
-    constexpr ButtonPlacement kOtherPage[] = {{MainButton::BtnNext, 0}, {MainButton::BtnBack, 1}};
-    if (const std::optional<PageId> id = IdOf(page))
-        PlaceRow(*this, LayoutOf(*id).buttons);
-    else if (!qobject_cast<TFrameContainer*>(page)) // containers place their own
-        PlaceRow(*this, kOtherPage);
+    const auto* container = qobject_cast<const TFrameContainer*>(page);
+    PlaceRow(*this, RowOf(*id, container ? container->CurrentSubPage : nullptr));
+}
+
+// A container entered shows its first sub-page before it is the current page; its row follows
+// when the window shows it.
+void TFormMain::SubPageShown(TFrameBase* container) {
+    if (container == CurrentPage)
+        LayOutButtons(container);
 }
 
 // ---- Next, Back and the other transitions -----------------------------------------------------
@@ -523,16 +523,8 @@ void TFormMain::TimerInstAcrobatTimer() {
 
 // ---- Posted messages and routing --------------------------------------------------------------
 
-void TFormMain::PostApplyConfig() {
-    emit applyConfigPosted();
-}
-
-void TFormMain::PostShowSecurityProf() {
-    emit showSecurityProfPosted();
-}
-
 void TFormMain::PostWPSFinished() {
-    emit wpsFinishedPosted();
+    QMetaObject::invokeMethod(routing_, &TMainRouting::WPSFinished, Qt::QueuedConnection);
 }
 
 // The dispatcher's own message, posted again: it goes through the same routing as the first.

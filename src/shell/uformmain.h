@@ -79,10 +79,8 @@ public:
     ProtocolClock& Clock() override { return services_.clock; }
     TRunValues& Run() const { return services_.run; }
     void ShowUserGuide() override { BtnUGClick(); }
+    void SubPageShown(TFrameBase* container) override;
     void FocusPageStart(QWidget* area) override;
-
-    // The page switch itself; transitions go through Request.
-    bool ShowPage(TFrameBase* page, PageDirection direction);
 
     TFrameBase* CurrentPage = nullptr;
     int ButtonRowRight = 741;
@@ -116,18 +114,11 @@ public:
     void BtnOnlineRegClick();
     void BtnUGClick();
 
-    // Posted by pages and by nobody (kept for a later page graph).
-    void PostApplyConfig();
-    void PostShowSecurityProf();
-    void PostWPSFinished();
-    void PostWPSEntered();
-
-signals:
-    void applyConfigPosted();
-    void showSecurityProfPosted();
-    void wpsFinishedPosted();
-
 protected:
+    // The page switch itself; transitions go through Request. Open to windows built on this one
+    // that show a page no transition leads to (the review tool, tests that start on one page).
+    bool ShowPage(TFrameBase* page, PageDirection direction);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -148,6 +139,8 @@ private:
     void RouteToSessions();
     bool SecurityProfWPSShowing() const;
     void SecurityProfWPSEntered();
+    void PostWPSFinished();
+    void PostWPSEntered();
     void TimerInstAcrobatTimer();
     void ActivateDefault();
     QAbstractButton* DefaultButton() const;

@@ -68,16 +68,6 @@ void PlaceRow(PageHost& host, ButtonRow row) {
 
 // ---- Containers ----------------------------------------------------------------------------
 
-namespace {
-
-constexpr ButtonPlacement kContainerRow[] = {
-    {MainButton::BtnNext, 0},
-    {MainButton::BtnBack, 1},
-    {MainButton::BtnExit1, -1},
-};
-
-} // namespace
-
 TFrameContainer::TFrameContainer(PageHost& host, TRunValues& run, QWidget* parent, QSize subPageSize)
     : TFrameBase(host, run, parent), subPageSize_(subPageSize) {}
 
@@ -101,15 +91,6 @@ bool TFrameContainer::EnterPage(TFrameBase* from, PageDirection direction) {
         if (TFrameBase* entry = EntrySubPage())
             ShowSubPage(entry, PageDirection::Forward);
     return TFrameBase::EnterPage(from, direction);
-}
-
-void TFrameContainer::PageShown(TFrameBase* from, PageDirection direction) {
-    PlaceButtons();
-    TFrameBase::PageShown(from, direction);
-}
-
-void TFrameContainer::PlaceButtons() {
-    PlaceRow(Host(), kContainerRow);
 }
 
 TFrameBase* TFrameContainer::NextSubPage(TFrameBase* current, bool& isLast) {
@@ -138,7 +119,7 @@ bool TFrameContainer::ShowSubPage(TFrameBase* page, PageDirection direction) {
         page->PageShown(old, direction);
     }
     CurrentSubPage = page;
-    PlaceButtons();
+    Host().SubPageShown(this);
     if (page)
         Host().FocusPageStart(page);
     return true;

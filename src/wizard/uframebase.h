@@ -68,6 +68,8 @@ public:
     virtual ProtocolClock& Clock() = 0;
     // The main window's user-guide action.
     virtual void ShowUserGuide() = 0;
+    // After a container switched sub-pages: its button row follows the new one.
+    virtual void SubPageShown(TFrameBase* container) { (void)container; }
     // After a container switched sub-pages: the keyboard focus goes to the new one's first control.
     virtual void FocusPageStart(QWidget* area) { (void)area; }
 };
@@ -135,7 +137,6 @@ public:
     void InitPage() override;
     // Forward, the entry sub-page shows first.
     bool EnterPage(TFrameBase* from, PageDirection direction) override;
-    void PageShown(TFrameBase* from, PageDirection direction) override;
 
     // Moves between sub-pages; true only when the container itself is to be left.
     virtual bool StepSubPage(bool forward);
@@ -172,8 +173,6 @@ protected:
     // null without it when there is no move. By default from the steps set above.
     virtual TFrameBase* NextSubPage(TFrameBase* current, bool& isLast);
     virtual TFrameBase* FirstSubPage() const { return first_; }
-    // Next slot 0, Back slot 1, Exit in place.
-    virtual void PlaceButtons();
 
 private:
     QSize subPageSize_;

@@ -1,11 +1,21 @@
 // The page protocol one level down: a container's sub-pages, the veto, and Back retracing the
-// path that Next took.
+// path that Next took; the INI names the pages and dialogs answer to.
 #include "pages/uframelicense.h"
 #include "pages/uframewelcome.h"
 #include "settings/runvalues.h"
+#include "settings/uthreadini.h"
+#include "wizard/uformchangepw.h"
+#include "wizard/uformmsgwps.h"
+#include "wizard/uformpassword.h"
+#include "wizard/uformselsecurity.h"
+#include "wizard/uformwarning.h"
+#include "wizard/uformweplevel.h"
 #include "wizard_fixture.h"
 
 #include <QCheckBox>
+#include <QFile>
+
+#include <map>
 
 namespace {
 
@@ -107,7 +117,23 @@ TEST_F(Containers, AVetoKeepsTheSubPageAndOnlyOneSubPageShows) {
     for (RecordingPage* page : container->pages)
         visible += page->isVisible();
     EXPECT_EQ(visible, 1);
-    EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1", "BtnNext"}));
+}
+
+// The page graph gives a container's row per sub-page by the sub-page's name: a name its container
+// lacks would leave the container's other row on that sub-page.
+class SubPageRowNames : public WizardFixture {};
+
+TEST_F(SubPageRowNames, EachNamesASubPageOfItsContainer) {
+    openWindow();
+    for (const SubPageRow& row : SubPageRows()) {
+        SCOPED_TRACE(row.subPage);
+        const auto* container = qobject_cast<const TFrameContainer*>(window->Page(row.page));
+        ASSERT_NE(container, nullptr);
+        QStringList names;
+        for (const TFrameBase* page : container->SubPages())
+            names << page->objectName();
+        EXPECT_TRUE(names.contains(QLatin1String(row.subPage)));
+    }
 }
 
 // ---- INI overrides reach every page -------------------------------------------------------------
@@ -120,6 +146,111 @@ TEST_F(PageOverrides, CaptionsAndPositionsOfPageControlsComeFromTheIni) {
     openWindow();
     EXPECT_EQ(window->FrameLicense1->ChkAccept->text(), "Einverstanden");
     EXPECT_EQ(window->FrameWelcome1->BtnStart->pos(), QPoint(100, 120));
+}
+
+// ---- The names a user's INI can set ------------------------------------------------------------
+
+// Section and key names follow class and object names, so renaming one silently drops what a
+// user's file sets under the old name. The list holds every name looked up while the window, its
+// pages and the dialogs are built; INI_NAMES_UPDATE=1 writes it anew after a deliberate change.
+class IniNames : public WizardFixture {
+protected:
+    struct Name {
+        QString section;
+        QString key;
+    };
+    // By section and key folded to one case, as the INI compares them; grouped by section.
+    using NameSet = std::map<QString, Name>;
+
+    static QString Folded(const Name& name) {
+        return (name.section + QLatin1Char('\n') + name.key).toCaseFolded();
+    }
+    static constexpr char kListHeader[] =
+        "; Every INI section and key looked up while the wizard's window, pages and dialogs are built\n"
+        "; (container_test.cpp, IniNames). A name that goes drops what users set under it.\n";
+
+    // "[section]" lines, each followed by its keys; ";" starts a comment line.
+    static NameSet ReadList(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(path);
+        NameSet names;
+        QString section;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+                section = line.mid(1, line.size() - 2);
+            else if (!line.isEmpty() && !line.startsWith(QLatin1Char(';')))
+                names.emplace(Folded({section, line}), Name{section, line});
+        }
+        return names;
+    }
+    static void WriteList(const QString& path, const NameSet& names) {
+        QString text = QString::fromLatin1(kListHeader);
+        QString section;
+        for (const auto& [folded, name] : names) {
+            if (section.isEmpty() || name.section.toCaseFolded() != section.toCaseFolded())
+                text += QLatin1Char('[') + name.section + QStringLiteral("]\n");
+            section = name.section;
+            text += name.key + QLatin1Char('\n');
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+    static QString Lines(const NameSet& names) {
+        QString text;
+        for (const auto& [folded, name] : names)
+            text += QStringLiteral("  [%1] %2\n").arg(name.section, name.key);
+        return text;
+    }
+
+    // Every dialog the wizard opens, as it makes them; the window made the progress dialog and
+    // the one for another device itself.
+    void BuildTheDialogs() {
+        window->Console();
+        TFormPassword password(window.get());
+        TFormChangePW changePassword(window.get());
+        for (int kind = 1; kind <= 4; ++kind) {
+            TFormWarning warning(window.get());
+            warning.PrepareKind(kind);
+        }
+        TFormMsgAdapterWPS adapterWPS(window.get());
+        TFormMsgRouterWPS routerWPS(window.get());
+        TFormSelSecurity security(dialogs, run.WirelessProfile, window.get());
+        TFormWEPLevel wepLevel(&security);
+    }
+};
+
+TEST_F(IniNames, NoNameTheIniCouldSetDisappearsOrAppearsUnlisted) {
+    NameSet seen;
+    ThreadIni::Locked(*AppSettings.Ini)
+        .file()
+        .SetLookupObserver([&](const QString& section, const QString& key) {
+            // An unnamed control cannot be named by a file; Qt's own children are named by Qt.
+            if (!key.isEmpty() && !key.startsWith(QLatin1String("qt_")))
+                seen.emplace(Folded({section, key}), Name{section, key});
+        });
+    openWindow();
+    BuildTheDialogs();
+    ThreadIni::Locked(*AppSettings.Ini).file().SetLookupObserver(nullptr);
+    ASSERT_FALSE(seen.empty());
+
+    const QString path = QString::fromUtf8(INI_NAMES_FILE);
+    if (qEnvironmentVariableIsSet("INI_NAMES_UPDATE"))
+        WriteList(path, seen);
+    const NameSet listed = ReadList(path);
+    NameSet gone;
+    NameSet added;
+    for (const auto& [folded, name] : listed)
+        if (!seen.contains(folded))
+            gone.emplace(folded, name);
+    for (const auto& [folded, name] : seen)
+        if (!listed.contains(folded))
+            added.emplace(folded, name);
+    EXPECT_TRUE(gone.empty()) << "no longer looked up, so what a user's INI sets under them is lost "
+                                 "(keep the old name, or take it off the list on purpose):\n"
+                              << qPrintable(Lines(gone));
+    EXPECT_TRUE(added.empty()) << "looked up but not on the list " << qPrintable(path) << ":\n"
+                               << qPrintable(Lines(added));
 }
 
 } // namespace

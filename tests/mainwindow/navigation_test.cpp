@@ -559,23 +559,21 @@ TEST_F(Messages, RefusedWPSRestartsTheAdapterAndLogsInAgainFirst) {
     EXPECT_TRUE(commands.contains(uint8_t(sim::Command::Reboot)));
 }
 
-TEST_F(Messages, ApplyConfigRunsTheConfigurationThenShowsTheLinkStatus) {
+// What the dispatcher's outcomes ask for leads to its page from whichever page shows.
+TEST_F(Messages, OutcomeTransitionsLeadToTheirPagesFromAnyPage) {
     walkToConnectMethod();
-    run.WirelessProfile.SSID = QStringLiteral("HomeNet");
-    run.WirelessProfile.Security = 6;
-    run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
-    window->PostApplyConfig();
-    QCoreApplication::processEvents();
-    settle();
-    EXPECT_EQ(page(), "TFrameLinkStatus");
-    EXPECT_NE(run.LinkStatus.State, 0) << "the simulated adapter joined HomeNet";
-}
-
-TEST_F(Messages, ShowSecurityProfShowsItsPage) {
-    window->PostShowSecurityProf();
-    EXPECT_EQ(page(), "TFrameWelcome") << "posted, not handled inside the call";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(page(), "TFrameSecurityProf");
+    const struct {
+        Transition on;
+        const char* page;
+    } walk[] = {
+        {Transition::Configured, "TFrameLinkStatus"},
+        {Transition::SecurityProfile, "TFrameSecurityProf"},
+        {Transition::Configured, "TFrameLinkStatus"},
+    };
+    for (const auto& step : walk) {
+        window->Request(step.on);
+        EXPECT_EQ(page(), step.page);
+    }
 }
 
 } // namespace

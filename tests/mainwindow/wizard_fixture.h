@@ -24,6 +24,14 @@
 
 #include <memory>
 
+// The window with its page switch open: a test starts on the page it is about, also one that no
+// transition leads to.
+class TestWindow : public TFormMain {
+public:
+    using TFormMain::ShowPage;
+    using TFormMain::TFormMain;
+};
+
 class WizardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,7 +76,7 @@ protected:
         WizardServices services{run, clock, network, cards, desktop, &dialogs};
         if (random)
             services.random = random;
-        window = std::make_unique<TFormMain>(services, nullptr, creation);
+        window = std::make_unique<TestWindow>(services, nullptr, creation);
         window->show();
     }
 
@@ -115,7 +123,7 @@ protected:
     OneCardNetworkInfo cards;
     ScriptedDialogs dialogs;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
-    std::unique_ptr<TFormMain> window;
+    std::unique_ptr<TestWindow> window;
     QList<QByteArray> sentToAdapter;
     QStringList opened;
     QStringList lookedUp;

@@ -52,9 +52,8 @@ protected:
         run.WirelessProfile.SSID = QStringLiteral("HomeNet");
         run.WirelessProfile.Security = 6;
         run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
-        window->PostApplyConfig();
-        QCoreApplication::processEvents();
-        settle();
+        ASSERT_TRUE(AwaitRuns(window->Dispatcher(), clock).RunWirelessSet());
+        window->Request(Transition::Configured);
         ASSERT_EQ(page(), "TFrameLinkStatus");
     }
 

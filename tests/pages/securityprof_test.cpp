@@ -130,8 +130,7 @@ TEST_F(SecurityProf, ShowingTheContainerAgainStartsAtTheInternetSettings) {
     openOnContainer();
     prof().ShowSubPage(prof().FrameSPWPSFail1, PageDirection::Forward);
     window->ShowPage(window->FrameFinish1, PageDirection::Forward);
-    window->PostShowSecurityProf();
-    settle();
+    window->Request(Transition::SecurityProfile);
     EXPECT_EQ(page(), "TFrameSecurityProf");
     EXPECT_EQ(sub(), prof().FrameSPInternet1);
     EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnNext"}));
@@ -268,9 +267,9 @@ TEST_F(SecurityProf, WPSWaitEndsOnTheFailurePageOrTheLinkStatus) {
         window->ShowPage(&prof(), PageDirection::Forward);
         showWPSSubPage();
         window->Dispatcher().StopWPSWatch(c.state);
+        dialogs.adapterWPSShowing = false;
         log.clear();
-        window->PostWPSFinished();
-        settle();
+        adapterEntersWPS(); // the router message, then the WPS wait
         EXPECT_EQ(page(), c.page);
         const QStringList steps = log.filter(QStringLiteral("TFormProgress::EndTask"));
         ASSERT_FALSE(steps.isEmpty());

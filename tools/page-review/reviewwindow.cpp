@@ -82,6 +82,14 @@ public:
     QString Forget() override { return {}; }
 };
 
+// The wizard's window with its page switch open: the review shows every page and sub-page, also
+// those no transition leads to.
+class ReviewWindow final : public TFormMain {
+public:
+    using TFormMain::ShowPage;
+    using TFormMain::TFormMain;
+};
+
 const char kSampleLicence[] =
     "END-USER LICENCE AGREEMENT\n\n"
     "Please read this agreement carefully before using the software. By installing or using the\n"
@@ -169,7 +177,7 @@ struct LinkDownState {
 };
 
 // Each picture of a link that is down: open or secured network, WPS by push button or by PIN.
-void renderLinkDownStates(TFormMain& window, const QDir& out, ReviewResult& result) {
+void renderLinkDownStates(ReviewWindow& window, const QDir& out, ReviewResult& result) {
     const LinkDownState states[] = {{"Fail1", 0, 0}, {"Fail2", 0, 6}, {"FailPBC", 2, 0}, {"FailPIN", 1, 0}};
     const TWirelessProfile kept = window.Run().WirelessProfile;
     window.ShowPage(window.FrameLinkStatus1, PageDirection::Forward);
@@ -183,7 +191,7 @@ void renderLinkDownStates(TFormMain& window, const QDir& out, ReviewResult& resu
 }
 
 // The survey page while it waits, and the dialogs it opens.
-void renderSurveyExtras(TFormMain& window, WizardDialogs& dialogs, const QDir& out, ReviewResult& result) {
+void renderSurveyExtras(ReviewWindow& window, WizardDialogs& dialogs, const QDir& out, ReviewResult& result) {
     auto* survey = qobject_cast<TFrameWNList*>(window.FrameWNList1);
     if (!survey)
         return;
@@ -243,7 +251,7 @@ void setSampleProfile(TRunValues& run) {
 }
 
 // The manual profile's sub-pages, each with a sample profile behind it.
-void renderCreateProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
+void renderCreateProf(ReviewWindow& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
     TFrameCreateProf& container = *window.FrameCreateProf1;
     const auto enter = [&] {
         window.ShowPage(nullptr, PageDirection::Back);
@@ -283,7 +291,7 @@ void renderCreateProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out
 
 // The access-point slides beyond the first, and the head-to-head sub-pages with the channels an
 // adapter reports at login.
-void renderModePages(TFormMain& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
+void renderModePages(ReviewWindow& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
     if (auto* slides = qobject_cast<TFrameAPInst*>(window.FrameAPInst1)) {
         window.ShowPage(slides, PageDirection::Forward);
         for (int step = 2; step <= slides->StepCount(); ++step) {
@@ -342,7 +350,7 @@ void renderModePages(TFormMain& window, SilentDialogs& dialogs, const QDir& out,
 }
 
 // The security-profile container's sub-pages, each with a sample profile behind it.
-void renderSecurityProf(TFormMain& window, const QDir& out, ReviewResult& result) {
+void renderSecurityProf(ReviewWindow& window, const QDir& out, ReviewResult& result) {
     TFrameSecurityProf& container = *window.FrameSecurityProf1;
     const auto show = [&](TFrameBase* page, const QString& name) {
         container.ShowSubPage(page, PageDirection::Forward);
@@ -370,7 +378,7 @@ void renderSecurityProf(TFormMain& window, const QDir& out, ReviewResult& result
 }
 
 // The access-point profile's sub-pages, and the WPA form that no container holds.
-void renderAPProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
+void renderAPProf(ReviewWindow& window, SilentDialogs& dialogs, const QDir& out, ReviewResult& result) {
     TFrameCreateAPProf& container = *window.FrameCreateAPProf1;
     const auto show = [&](TFrameBase* page) {
         container.ShowSubPage(page, PageDirection::Forward);
@@ -409,7 +417,7 @@ void renderAPProf(TFormMain& window, SilentDialogs& dialogs, const QDir& out, Re
 
 // The WPS sub-pages after the method page: push button, the PIN (a real one and one no PIN can
 // be), and the progress page half-way through its meter.
-void renderWPS(TFormMain& window, ManualClock& clock, const QDir& out, ReviewResult& result) {
+void renderWPS(ReviewWindow& window, ManualClock& clock, const QDir& out, ReviewResult& result) {
     TFrameWPSProc& container = *window.FrameWPSProc1;
     const auto show = [&](TFrameBase* page, const QString& name) {
         container.ShowSubPage(page, PageDirection::Forward);
@@ -460,8 +468,8 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
     DesktopServices desktop;
     desktop.flushArp = [] {};
     // Built as the program builds it: the Welcome page first, the others after the first frame.
-    TFormMain window(WizardServices{run, clock, network, cards, desktop, &dialogs}, nullptr,
-                     TFormMain::PageCreation::WelcomeFirst);
+    ReviewWindow window(WizardServices{run, clock, network, cards, desktop, &dialogs}, nullptr,
+                        TFormMain::PageCreation::WelcomeFirst);
     window.show();
     QElapsedTimer waited;
     waited.start();
