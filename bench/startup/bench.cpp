@@ -63,7 +63,7 @@ private:
         stalls_.Stop();
         std::fprintf(stderr, "login %.2f ms longest-gap %.2f ms ending-at %.2f ms page %s\n", loginMs_,
                      stalls_.LongestGapMs(), stalls_.LongestGapEndMs(),
-                     window_.CurrentPage ? qPrintable(window_.CurrentPage->ClassName()) : "none");
+                     window_.CurrentPage() ? qPrintable(window_.CurrentPage()->ClassName()) : "none");
         std::fflush(stderr);
         then_();
     }

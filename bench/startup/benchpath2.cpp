@@ -53,7 +53,7 @@ public:
 
 private:
     TTrifaceBtn* Button(MainButton id) const { return window_.Button(id); }
-    bool Showing(const QObject* page) const { return window_.CurrentPage == page; }
+    bool Showing(const QObject* page) const { return window_.CurrentPage() == page; }
     TFrameWNList& Survey() const { return *qobject_cast<TFrameWNList*>(window_.FrameWNList1); }
 
     static bool Press(QAbstractButton* button) {
@@ -67,9 +67,9 @@ private:
         TFormMain& w = window_;
         w.EnsureAllPages();
         QList<Step> steps;
-        steps << Step{"welcome", [&w] { return w.CurrentPage == w.FrameWelcome1; },
+        steps << Step{"welcome", [&w] { return w.CurrentPage() == w.FrameWelcome1; },
                       [&w] { return Press(w.FrameWelcome1->BtnStart); }};
-        steps << Step{"licence", [&w] { return w.CurrentPage == w.FrameLicense1; },
+        steps << Step{"licence", [&w] { return w.CurrentPage() == w.FrameLicense1; },
                       [&w] {
                           if (!w.FrameLicense1->ChkAccept->isChecked())
                               w.FrameLicense1->ChkAccept->click();
@@ -81,7 +81,7 @@ private:
             // The last press logs in, behind the progress dialog.
             steps << Step{QStringLiteral("instruction-%1").arg(step),
                           [&w, step] {
-                              return w.CurrentPage == w.FrameInstruction1 &&
+                              return w.CurrentPage() == w.FrameInstruction1 &&
                                      w.FrameInstruction1->Step == step;
                           },
                           [this] { return Press(Button(MainButton::BtnNext)); }};
@@ -207,7 +207,7 @@ private:
         poll_.stop();
         std::fprintf(stderr, "path2 failed at step %s (%s) on page %s\n", qPrintable(steps_[next_].name),
                      qPrintable(why),
-                     window_.CurrentPage ? qPrintable(window_.CurrentPage->ClassName()) : "none");
+                     window_.CurrentPage() ? qPrintable(window_.CurrentPage()->ClassName()) : "none");
         std::fflush(stderr);
         QCoreApplication::exit(1);
     }

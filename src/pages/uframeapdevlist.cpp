@@ -1,7 +1,7 @@
 #include "pages/uframeapdevlist.h"
 
 #include "pages/pagecontrols.h"
-#include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/adapterrequests.h"
 #include "settings/approfilefields.h"
 #include "settings/runvalues.h"
 #include "skin/utrifacebtn.h"
@@ -83,7 +83,7 @@ bool TFrameAPDevList::LeavePage(TFrameBase* to, PageDirection direction) {
 
 void TFrameAPDevList::BtnRefreshClick() {
     // The dispatcher refuses a second progress run while one is showing.
-    Host().Dispatcher().RunDiscovery(this, [this](bool) { Refill(); });
+    Host().Adapter().RunDiscovery(this, [this](bool) { Refill(); });
 }
 
 void TFrameAPDevList::ClearList() {
@@ -96,7 +96,7 @@ void TFrameAPDevList::Refill() {
     ClearList();
     SelectionStep();
     QList<APDeviceRecord> found;
-    Host().Dispatcher().CopyAPDevList(&found);
+    Host().Adapter().CopyAPDevList(&found);
     ShowDevices(found);
 }
 

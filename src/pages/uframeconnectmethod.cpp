@@ -1,6 +1,6 @@
 #include "pages/uframeconnectmethod.h"
 
-#include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/adapterrequests.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
@@ -27,5 +27,5 @@ void TFrameConnectMethod::InitPage() {
 
 // The outcome comes back to the main window, which shows the WPS pages.
 void TFrameConnectMethod::BtnUseWPSClick() {
-    Host().Dispatcher().EnableWPS();
+    Host().Adapter().EnableWPS();
 }

@@ -1,7 +1,7 @@
 #include "pages/uframelinkstatus.h"
 
 #include "protocol/clock.h"
-#include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/adapterrequests.h"
 #include "settings/runvalues.h"
 #include "wizard/skinning.h"
 
@@ -132,11 +132,11 @@ bool TFrameLinkStatus::LeavePage(TFrameBase* to, PageDirection direction) {
 }
 
 void TFrameLinkStatus::TimerCheckStatusTimer() {
-    Host().Dispatcher().LinkStatusRequest();
+    Host().Adapter().LinkStatusRequest();
 }
 
 bool TFrameLinkStatus::WPSRunFailed() {
-    return Run().WirelessProfile.WPSMethod != 0 && Host().Dispatcher().WPSState() != WPSState::Done;
+    return Run().WirelessProfile.WPSMethod != 0 && Host().Adapter().WPSState() != WPSState::Done;
 }
 
 void TFrameLinkStatus::UpdateStatus(const LinkStatusRecord& status) {

@@ -2,7 +2,7 @@
 
 #include "pages/maskededit.h"
 #include "pages/uframeconfirm.h"
-#include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/adapterrequests.h"
 #include "settings/appsettings.h"
 #include "settings/profilefields.h"
 #include "settings/runvalues.h"
@@ -86,19 +86,19 @@ void TFrameSPWPS::InitPage() {
 
 bool TFrameSPWPS::EnterPage(TFrameBase* from, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        Host().Dispatcher().StartWPSWatch();
-        Host().Dispatcher().ArmWPSTimeLimit();
+        Host().Adapter().StartWPSWatch();
+        Host().Adapter().ArmWPSTimeLimit();
     }
     return TFrameBase::EnterPage(from, direction);
 }
 
 bool TFrameSPWPS::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
-        if (Host().Dispatcher().WPSState() == WPSState::Waiting)
+        if (Host().Adapter().WPSState() == WPSState::Waiting)
             Host().Dialogs().AdapterWPSMessage();
         return false;
     }
-    Host().Dispatcher().StopWPSWatch(WPSState::Waiting);
+    Host().Adapter().StopWPSWatch(WPSState::Waiting);
     return TFrameBase::LeavePage(to, direction);
 }
 

@@ -1,7 +1,7 @@
 #include "pages/uframewnlist.h"
 
 #include "protocol/clock.h"
-#include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/adapterrequests.h"
 #include "settings/appsettings.h"
 #include "settings/profile.h"
 #include "settings/profilecodes.h"
@@ -225,7 +225,7 @@ bool TFrameWNList::LeavePage(TFrameBase* to, PageDirection direction) {
 // ---- Survey -----------------------------------------------------------------------------------
 
 void TFrameWNList::BtnRefreshClick() {
-    Host().Dispatcher().SiteSurvey();
+    Host().Adapter().SiteSurvey();
     BtnRefresh->setEnabled(false);
     ClearList();
     PlSearch->show();
@@ -236,7 +236,7 @@ void TFrameWNList::BtnRefreshClick() {
 void TFrameWNList::TimerSurveyTimer() {
     TimerSurvey->stop();
     QList<SiteRecord> found;
-    Host().Dispatcher().CopySiteList(&found);
+    Host().Adapter().CopySiteList(&found);
     ShowSites(found);
     BtnRefresh->setEnabled(true);
     PlSearch->hide();
@@ -366,14 +366,13 @@ void TFrameWNList::BtnConnectClick() {
                           !Run().WirelessProfile.WEPPassphrase.isEmpty();
     if (fallback)
         UseWEPPassphrase(Run().WirelessProfile, SecurityCode::WEP128);
-    TFormUDP& dispatcher = Host().Dispatcher();
-    const auto retried = connect(&dispatcher, &TFormUDP::TryingWEP64, this,
-                                 [] { LogPrint("TFrameWNList::BtnConnectClick try WEP64"); });
-    dispatcher.RunConfiguration(fallback, this, [this, retried](TaskResult result) {
-        disconnect(retried);
-        if (result == TaskResult::Success)
-            ShowLinkStatus();
-    });
+    Host().Adapter().RunConfiguration(
+        fallback, this,
+        [this](TaskResult result) {
+            if (result == TaskResult::Success)
+                ShowLinkStatus();
+        },
+        [] { LogPrint("TFrameWNList::BtnConnectClick try WEP64"); });
 }
 
 void TFrameWNList::ShowLinkStatus() {

@@ -1,7 +1,7 @@
 #include "pages/uframewpsproc.h"
 
 #include "pages/pagecontrols.h"
-#include "protocol/dispatch/uformudp.h"
+#include "protocol/dispatch/adapterrequests.h"
 #include "protocol/dispatch/wpssession.h"
 #include "settings/appsettings.h"
 #include "settings/profile.h"
@@ -90,13 +90,13 @@ bool TFrameWPSMethod::LeavePage(TFrameBase* to, PageDirection direction) {
 // ---- Push button and PIN -------------------------------------------------------------------
 
 bool TFrameWPSWatch::EnterPage(TFrameBase* from, PageDirection direction) {
-    Host().Dispatcher().StartWPSWatch();
+    Host().Adapter().StartWPSWatch();
     return TFrameBase::EnterPage(from, direction);
 }
 
 bool TFrameWPSWatch::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Back)
-        Host().Dispatcher().StopWPSWatch(WPSState::Waiting);
+        Host().Adapter().StopWPSWatch(WPSState::Waiting);
     return TFrameBase::LeavePage(to, direction);
 }
 
@@ -144,7 +144,7 @@ bool TFrameWPSPIN::EnterPage(TFrameBase* from, PageDirection direction) {
 // ---- Progress ------------------------------------------------------------------------------
 
 TFrameWPSProgress::TFrameWPSProgress(PageHost& host, TRunValues& run, QWidget* parent)
-    : TFrameBase(host, run, parent), session_(new TWPSSession(host.Clock(), host.Dispatcher(), run, this)) {
+    : TFrameBase(host, run, parent), session_(&host.WPSRun()) {
     ImgMeterBase = makeMeterImage(this, "ImgMeterBase");
     ImgMeter = makeMeterImage(this, "ImgMeter");
     connect(session_, &TWPSSession::Progressed, this, &TFrameWPSProgress::ShowMeter);

@@ -133,3 +133,12 @@ std::pair<bool, WEPKeySet> GenerateWEPKeys(const QByteArray& passphrase, int kin
     }
     return {true, result};
 }
+
+void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep) {
+    const WEPKeySet keys = GenerateWEPKeys(profile.WEPPassphrase.toLatin1(), CodeOf(wep)).second;
+    profile.Security = CodeOf(wep);
+    profile.WEPKey1 = keys.Keys[0];
+    profile.WEPKey2 = keys.Keys[1];
+    profile.WEPKey3 = keys.Keys[2];
+    profile.WEPKey4 = keys.Keys[3];
+}

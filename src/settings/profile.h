@@ -61,3 +61,7 @@ struct WEPKeySet {
 
 // kind 1: 64-bit (five bytes), kind 2: 128-bit (thirteen bytes). False for any other kind.
 std::pair<bool, WEPKeySet> GenerateWEPKeys(const QByteArray& passphrase, int kind);
+
+enum class SecurityCode : int32_t;
+// The profile's WEP security and the keys of its passphrase for that length.
+void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep);

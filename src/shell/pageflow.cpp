@@ -135,7 +135,7 @@ void ProfileFromSelectedSite(TFormMain& window, const GoThen& then) {
 }
 
 bool StepSubPages(TFormMain& window, bool forward) {
-    auto* container = qobject_cast<TFrameContainer*>(window.CurrentPage);
+    auto* container = qobject_cast<TFrameContainer*>(window.CurrentPage());
     return container && container->StepSubPage(forward);
 }
 

@@ -165,6 +165,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     dispatcher_ = new TFormUDP(services_.run, services_.clock, services_.network, services_.networkInfo,
                                std::move(hooks), this);
     progress_ = new TFormProgress(dispatcher_->Progress(), this);
+    wpsRun_ = new TWPSSession(services_.clock, *dispatcher_, services_.run, this);
     routing_ = new TMainRouting(*dispatcher_, this);
 
     timerInstAcrobat_ = services_.clock.createTimer(this);
@@ -177,7 +178,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     LocalizeFromSettings(this, QStringLiteral("FormMain"));
     ReadButtonAlign();
     InitNewPages();
-    CurrentPage = nullptr;
+    currentPage_ = nullptr;
     SetRoundedOutline(this);
     CentreOver(this, nullptr);
 
@@ -341,13 +342,13 @@ TFrameBase* TFormMain::PageByClass(const QString& className) {
 // ---- Page switch and button row ---------------------------------------------------------------
 
 bool TFormMain::ShowPage(TFrameBase* page, PageDirection direction) {
-    if (page == CurrentPage)
+    if (page == currentPage_)
         return false;
-    if (CurrentPage && !CurrentPage->LeavePage(page, direction))
+    if (currentPage_ && !currentPage_->LeavePage(page, direction))
         return false;
-    if (page && !page->EnterPage(CurrentPage, direction))
+    if (page && !page->EnterPage(currentPage_, direction))
         return false;
-    TFrameBase* old = CurrentPage;
+    TFrameBase* old = currentPage_;
     if (old) {
         old->hide();
         old->PageHidden(page, direction);
@@ -361,7 +362,7 @@ bool TFormMain::ShowPage(TFrameBase* page, PageDirection direction) {
         page->show();
         page->PageShown(old, direction);
     }
-    CurrentPage = page;
+    currentPage_ = page;
     if (page)
         FocusPageStart(page);
     update();
@@ -405,23 +406,27 @@ void TFormMain::LayOutButtons(TFrameBase* page) {
 // A container entered shows its first sub-page before it is the current page; its row follows
 // when the window shows it.
 void TFormMain::SubPageShown(TFrameBase* container) {
-    if (container == CurrentPage)
+    if (container == currentPage_)
         LayOutButtons(container);
 }
 
 // ---- Next, Back and the other transitions -----------------------------------------------------
 
+AdapterRequests& TFormMain::Adapter() {
+    return *dispatcher_;
+}
+
 void TFormMain::Request(Transition transition) {
     EnsureAllPages();
     if (StepSlides(transition))
         return;
-    const PageEdge* edge = FindEdge(IdOf(CurrentPage), transition);
+    const PageEdge* edge = FindEdge(IdOf(currentPage_), transition);
     if (!edge)
         return;
     if (!edge->run)
         return Move(*edge, transition, Go::To);
-    edge->run(*this, [this, edge, transition, from = QPointer<TFrameBase>(CurrentPage)](Go go) {
-        if (CurrentPage == from) // a move decided after its run must not act on another page
+    edge->run(*this, [this, edge, transition, from = QPointer<TFrameBase>(currentPage_)](Go go) {
+        if (currentPage_ == from) // a move decided after its run must not act on another page
             Move(*edge, transition, go);
     });
 }
@@ -433,8 +438,8 @@ void TFormMain::Move(const PageEdge& edge, Transition transition, Go go) {
 
 // Next and Back move between a slide page's pictures before they leave it.
 bool TFormMain::StepSlides(Transition transition) {
-    const std::optional<PageId> id = IdOf(CurrentPage);
-    auto* slides = qobject_cast<TFrameSteps*>(CurrentPage);
+    const std::optional<PageId> id = IdOf(currentPage_);
+    auto* slides = qobject_cast<TFrameSteps*>(currentPage_);
     if (!id || !LayoutOf(*id).slides || !slides)
         return false;
     if (transition == Transition::Next && slides->Step < slides->StepCount()) {
@@ -470,7 +475,7 @@ void TFormMain::BtnExitClick() {
 }
 
 void TFormMain::BtnCancelClick() {
-    if (CurrentPage == FrameLicense1)
+    if (currentPage_ == FrameLicense1)
         BtnExitClick();
 }
 
@@ -550,9 +555,9 @@ void TFormMain::SecurityProfWPSEntered() {
 // connect-method page, the link status page's updates (not while the WPS session asks for the
 // link itself), and the adapter entering WPS on the security-profile container's WPS page.
 void TFormMain::RouteToSessions() {
-    TWPSSession& wps = FrameWPSProc1->FrameWPSProgress1->Session();
+    TWPSSession& wps = *wpsRun_;
     connect(dispatcher_, &TFormUDP::TaskDone, this, [this, &wps](TaskId task, TaskResult result) {
-        if (task == TaskId::EnableWPS && CurrentPage == FrameConnectMethod1)
+        if (task == TaskId::EnableWPS && currentPage_ == FrameConnectMethod1)
             wps.EnableAnswered(result);
     });
     connect(&wps, &TWPSSession::EnableEnded, this, [this](TaskResult result) {
@@ -570,7 +575,7 @@ void TFormMain::RouteToSessions() {
 }
 
 bool TFormMain::SecurityProfWPSShowing() const {
-    return CurrentPage == FrameSecurityProf1 &&
+    return currentPage_ == FrameSecurityProf1 &&
            FrameSecurityProf1->CurrentSubPage == FrameSecurityProf1->FrameSPWPS1;
 }
 
@@ -579,7 +584,7 @@ bool TFormMain::SecurityProfWPSShowing() const {
 // The page's forward button: Start on the Welcome page, else the first of the row's forward
 // buttons that a person can see and press.
 QAbstractButton* TFormMain::DefaultButton() const {
-    if (CurrentPage == FrameWelcome1)
+    if (currentPage_ == FrameWelcome1)
         return IsShownToUser(FrameWelcome1->BtnStart) ? FrameWelcome1->BtnStart : nullptr;
     for (MainButton id : kForwardButtons)
         if (IsShownToUser(Button(id)))
@@ -611,8 +616,8 @@ void TFormMain::FocusPageStart(QWidget* area) {
 
 void TFormMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (CurrentPage)
-        FocusPageStart(CurrentPage);
+    if (currentPage_)
+        FocusPageStart(currentPage_);
 }
 
 // Qt's own chain would stop on a widget that a page covers; such stops are passed over.

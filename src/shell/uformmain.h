@@ -75,18 +75,22 @@ public:
     void PlaceButton(MainButton button, int slot, bool enabled, bool visible) override;
     TTrifaceBtn* Button(MainButton button) const override { return buttons_[size_t(button)]; }
     WizardDialogs& Dialogs() override { return *dialogs_; }
-    TFormUDP& Dispatcher() override { return *dispatcher_; }
+    // The run control, for the page graph, the tools and tests; pages get Adapter() only.
+    TFormUDP& Dispatcher() { return *dispatcher_; }
+    AdapterRequests& Adapter() override;
+    TWPSSession& WPSRun() override { return *wpsRun_; }
     ProtocolClock& Clock() override { return services_.clock; }
     TRunValues& Run() const { return services_.run; }
     void ShowUserGuide() override { BtnUGClick(); }
     void SubPageShown(TFrameBase* container) override;
     void FocusPageStart(QWidget* area) override;
 
-    TFrameBase* CurrentPage = nullptr;
     int ButtonRowRight = 741;
     int ButtonRowTop = 479;
     int NextButtonLeft = 0;
 
+    // The page showing; null before the first one shows. Pages change only along the graph.
+    TFrameBase* CurrentPage() const { return currentPage_; }
     // Every page placed directly on the window, in creation order.
     const QList<TFrameBase*>& Pages() const { return pages_; }
     // By class name ("TFrameLinkStatus"); null when none.
@@ -152,7 +156,9 @@ private:
     std::array<bool, kMainButtonCount> skinned_{};
     QList<TFrameBase*> pages_;
     std::array<TFrameBase*, kPageCount> byId_{};
+    TFrameBase* currentPage_ = nullptr;
     TFormProgress* progress_ = nullptr;
+    TWPSSession* wpsRun_ = nullptr;
     TFormUDP* dispatcher_ = nullptr;
     TMainRouting* routing_ = nullptr;
     TFormUDPConsole* console_ = nullptr;

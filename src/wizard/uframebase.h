@@ -9,7 +9,8 @@
 class ProtocolClock;
 class TSkinImage;
 class TTrifaceBtn;
-class TFormUDP;
+class AdapterRequests;
+class TWPSSession;
 class WizardDialogs;
 class TFrameBase;
 struct TRunValues;
@@ -63,7 +64,10 @@ public:
     virtual void PlaceButton(MainButton button, int slot, bool enabled, bool visible) = 0;
     virtual TTrifaceBtn* Button(MainButton button) const = 0;
     virtual WizardDialogs& Dialogs() = 0;
-    virtual TFormUDP& Dispatcher() = 0;
+    // What the pages ask of the adapter; the run control stays with the window.
+    virtual AdapterRequests& Adapter() = 0;
+    // The one WPS run, which the WPS progress page shows and the window routes outcomes to.
+    virtual TWPSSession& WPSRun() = 0;
     // The dispatcher's clock, for a page's own timers.
     virtual ProtocolClock& Clock() = 0;
     // The main window's user-guide action.

@@ -91,7 +91,7 @@ protected:
     // Until the run a click or a message started (and any login) has ended and its result was
     // delivered.
     void settle() { SettleRuns(window->Dispatcher(), clock); }
-    QString page() const { return window->CurrentPage ? window->CurrentPage->ClassName() : QString(); }
+    QString page() const { return window->CurrentPage() ? window->CurrentPage()->ClassName() : QString(); }
     // Visible buttons, by object name.
     QStringList visibleButtons() const {
         QStringList names;

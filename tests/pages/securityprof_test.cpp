@@ -225,7 +225,7 @@ TEST_F(SecurityProf, AdapterEnteringWPSIsHandledOnlyOnTheWPSSubPage) {
         SCOPED_TRACE(c.name);
         window->ShowPage(&prof(), PageDirection::Forward);
         c.show();
-        TFrameBase* shownPage = window->CurrentPage;
+        TFrameBase* shownPage = window->CurrentPage();
         TFrameBase* shownSub = sub();
         // The run already failed, so the WPS wait after the router message ends at once.
         window->Dispatcher().StopWPSWatch(WPSState::Failed);
@@ -240,7 +240,7 @@ TEST_F(SecurityProf, AdapterEnteringWPSIsHandledOnlyOnTheWPSSubPage) {
             EXPECT_EQ(page(), "TFrameSecurityProf");
             EXPECT_EQ(sub(), prof().FrameSPWPSFail1);
         } else {
-            EXPECT_EQ(window->CurrentPage, shownPage);
+            EXPECT_EQ(window->CurrentPage(), shownPage);
             EXPECT_EQ(sub(), shownSub);
         }
         window->ShowPage(window->FrameFinish1, PageDirection::Forward);

@@ -255,15 +255,14 @@ CommandResult UcpClient::Configure(Target target, const ConfigureRequest& reques
     SetPasswords(newPassword);
     statusAnswered_.reset();
     // The 128-bit keys did not bring the link up: the same passphrase as 64-bit.
-    const auto fallback = connect(dispatcher_, &TFormUDP::TryingWEP64, this, [this] {
+    const auto fallback = [this] {
         Step(QStringLiteral("the link stayed down: trying 64-bit keys"));
         LogPrint("ucp configure: try WEP64");
         statusAnswered_.reset();
-    });
+    };
     int result = int(Await<TaskResult>([&](auto done) {
-                         dispatcher_->RunConfiguration(request.wepFallback, this, done);
+                         dispatcher_->RunConfiguration(request.wepFallback, this, done, fallback);
                      }).value_or(TaskResult::Failed));
-    disconnect(fallback);
     QString problem;
     if (result == TASK_RESULT_SUCCESS) {
         result = LinkResult();

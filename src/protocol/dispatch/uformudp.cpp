@@ -21,15 +21,6 @@ constexpr int kNoAnswer = 10; // ResponseWPSStatus's "no answer"
 constexpr int kMaxCipherKey = 128;
 } // namespace
 
-void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep) {
-    const WEPKeySet keys = GenerateWEPKeys(profile.WEPPassphrase.toLatin1(), CodeOf(wep)).second;
-    profile.Security = CodeOf(wep);
-    profile.WEPKey1 = keys.Keys[0];
-    profile.WEPKey2 = keys.Keys[1];
-    profile.WEPKey3 = keys.Keys[2];
-    profile.WEPKey4 = keys.Keys[3];
-}
-
 TFormUDP::TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
                    const platform::NetworkInfoSource& networkInfo, DispatcherHooks hooks, QObject* parent)
     : QObject(parent), run_(run), clock_(clock), network_(network), networkInfo_(networkInfo),
@@ -175,12 +166,14 @@ void TFormUDP::RunWirelessSet(QObject* context, Done done) {
         Deliver(context, [done = std::move(done)] { done(false); });
 }
 
-void TFormUDP::RunConfiguration(bool wep64Fallback, QObject* context, RunDone done) {
-    const auto retry = [this, wep64Fallback, context, done](TaskResult first) {
+void TFormUDP::RunConfiguration(bool wep64Fallback, QObject* context, RunDone done,
+                                std::function<void()> tryingWEP64) {
+    const auto retry = [this, wep64Fallback, context, done, tryingWEP64](TaskResult first) {
         if (first != TaskResult::Success || !wep64Fallback ||
             run_.LinkStatus.State != CodeOf(LinkState::NotConnected))
             return done(first);
-        emit TryingWEP64();
+        if (tryingWEP64)
+            tryingWEP64();
         UseWEPPassphrase(run_.WirelessProfile, SecurityCode::WEP64);
         if (!StartRun(SessionStep::Configure, context, done))
             done(TaskResult::Failed);

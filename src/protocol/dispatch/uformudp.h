@@ -2,6 +2,7 @@
 #include "platform/networkinfo.h"
 #include "protocol/clock.h"
 #include "protocol/datagram.h"
+#include "protocol/dispatch/adapterrequests.h"
 #include "protocol/dispatch/configsession.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uutladdress.h"
@@ -20,9 +21,6 @@
 class TUCP;
 
 inline constexpr int UM_WPS_ENTERED = 0x8069;
-
-// The profile's WEP security and the keys of its passphrase for that length.
-void UseWEPPassphrase(TWirelessProfile& profile, SecurityCode wep);
 
 // What the user interface supplies: the login dialog, the warnings and the debug console.
 // `ucp` and tests supply their own.
@@ -46,7 +44,7 @@ struct DispatcherHooks {
 // procedure with its password prompt. Window-free; the wizard's hidden form and `ucp` wrap it.
 // Runs never wait in place: each is started with a continuation that gets its result, posted, so
 // no answer's handler is still on the stack when a caller shows a dialog or starts the next run.
-class TFormUDP : public QObject, public ProgressOperations {
+class TFormUDP : public QObject, public ProgressOperations, public AdapterRequests {
     Q_OBJECT
 public:
     // `run` outlives the dispatcher; the engine and the configuration run share it.
@@ -63,25 +61,24 @@ public:
     void Logout();
     void Reboot();
     void WirelessSet();
-    void SiteSurvey();
+    void SiteSurvey() override;
     void Discover(); // creates
-    void LinkStatusRequest();
-    void EnableWPS();
+    void LinkStatusRequest() override;
+    void EnableWPS() override;
 
-    int CopySiteList(QList<SiteRecord>* list) const;
-    int CopyAPDevList(QList<APDeviceRecord>* list) const;
+    int CopySiteList(QList<SiteRecord>* list) const override;
+    int CopyAPDevList(QList<APDeviceRecord>* list) const override;
 
     // ---- Progress runs. Each continuation is called once, from the event loop, unless `context`
     // is gone by then.
-    using RunDone = std::function<void(TaskResult)>;
-    using Done = std::function<void(bool ok)>;
     // Runs from `first` to the end; false (and no call) while busy.
     bool RunProgressTask(SessionStep first, QObject* context, RunDone done);
     void RunWirelessSet(QObject* context, Done done);
-    // The configuration run; with `wep64Fallback`, a WEP passphrase whose 128-bit keys leave the
-    // link down is sent again as 64-bit keys. The last run's result; Failed when a run was going.
-    void RunConfiguration(bool wep64Fallback, QObject* context, RunDone done);
-    void RunDiscovery(QObject* context, Done done);
+    // The configuration run (the 64-bit fallback as AdapterRequests says); the last run's result,
+    // Failed when busy.
+    void RunConfiguration(bool wep64Fallback, QObject* context, RunDone done,
+                          std::function<void()> tryingWEP64 = {}) override;
+    void RunDiscovery(QObject* context, Done done) override;
     // Done: the WPS wait ended (not refused for a run already going).
     void RunWPSWait(QObject* context, Done done);
     // Logs in with the password in use, then the staged one, then the factory password, then
@@ -97,11 +94,11 @@ public:
     void SetTryStoredPasswords(bool on) { tryStoredPasswords_ = on; }
 
     // ---- WPS watch.
-    void StartWPSWatch();
-    void ArmWPSTimeLimit();
-    void StopWPSWatch(::WPSState finalState);
+    void StartWPSWatch() override;
+    void ArmWPSTimeLimit() override;
+    void StopWPSWatch(::WPSState finalState) override;
     void ResponseWPSStatus(int status);
-    ::WPSState WPSState() const { return wpsState_; }
+    ::WPSState WPSState() const override { return wpsState_; }
     int WPSTag() const { return wpsTag_; }
     bool WPSTimerOn() const;
 
@@ -137,8 +134,6 @@ signals:
     // A link-status answer, or the cleared record when the adapter did not answer.
     void LinkStatusReported(LinkStatusRecord status);
     void WPSEntered();
-    // The 128-bit keys did not bring the link up: the 64-bit ones follow.
-    void TryingWEP64();
 
 private:
     TUCP& EnsureEngine();
