@@ -19,8 +19,6 @@
 #include "skinartwork.h"
 #endif
 
-TFormRes* FormRes = nullptr;
-
 namespace {
 
 const QString kSkinPrefix = QStringLiteral(":/skin/");
@@ -229,16 +227,11 @@ TFormRes::TFormRes(Options options, QObject* parent)
     : QObject(parent), builtIn_(std::move(options.builtIn)), builtInScaled_(std::move(options.builtInScaled)),
       scale_(ChooseScale(options.devicePixelRatio, options.scales)) {
     setObjectName(QStringLiteral("FormRes"));
-    if (!FormRes)
-        FormRes = this;
     if (options.ini)
         applyReplacements(*options.ini, options.appPath);
 }
 
-TFormRes::~TFormRes() {
-    if (FormRes == this)
-        FormRes = nullptr;
-}
+TFormRes::~TFormRes() = default;
 
 int TFormRes::IndexOf(QAnyStringView name) {
     for (int i = 0; i < Count; ++i)
