@@ -17,7 +17,7 @@ TEST_PACKAGES=(
   libqt6test6 libgtest-dev libgmock-dev libbenchmark-dev
   iproute2 jq xvfb xdotool imagemagick weston xcompmgr qt6-gtk-platformtheme
   dpkg-dev file desktop-file-utils appstream lintian man-db fonts-noto-cjk
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev python3
 )
 
 # install_missing_packages [--run-only]

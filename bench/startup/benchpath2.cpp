@@ -10,6 +10,7 @@
 #include "shell/uformmain.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
+#include "wizard/skinning.h"
 #include "wizard/uformselsecurity.h"
 
 #include <QCheckBox>
@@ -188,13 +189,14 @@ private:
 
     // Which skin pictures the run made the store decode (kept for the rest of the run), each with
     // its size in KiB.
-    static void ReportDecodedPictures() {
+    void ReportDecodedPictures() const {
+        const TFormRes& store = *SkinStoreOf(&window_);
         QStringList pictures;
         qsizetype bytes = 0;
         for (int index = 0; index < TFormRes::Count; ++index) {
-            if (!FormRes->IsDecoded(index))
+            if (!store.IsDecoded(index))
                 continue;
-            const qsizetype size = FormRes->Picture(index).sizeInBytes();
+            const qsizetype size = store.Picture(index).sizeInBytes();
             pictures << QStringLiteral("%1:%2").arg(TFormRes::Name(index)).arg(size / 1024);
             bytes += size;
         }

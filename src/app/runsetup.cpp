@@ -85,7 +85,7 @@ int RunSetup(int argc, char** argv, const SetupHooks& hooks) {
 
     TRunValues run;
     TFormMain window(WizardServices{run, clock, demo ? demo->Network() : udpNetwork,
-                                    demo ? demo->NetworkInfo() : systemCards, desktop},
+                                    demo ? demo->NetworkInfo() : systemCards, desktop, nullptr, &formRes},
                      nullptr, TFormMain::PageCreation::WelcomeFirst);
     if (AppSettings.Debug)
         window.Console()->show();

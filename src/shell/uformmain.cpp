@@ -138,12 +138,13 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(AppSettings.AppTitle);
     setFont(QFont(QStringLiteral("Tahoma")));
+    UseSkinStore(this, services_.skin);
 
     // Pages cover the window's own background, so it is measured here and decoded only if shown.
     auto* background = new TSkinImage(this);
     background->setObjectName(QStringLiteral("ImgBG"));
     background->SetPicture(QStringLiteral("ImgBgMain1"));
-    const QSize clientSize = FormRes ? FormRes->PictureSize("ImgBgMain1") : QSize();
+    const QSize clientSize = services_.skin ? services_.skin->PictureSize("ImgBgMain1") : QSize();
     resize(clientSize.isEmpty() ? QSize(kWindowWidth, kWindowHeight) : clientSize);
     background->resize(size());
 

@@ -13,6 +13,7 @@
 namespace platform {
 class NetworkInfoSource;
 }
+class TFormRes;
 class TFormUDP;
 class TMainRouting;
 class TFrameWelcome;
@@ -53,6 +54,7 @@ struct WizardServices {
     const platform::NetworkInfoSource& networkInfo;
     DesktopServices desktop;
     WizardDialogs* dialogs = nullptr;
+    TFormRes* skin = nullptr; // the pictures of the window and its dialogs; none without one
     // 0 to bound - 1: the link status page's quality offset.
     std::function<int(int bound)> random = SystemRandom;
 };

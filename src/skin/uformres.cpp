@@ -19,13 +19,12 @@
 #include "skinartwork.h"
 #endif
 
-TFormRes* FormRes = nullptr;
-
 namespace {
 
 const QString kSkinPrefix = QStringLiteral(":/skin/");
-QString skinLanguage = QStringLiteral("en");
-QString registeredSetPath; // the language set's file while it is registered
+// The language set's file while it is registered. Qt's resource registry is the process's, so the
+// set, and with it the pictures' language, is too.
+QString registeredSetPath;
 
 // Registered sets stay until the application object goes, which then gives their memory back.
 void UnregisterLanguageSet() {
@@ -39,11 +38,19 @@ QString languageFileName(const QString& code) {
     return QStringLiteral("skin_%1.rcc").arg(code);
 }
 
+QString skinLanguage() {
+    if (registeredSetPath.isEmpty())
+        return QStringLiteral("en");
+    const QString file = QFileInfo(registeredSetPath).fileName(); // skin_<code>.rcc
+    return file.mid(5, file.size() - 9);
+}
+
 // A language's set first, then the English one.
 QStringList skinPrefixes() {
-    if (skinLanguage == QLatin1String("en"))
+    const QString language = skinLanguage();
+    if (language == QLatin1String("en"))
         return {kSkinPrefix};
-    return {kSkinPrefix + skinLanguage + QLatin1Char('/'), kSkinPrefix};
+    return {kSkinPrefix + language + QLatin1Char('/'), kSkinPrefix};
 }
 
 QString holderName(const SkinHolder& holder) {
@@ -203,7 +210,7 @@ QStringList TFormRes::InstalledLanguages(const QString& folder) {
 }
 
 bool TFormRes::UseLanguage(const QString& code, const QString& folder) {
-    if (code == skinLanguage)
+    if (code == skinLanguage())
         return true;
     const QString path = QDir(folder).filePath(languageFileName(code));
     // the set's own prefix (/skin/<code>/) keeps it apart from the English pictures
@@ -215,12 +222,11 @@ bool TFormRes::UseLanguage(const QString& code, const QString& folder) {
     registeredSetPath = path;
     static const bool cleanupAdded = (qAddPostRoutine(UnregisterLanguageSet), true);
     Q_UNUSED(cleanupAdded);
-    skinLanguage = code;
     return true;
 }
 
 QString TFormRes::Language() {
-    return skinLanguage;
+    return skinLanguage();
 }
 
 TFormRes::TFormRes(QObject* parent) : TFormRes(artworkOptions(), parent) {}
@@ -229,16 +235,11 @@ TFormRes::TFormRes(Options options, QObject* parent)
     : QObject(parent), builtIn_(std::move(options.builtIn)), builtInScaled_(std::move(options.builtInScaled)),
       scale_(ChooseScale(options.devicePixelRatio, options.scales)) {
     setObjectName(QStringLiteral("FormRes"));
-    if (!FormRes)
-        FormRes = this;
     if (options.ini)
         applyReplacements(*options.ini, options.appPath);
 }
 
-TFormRes::~TFormRes() {
-    if (FormRes == this)
-        FormRes = nullptr;
-}
+TFormRes::~TFormRes() = default;
 
 int TFormRes::IndexOf(QAnyStringView name) {
     for (int i = 0; i < Count; ++i)

@@ -113,6 +113,3 @@ private:
     int scale_ = 1;
     mutable std::array<Slot, Count> slots_;
 };
-
-// The program's one store, set while the first TFormRes lives.
-extern TFormRes* FormRes;

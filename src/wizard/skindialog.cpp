@@ -26,7 +26,8 @@ TSkinDialog::TSkinDialog(const QString& formName, QWidget* owner)
 void TSkinDialog::SetBackground(const char* holderName, QSize designSize) {
     ImgBG->SetPicture(QString::fromLatin1(holderName));
     // Measured, not decoded: a dialog's panel that is never shown costs nothing.
-    const QSize measured = FormRes ? FormRes->PictureSize(holderName) : QSize();
+    const TFormRes* store = SkinStoreOf(this);
+    const QSize measured = store ? store->PictureSize(holderName) : QSize();
     const QSize size = measured.isEmpty() ? designSize : measured;
     ImgBG->setGeometry(QRect(QPoint(0, 0), size));
     ImgBG->lower();

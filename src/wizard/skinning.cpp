@@ -20,6 +20,23 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+constexpr char kSkinStoreProperty[] = "skinStore";
+} // namespace
+
+void UseSkinStore(QWidget* window, TFormRes* store) {
+    window->setProperty(kSkinStoreProperty, QVariant::fromValue(static_cast<QObject*>(store)));
+}
+
+TFormRes* SkinStoreOf(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant store = widget->property(kSkinStoreProperty);
+        if (store.isValid())
+            return qobject_cast<TFormRes*>(store.value<QObject*>());
+    }
+    return nullptr;
+}
+
 TSkinImage::TSkinImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (parent)
@@ -39,8 +56,9 @@ void TSkinImage::SetPicture(const QString& holderName, bool fitToPicture) {
 const QImage& TSkinImage::Image() const {
     if (!decoded_) {
         decoded_ = true;
-        if (FormRes && !pictureName_.isEmpty())
-            image_ = FormRes->Picture(pictureName_);
+        TFormRes* store = SkinStoreOf(this);
+        if (store && !pictureName_.isEmpty())
+            image_ = store->Picture(pictureName_);
     }
     return image_;
 }
@@ -92,8 +110,8 @@ void TSkinImage::hideEvent(QHideEvent* event) {
         return;
     image_ = QImage();
     decoded_ = false;
-    if (FormRes)
-        FormRes->Release(TFormRes::IndexOf(pictureName_));
+    if (TFormRes* store = SkinStoreOf(this))
+        store->Release(TFormRes::IndexOf(pictureName_));
 }
 
 void TSkinImage::mousePressEvent(QMouseEvent* event) {
@@ -119,14 +137,14 @@ QString DisabledFaceName(const QString& normal) {
 }
 
 void SkinButton(TTrifaceBtn* button, const char* normal, const char* over, const char* down) {
-    if (FormRes) {
-        button->SetFace(FormRes->Picture(normal));
-        button->SetFaceOver(FormRes->Picture(over));
-        button->SetFaceDown(FormRes->Picture(down));
+    if (TFormRes* store = SkinStoreOf(button)) {
+        button->SetFace(store->Picture(normal));
+        button->SetFaceOver(store->Picture(over));
+        button->SetFaceDown(store->Picture(down));
         // A disabled face of another size (the survey page's small ones) would be stretched.
         const QString disabled = DisabledFaceName(QString::fromLatin1(normal));
-        if (!disabled.isEmpty() && FormRes->PictureSize(disabled) == LogicalSize(button->Face()))
-            button->SetFaceDisable(FormRes->Picture(disabled));
+        if (!disabled.isEmpty() && store->PictureSize(disabled) == LogicalSize(button->Face()))
+            button->SetFaceDisable(store->Picture(disabled));
     }
     button->SetAutoShape(true);
     button->raise();

@@ -6,7 +6,14 @@
 #include <QWidget>
 
 class QLineEdit;
+class TFormRes;
 class TTrifaceBtn;
+
+// The skin store a window's pictures come from: the program makes it and hands it to the window
+// it builds (the main window, a tool's host); every widget and dialog under that window finds it
+// there, as it finds its palette. Null where none was handed in: no pictures.
+void UseSkinStore(QWidget* window, TFormRes* store);
+TFormRes* SkinStoreOf(const QWidget* widget);
 
 // A picture that fills its place: page backgrounds, dialog backgrounds, step pictures. Dragging
 // it with the left button moves its window through the window system's own move, so it works
@@ -17,7 +24,7 @@ class TSkinImage : public QWidget {
 public:
     explicit TSkinImage(QWidget* parent = nullptr);
 
-    // A picture of the skin store by name; the widget keeps its size unless `fitToPicture`.
+    // A picture of the window's skin store by name; the widget keeps its size unless `fitToPicture`.
     void SetPicture(const QString& holderName, bool fitToPicture = false);
     const QString& PictureName() const { return pictureName_; }
     const QImage& Image() const;

@@ -73,7 +73,7 @@ protected:
             return installerWindowShowing;
         };
         desktop.flushArp = NoArpFlush;
-        WizardServices services{run, clock, network, cards, desktop, &dialogs};
+        WizardServices services{run, clock, network, cards, desktop, &dialogs, &formRes};
         if (random)
             services.random = random;
         window = std::make_unique<TestWindow>(services, nullptr, creation);

@@ -276,16 +276,6 @@ TEST_F(FormResTest, NoFolderMeansNoImageKeysRead) {
     EXPECT_TRUE(logLines.isEmpty());
 }
 
-TEST_F(FormResTest, FirstStoreIsTheProgramsStore) {
-    EXPECT_EQ(FormRes, nullptr);
-    {
-        auto first = makeStore();
-        auto second = makeStore();
-        EXPECT_EQ(FormRes, first.get());
-    }
-    EXPECT_EQ(FormRes, nullptr);
-}
-
 TEST(ChooseScale, TakesTheSmallestSetAsSharpAsTheScreen) {
     struct Case {
         qreal ratio;

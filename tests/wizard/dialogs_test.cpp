@@ -30,7 +30,7 @@ void click(QAbstractButton* button) {
 // ---- TFormPassword ---------------------------------------------------------------------------
 
 TEST_F(DialogsTest, PasswordDialogIsSizedToItsPictureAndMasksWithStars) {
-    TFormPassword dialog;
+    TFormPassword dialog(skinOwner);
     EXPECT_EQ(dialog.size(), skin.Picture("ImgBgPassword").size());
     EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Adapter password"));
@@ -52,7 +52,7 @@ TEST_F(DialogsTest, PasswordDialogResultsByKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TFormPassword dialog;
+        TFormPassword dialog(skinOwner);
         whenModal([&](QWidget*) {
             EXPECT_EQ(dialog.focusWidget(), dialog.EdtPassword) << "the field has the focus when shown";
             QTest::keyClicks(dialog.EdtPassword, QStringLiteral("x"));
@@ -63,7 +63,7 @@ TEST_F(DialogsTest, PasswordDialogResultsByKey) {
 }
 
 TEST_F(DialogsTest, PasswordDialogClickOnEnterIsOk) {
-    TFormPassword dialog;
+    TFormPassword dialog(skinOwner);
     whenModal([&](QWidget*) { click(dialog.BtnEnter); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.BtnEnter->accessibleName(), QStringLiteral("Enter"));
@@ -85,7 +85,7 @@ TEST_F(DialogsTest, ChangePasswordAcceptsOnlyExactlyEqualEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.password) + " / " + c.confirm);
-        TFormChangePW dialog;
+        TFormChangePW dialog(skinOwner);
         dialog.show();
         QTest::keyClicks(dialog.EdtPassword, QString::fromLatin1(c.password));
         QTest::keyClicks(dialog.EdtConfirmPW, QString::fromLatin1(c.confirm));
@@ -102,7 +102,7 @@ TEST_F(DialogsTest, ChangePasswordAcceptsOnlyExactlyEqualEntries) {
 }
 
 TEST_F(DialogsTest, ChangePasswordFieldsAreLimitedAndMasked) {
-    TFormChangePW dialog;
+    TFormChangePW dialog(skinOwner);
     EXPECT_EQ(dialog.size(), skin.Picture("ImgBgChangePW").size());
     for (QLineEdit* edit : {dialog.EdtPassword, dialog.EdtConfirmPW}) {
         EXPECT_EQ(edit->maxLength(), 15);
@@ -130,7 +130,7 @@ const WarningLayout kWarningLayouts[] = {
 TEST_F(DialogsTest, WarningKindsShowTheirPictureAndButtons) {
     for (const WarningLayout& k : kWarningLayouts) {
         SCOPED_TRACE(k.kind);
-        TFormWarning warning;
+        TFormWarning warning(skinOwner);
         warning.PrepareKind(k.kind);
         warning.show();
         EXPECT_EQ(warning.Kind, k.kind);
@@ -158,7 +158,7 @@ TEST_F(DialogsTest, WarningResultsByButtonAndKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.control);
-        TFormWarning warning;
+        TFormWarning warning(skinOwner);
         whenModal([&](QWidget* modal) {
             ASSERT_EQ(modal, &warning);
             const QString control = QString::fromLatin1(c.control);
@@ -174,7 +174,7 @@ TEST_F(DialogsTest, WarningResultsByButtonAndKey) {
 }
 
 TEST_F(DialogsTest, CompactWarningPutsContinueAtTheBottomRight) {
-    TFormWarning warning;
+    TFormWarning warning(skinOwner);
     warning.PrepareKind(4);
     const QRect button = warning.BtnContinue->geometry();
     EXPECT_EQ(button.x() + button.width(), warning.width());
@@ -196,7 +196,7 @@ TEST_F(DialogsTest, DontShowAgainCountsOnlyWithContinue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ticked ? "ticked " : "clear ") + c.button);
-        TFormWarning warning;
+        TFormWarning warning(skinOwner);
         whenModal([&](QWidget*) {
             if (c.ticked)
                 QTest::mouseClick(warning.ChkShow, Qt::LeftButton, {}, centreOf(warning.ChkShow));
@@ -212,10 +212,10 @@ TEST_F(DialogsTest, WarningCentresOverTheOwnerOnlyWhileItShows) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const bool ownerShowing : {true, false}) {
         SCOPED_TRACE(ownerShowing ? "owner showing" : "owner hidden");
-        QWidget owner(nullptr, Qt::FramelessWindowHint);
-        owner.setGeometry(ownerArea);
-        owner.setVisible(ownerShowing);
-        TFormWarning warning(&owner);
+        QWidget shownOwner(nullptr, Qt::FramelessWindowHint);
+        shownOwner.setGeometry(ownerArea);
+        shownOwner.setVisible(ownerShowing);
+        TFormWarning warning(skinned(&shownOwner));
         QPoint shownAt;
         whenModal([&](QWidget* modal) {
             shownAt = modal->pos();
@@ -231,7 +231,7 @@ TEST_F(DialogsTest, WarningCentresOverTheOwnerOnlyWhileItShows) {
 TEST_F(DialogsTest, WarningWordsForScreenReadersComeFromTheIni) {
     useIni("[FormWarning]\nImgBG2_Name=Kein Adapter\nImgBG2_Description=Der Adapter antwortet nicht.\n"
            "BtnContinue_Name=Weiter\nFormWarning=Einrichtung\n");
-    TFormWarning warning;
+    TFormWarning warning(skinOwner);
     warning.PrepareKind(2);
     EXPECT_EQ(warning.ImgBG->accessibleName(), QStringLiteral("Kein Adapter"));
     EXPECT_EQ(warning.ImgBG->accessibleDescription(), QStringLiteral("Der Adapter antwortet nicht."));
@@ -265,7 +265,7 @@ TEST_F(DialogsTest, WPSMessagesTakeTheirWordsFromTheirOwnSections) {
 
 TEST_F(DialogsTest, WPSMessagesCloseWithOk) {
     QWidget mainWindow;
-    FormDialogs dialogs(&mainWindow, run);
+    FormDialogs dialogs(skinned(&mainWindow), run);
     const struct {
         const char* name;
         std::function<void(QWidget*)> close;
@@ -302,7 +302,7 @@ TEST_F(DialogsTest, WPSMessagesCloseWithOk) {
 
 TEST_F(DialogsTest, PromptPasswordIsPrefilledAndTakenOverOnlyOnOk) {
     QWidget mainWindow;
-    FormDialogs dialogs(&mainWindow, run);
+    FormDialogs dialogs(skinned(&mainWindow), run);
     EXPECT_FALSE(dialogs.PasswordPromptShowing());
     whenModal([&](QWidget* modal) {
         EXPECT_TRUE(dialogs.PasswordPromptShowing());
@@ -325,7 +325,7 @@ TEST_F(DialogsTest, PromptPasswordIsPrefilledAndTakenOverOnlyOnOk) {
 
 TEST_F(DialogsTest, QuestionAnswersWithTheClickedButtonUnderTheMessageTitle) {
     QWidget mainWindow;
-    FormDialogs dialogs(&mainWindow, run);
+    FormDialogs dialogs(skinned(&mainWindow), run);
     struct Case {
         QMessageBox::StandardButton button; // NoButton: Enter pressed on the box
         WizardDialogs::Answer answer;
@@ -349,7 +349,7 @@ TEST_F(DialogsTest, QuestionAnswersWithTheClickedButtonUnderTheMessageTitle) {
 
 TEST_F(DialogsTest, EachWarningIsANewDialogGoneAfterUse) {
     QWidget mainWindow;
-    FormDialogs dialogs(&mainWindow, run);
+    FormDialogs dialogs(skinned(&mainWindow), run);
     whenModal([](QWidget* modal) {
         auto* warning = qobject_cast<TFormWarning*>(modal);
         ASSERT_NE(warning, nullptr);

@@ -81,7 +81,7 @@ TEST_F(OutlineTest, ShapeHasFourEqualCornersAtEveryScale) {
 TEST_F(OutlineTest, TranslucentWindowPaintsSoftTransparentCorners) {
     QWidget window;
     window.resize(kWindowSize);
-    auto* background = new TSkinImage(&window);
+    auto* background = new TSkinImage(skinned(&window));
     background->SetPicture(QStringLiteral("ImgBgMain1"));
     background->resize(kWindowSize);
     SetRoundedOutline(&window, true);

@@ -66,7 +66,7 @@ protected:
     ScriptedOperations operations;
     TConfigSession chain{clock, operations, run};
     QWidget mainWindow{nullptr, Qt::FramelessWindowHint};
-    TFormProgress progress{chain, &mainWindow};
+    TFormProgress progress{chain, skinned(&mainWindow)};
     std::vector<Seen> seen;
 };
 
@@ -191,7 +191,7 @@ TEST_F(ConsoleTest, ProtocolLinesReachTheConsoleOnlyInDebug) {
 
 TEST_F(WizardFixture, ReviewRendersEveryDialogAtItsSize) {
     QTemporaryDir out;
-    const QStringList written = RenderDialogsForReview(out.path());
+    const QStringList written = RenderDialogsForReview(out.path(), skin);
     struct Expected {
         const char* file;
         const char* background;

@@ -2,6 +2,7 @@
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
 
+#include <QDialog>
 #include <QTest>
 
 namespace {
@@ -12,6 +13,7 @@ class SkinImageTest : public WizardFixture {};
 TEST_F(SkinImageTest, HiddenPageGivesItsBackgroundBack) {
     const int index = SkinIndex("ImgFrBgWelcome");
     QWidget page;
+    skinned(&page);
     auto* background = new TSkinImage(&page);
     background->SetPicture(QStringLiteral("ImgFrBgWelcome"));
     background->resize(skin.PictureSize(index));
@@ -28,6 +30,28 @@ TEST_F(SkinImageTest, HiddenPageGivesItsBackgroundBack) {
         page.hide();
         EXPECT_FALSE(skin.IsDecoded(index));
     }
+}
+
+// Each window's widgets and dialogs take the store handed to that window, and nothing else does.
+TEST_F(SkinImageTest, WidgetsTakeTheStoreOfTheirWindow) {
+    TFormRes other;
+    QWidget first;
+    QWidget second;
+    QWidget bare;
+    UseSkinStore(&first, &skin);
+    UseSkinStore(&second, &other);
+    auto* deep = new QWidget(new QWidget(&first));
+    QDialog dialog(&second);
+    EXPECT_EQ(SkinStoreOf(deep), &skin);
+    EXPECT_EQ(SkinStoreOf(&dialog), &other);
+    EXPECT_EQ(SkinStoreOf(new QWidget(&bare)), nullptr);
+
+    auto* picture = new TSkinImage(&bare);
+    picture->SetPicture(QStringLiteral("ImgBgMain1"), true);
+    EXPECT_TRUE(picture->Image().isNull()) << "no store handed in, no picture";
+    picture->setParent(deep);
+    picture->SetPicture(QStringLiteral("ImgBgMain1"), true);
+    EXPECT_EQ(picture->Image(), skin.Picture("ImgBgMain1"));
 }
 
 struct DisabledFaceCase {
@@ -49,7 +73,7 @@ TEST_F(SkinImageTest, SkinButtonTakesTheDisabledFaceOfItsSize) {
     };
     for (const DisabledFaceCase& c : cases) {
         SCOPED_TRACE(c.normal);
-        TTrifaceBtn button;
+        TTrifaceBtn button(skinOwner);
         SkinButton(&button, c.normal, c.normal, c.normal);
         if (*c.disabled) {
             ASSERT_FALSE(skin.Picture(c.disabled).isNull());
@@ -63,8 +87,8 @@ TEST_F(SkinImageTest, SkinButtonTakesTheDisabledFaceOfItsSize) {
 // Disabling a row button shows its grey face inside the same outline.
 TEST_F(SkinImageTest, DisabledNextShowsItsGreyFaceInTheSameShape) {
     QWidget window;
-    auto* next = MakeSkinButton(&window, QStringLiteral("BtnNext"), {0, 0}, "ImgBtnNextN", "ImgBtnNextN",
-                                "ImgBtnNextH");
+    auto* next = MakeSkinButton(skinned(&window), QStringLiteral("BtnNext"), {0, 0}, "ImgBtnNextN",
+                                "ImgBtnNextN", "ImgBtnNextH");
     window.resize(next->size());
     const QRegion shape = next->Shape();
     const QImage enabled = next->grab().toImage().convertToFormat(QImage::Format_RGB32);

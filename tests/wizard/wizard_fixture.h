@@ -4,6 +4,7 @@
 #include "settings/runvalues.h"
 #include "settings/uthreadini.h"
 #include "skin/uformres.h"
+#include "wizard/skinning.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -45,7 +46,15 @@ protected:
         });
     }
 
+    // `window` hands the fixture's store to what is made in or over it.
+    QWidget* skinned(QWidget* window) {
+        UseSkinStore(window, &skin);
+        return window;
+    }
+
     QTemporaryDir iniFolder;
     TRunValues run; // the one the main-window dialogs write to
     TFormRes skin;
+    QWidget dialogOwner{nullptr, Qt::FramelessWindowHint}; // never shown; hands on the store
+    QWidget* skinOwner = skinned(&dialogOwner);
 };

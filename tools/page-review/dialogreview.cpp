@@ -4,6 +4,7 @@
 #include "protocol/dispatch/configsession.h"
 #include "settings/runvalues.h"
 #include "skin/uformres.h"
+#include "wizard/skinning.h"
 #include "wizard/uformchangepw.h"
 #include "wizard/uformmsgwps.h"
 #include "wizard/uformpassword.h"
@@ -15,8 +16,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
-
-#include <memory>
 
 namespace {
 
@@ -41,12 +40,12 @@ bool Save(QWidget* widget, const QDir& dir, const QString& name, QStringList& wr
     return saved;
 }
 
-void RenderProgress(const QDir& dir, QStringList& written) {
+void RenderProgress(QWidget* host, const QDir& dir, QStringList& written) {
     ManualClock clock;
     IdleOperations operations;
     const TRunValues run;
     TConfigSession session(clock, operations, run);
-    TFormProgress progress(session);
+    TFormProgress progress(session, host);
     session.Start(SessionStep::Configure);
     clock.advance(5 * 1000);
     Save(&progress, dir, QStringLiteral("TFormProgress"), written);
@@ -54,34 +53,33 @@ void RenderProgress(const QDir& dir, QStringList& written) {
 
 } // namespace
 
-QStringList RenderDialogsForReview(const QString& outDir) {
-    std::unique_ptr<TFormRes> ownStore;
-    if (!FormRes)
-        ownStore = std::make_unique<TFormRes>();
+QStringList RenderDialogsForReview(const QString& outDir, TFormRes& store) {
+    QWidget host; // never shown: the skinned dialogs' owner, which hands them the store
+    UseSkinStore(&host, &store);
     QStringList written;
     const QDir dir(outDir);
     if (!dir.mkpath(QStringLiteral(".")))
         return written;
 
-    TFormPassword password;
+    TFormPassword password(&host);
     password.EdtPassword->setText(QStringLiteral("pelto"));
     Save(&password, dir, QStringLiteral("TFormPassword"), written);
 
-    TFormChangePW changePW;
+    TFormChangePW changePW(&host);
     changePW.EdtPassword->setText(QStringLiteral("secret"));
     changePW.EdtConfirmPW->setText(QStringLiteral("secret"));
     Save(&changePW, dir, QStringLiteral("TFormChangePW"), written);
 
     for (int kind = 1; kind <= 4; ++kind) {
-        TFormWarning warning;
+        TFormWarning warning(&host);
         warning.PrepareKind(kind);
         Save(&warning, dir, QStringLiteral("TFormWarning_%1").arg(kind), written);
     }
 
-    TFormSetOther setOther;
+    TFormSetOther setOther(&host);
     Save(&setOther, dir, QStringLiteral("TFormSetOther"), written);
 
-    RenderProgress(dir, written);
+    RenderProgress(&host, dir, written);
 
     TFormMsgAdapterWPS adapterWPS;
     Save(&adapterWPS, dir, QStringLiteral("TFormMsgAdapterWPS"), written);

@@ -468,7 +468,7 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
     DesktopServices desktop;
     desktop.flushArp = [] {};
     // Built as the program builds it: the Welcome page first, the others after the first frame.
-    ReviewWindow window(WizardServices{run, clock, network, cards, desktop, &dialogs}, nullptr,
+    ReviewWindow window(WizardServices{run, clock, network, cards, desktop, &dialogs, &store}, nullptr,
                         TFormMain::PageCreation::WelcomeFirst);
     window.show();
     QElapsedTimer waited;
@@ -506,7 +506,7 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
     renderModePages(window, dialogs, out, result);
     renderWPS(window, clock, out, result);
 
-    for (const QString& file : RenderDialogsForReview(out.path()))
+    for (const QString& file : RenderDialogsForReview(out.path(), store))
         result.written << file;
     SetPasswordVault(nullptr);
     return result;
