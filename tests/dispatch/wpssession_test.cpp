@@ -218,7 +218,7 @@ TEST_F(WpsSessionTest, PushButtonRunEndsWithTheLinkUp) {
 
     dispatcher->EnableWPS();
     runFor(2000);
-    ASSERT_EQ(posted.at(0), (Posted{UM_TASK_DONE, TASK_PROG_ENABLE_WPS, 0}));
+    ASSERT_EQ(posted.at(0), (Posted{TaskOutcome{TaskId::EnableWPS, TaskResult::Success}}));
     posted.clear();
     dispatcher->StartWPSWatch(); // the push-button page
     enterPage();                 // the progress page arms the time limit
