@@ -11,6 +11,7 @@
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
 #include "sim/simulatedadapter.h"
+#include "steprecord.h"
 #include "testdoubles.h"
 #include "testsettings.h"
 #include "virtualtime.h"
@@ -73,6 +74,7 @@ protected:
         hooks.consoleLine = [this](const QString& line) { console << line; };
         hooks.flushArp = NoArpFlush;
         dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, hooks);
+        ended = std::make_unique<StepRecord>(dispatcher->Progress());
         recordMainOutcomes();
         dispatcher->Start();
     }
@@ -112,6 +114,7 @@ protected:
     OneCardNetworkInfo info;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TFormUDP> dispatcher;
+    std::unique_ptr<StepRecord> ended; // how the dispatcher's run steps ended
     std::vector<Posted> posted;
     std::vector<LinkStatusRecord> reported;
     QStringList console;

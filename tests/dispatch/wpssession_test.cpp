@@ -145,8 +145,7 @@ TEST_F(WpsSessionTest, AdapterThatWouldNotStartWpsIsRestartedAndTheWpsPagesFollo
     settle();
     EXPECT_EQ(shown, QStringList{QStringLiteral("enabled 0")});
     EXPECT_EQ(adapter->phase(), sim::SimulatedAdapter::Phase::Running) << "back from the restart";
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 0")).size(), 1)
-        << "after the re-login run";
+    EXPECT_EQ(ended->Count(SessionStep::Relogin, TaskResult::Success), 1) << "after the re-login run";
 }
 
 TEST_F(WpsSessionTest, NoWpsPagesWhenTheAdapterIsNotBackAfterTheRestart) {
@@ -162,7 +161,7 @@ TEST_F(WpsSessionTest, NoWpsPagesWhenTheAdapterIsNotBackAfterTheRestart) {
     runFor(5000);
     settle();
     EXPECT_EQ(shown, QStringList{QStringLiteral("enabled 5")}) << "no WPS pages";
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 5")).size(), 61);
+    EXPECT_EQ(ended->Count(SessionStep::Relogin, TaskResult::NoAnswer), TriesOf(SessionStep::Relogin));
     EXPECT_FALSE(dispatcher->Progress().IsRunning());
 }
 
