@@ -350,7 +350,7 @@ bool TFrameWNList::AskForKey() {
         return result == TFormSelSecurity::kConnect;
     }
     if (Run().ShowOpenNetworkWarning)
-        return Host().Dialogs().Warning(1) == WizardDialogs::kContinue;
+        return Host().Dialogs().Warning(WarningKind::OpenNetwork) == WarningAnswer::Continue;
     return true;
 }
 

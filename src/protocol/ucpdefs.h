@@ -1,10 +1,6 @@
 #pragma once
 // Numbers shared by the engine, the task dispatcher, the progress dialog and the main window.
 
-// Posted outcomes: UM_TASK_DONE (operation, result) and UM_LINK_STATUS (link state, signal).
-inline constexpr int UM_TASK_DONE = 0x8066;
-inline constexpr int UM_LINK_STATUS = 0x8067;
-
 // Operation and progress-task numbers.
 inline constexpr int TASK_PROG_LOGIN = 1;
 inline constexpr int TASK_PROG_LOGOUT = 2;
@@ -18,7 +14,7 @@ inline constexpr int TASK_PROG_WPS_WAIT = 9;
 inline constexpr int TASK_PROG_ENABLE_WPS = 10;
 inline constexpr int TASK_PROG_RELOGIN = 11;
 
-// Results carried in lParam of UM_TASK_DONE.
+// Results of an operation (UM_TASK_DONE); the log lines and ucp's exit codes carry the numbers.
 inline constexpr int TASK_RESULT_SUCCESS = 0;
 inline constexpr int TASK_RESULT_FAILED = 1;    // the adapter answered with a failure
 inline constexpr int TASK_RESULT_NO_ANSWER = 5; // no answer in time

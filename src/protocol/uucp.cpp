@@ -22,8 +22,8 @@ bool isZero(const MacAddress& mac) {
 }
 
 // Outcome byte rule: a first payload byte of 0 means done; anything else, or nothing, failed.
-int outcomeOf(const QByteArray& payload) {
-    return !payload.isEmpty() && payload[0] == 0 ? TASK_RESULT_SUCCESS : TASK_RESULT_FAILED;
+TaskResult outcomeOf(const QByteArray& payload) {
+    return !payload.isEmpty() && payload[0] == 0 ? TaskResult::Success : TaskResult::Failed;
 }
 
 // Commands whose time-out may try one silent re-login.
@@ -136,8 +136,13 @@ void TUCP::SendNumbered(uint8_t command, const QByteArray& payload, int timeout,
     StartReplyTimer(timeout);
 }
 
-void TUCP::Post(int message, int wParam, int lParam) {
-    clock_.singleShot(0, this, [this, message, wParam, lParam] { emit posted(message, wParam, lParam); });
+void TUCP::PostTaskDone(TaskId task, TaskResult result) {
+    clock_.singleShot(0, this, [this, task, result] { emit taskDone(task, result); });
+}
+
+// The record as it is now: a later answer must not change what this outcome reports.
+void TUCP::PostLinkStatus() {
+    clock_.singleShot(0, this, [this, status = run_.LinkStatus] { emit linkStatusAnswered(status); });
 }
 
 // Only for a login that used the factory password: the user's remember choice decides.
@@ -199,7 +204,7 @@ void TUCP::SetConfiguration(bool reset, int timeout) {
 void TUCP::RefuseUnreadableProfile() {
     Console(QStringLiteral("SetConfiguration: the static address cannot be read, nothing sent"));
     pending_.clear();
-    Post(UM_TASK_DONE, TASK_PROG_WL_SET, TASK_RESULT_FAILED);
+    PostTaskDone(TaskId::WirelessSet, TaskResult::Failed);
 }
 
 void TUCP::WirelessSet(bool reset, int timeout) {
@@ -280,12 +285,12 @@ void TUCP::TimerProcTimeOutOnTimer1() {
         LoginAfterReloginLogout();
         return;
     }
-    int result = TASK_RESULT_SUCCESS; // a discovery window ends by its time-out
+    TaskResult result = TaskResult::Success; // a discovery window ends by its time-out
     if (top != ucp::CmdScanAP) {
         LogPrint("TUCP::TimerProcTimeOutOnTimer1 %d", currentOperation_);
-        result = TASK_RESULT_NO_ANSWER;
+        result = TaskResult::NoAnswer;
     }
-    Post(UM_TASK_DONE, currentOperation_, result);
+    PostTaskDone(TaskId(currentOperation_), result);
     currentOperation_ = 0;
     pending_.clear();
     ++operationEpoch_;
@@ -434,14 +439,19 @@ bool TUCP::AcceptFromPeer(const ucp::Packet& packet, const char* mismatchLine) {
 }
 
 // Steps 5 and 6: retire the awaited command; then send the next step or report.
-void TUCP::Finish(uint8_t command, int message, int wParam, int lParam) {
+bool TUCP::Retire(uint8_t command) {
     if (TopCommand() != command)
-        return;
+        return false;
     pending_.pop_back();
-    if (!pending_.empty())
-        SendAgain();
-    else
-        Post(message, wParam, lParam);
+    if (pending_.empty())
+        return true;
+    SendAgain();
+    return false;
+}
+
+void TUCP::Finish(uint8_t command, TaskId task, TaskResult result) {
+    if (Retire(command))
+        PostTaskDone(task, result);
 }
 
 void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
@@ -463,7 +473,7 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
     if (sequence_ != 1)
         return;
 
-    int result = TASK_RESULT_REFUSED;
+    TaskResult result = TaskResult::Refused;
     if (packet.payload.size() < 2) {
         Console(QStringLiteral("ProcCmdLogin: Login fail"));
     } else {
@@ -480,7 +490,7 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
         run_.WPSPin = data.WPSPin;
         run_.Channels24 = data.Channels24;
         run_.Channels5 = data.Channels5;
-        result = TASK_RESULT_SUCCESS;
+        result = TaskResult::Success;
     }
     if (!pending_.empty()) {
         // The command interrupted by a time-out goes out again once the adapter settled.
@@ -491,14 +501,14 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
         });
         return;
     }
-    Post(UM_TASK_DONE, TASK_PROG_LOGIN, result);
+    PostTaskDone(TaskId::Login, result);
 }
 
 void TUCP::ProcCmdLogout(const ucp::Packet& packet) {
     if (!AcceptFromPeer(packet, "ProcCmdLogout: MAC doesn't match"))
         return;
-    const int result = outcomeOf(packet.payload);
-    Console(result == TASK_RESULT_SUCCESS ? QStringLiteral("ProcCmdLogout: Logout success")
+    const TaskResult result = outcomeOf(packet.payload);
+    Console(result == TaskResult::Success ? QStringLiteral("ProcCmdLogout: Logout success")
                                           : QStringLiteral("ProcCmdLogout: Logout fail"));
     if (reloginLoggedOut_) {
         // Reported, it would tell the dispatcher the session ended just as it is opened again.
@@ -507,7 +517,7 @@ void TUCP::ProcCmdLogout(const ucp::Packet& packet) {
             LoginAfterReloginLogout();
         return;
     }
-    Post(UM_TASK_DONE, TASK_PROG_LOGOUT, result);
+    PostTaskDone(TaskId::Logout, result);
     if (TopCommand() != ucp::CmdLogout)
         return;
     pending_.pop_back();
@@ -517,8 +527,8 @@ void TUCP::ProcCmdLogout(const ucp::Packet& packet) {
 void TUCP::ProcCmdReboot(const ucp::Packet& packet) {
     if (!AcceptFromPeer(packet, "ProcCmdReboot: MAC doesn't match"))
         return;
-    const int result = outcomeOf(packet.payload);
-    if (result == TASK_RESULT_SUCCESS) {
+    const TaskResult result = outcomeOf(packet.payload);
+    if (result == TaskResult::Success) {
         Console(QStringLiteral("ProcCmdReboot: Reboot success"));
         if (run_.PasswordChangeAccepted) {
             run_.LoginPassword = run_.NewPassword;
@@ -529,31 +539,31 @@ void TUCP::ProcCmdReboot(const ucp::Packet& packet) {
     } else {
         Console(QStringLiteral("ProcCmdReboot: Reboot fail"));
     }
-    Finish(ucp::CmdReboot, UM_TASK_DONE, TASK_PROG_REBOOT, result);
+    Finish(ucp::CmdReboot, TaskId::Reboot, result);
 }
 
 void TUCP::ProcCmdChangePassword(const ucp::Packet& packet) {
     if (!AcceptFromPeer(packet, "ProcCmdChangePassword: MAC doesn't match"))
         return;
-    const int result = outcomeOf(packet.payload);
-    if (result == TASK_RESULT_SUCCESS) {
+    const TaskResult result = outcomeOf(packet.payload);
+    if (result == TaskResult::Success) {
         Console(QStringLiteral("ProcCmdChangePassword: ChangePassword success"));
         run_.PasswordChangeAccepted = true;
         PostPasswordStaged();
     } else {
         Console(QStringLiteral("ProcCmdChangePassword: ChangePassword fail"));
     }
-    Finish(ucp::CmdChangePassword, UM_TASK_DONE, TASK_PROG_WL_SET, result);
+    Finish(ucp::CmdChangePassword, TaskId::WirelessSet, result);
 }
 
 void TUCP::ProcCmdSetConfiguration(const ucp::Packet& packet) {
     if (!AcceptFromPeer(packet, "ProcCmdSetConfiguration: MAC doesn't match"))
         return;
-    const int result = outcomeOf(packet.payload);
-    Console(result == TASK_RESULT_SUCCESS
+    const TaskResult result = outcomeOf(packet.payload);
+    Console(result == TaskResult::Success
                 ? QStringLiteral("ProcCmdSetConfiguration: SetConfiguration success")
                 : QStringLiteral("ProcCmdSetConfiguration: SetConfiguration fail"));
-    Finish(ucp::CmdSetConfiguration, UM_TASK_DONE, TASK_PROG_WL_SET, result);
+    Finish(ucp::CmdSetConfiguration, TaskId::WirelessSet, result);
 }
 
 void TUCP::ProcCmdGetLinkStatus(const ucp::Packet& packet) {
@@ -561,7 +571,8 @@ void TUCP::ProcCmdGetLinkStatus(const ucp::Packet& packet) {
         return;
     Console(QStringLiteral("ProcCmdGetLinkStatus: GetLinkStatus"));
     run_.LinkStatus = ucp::ReadLinkStatus(packet.payload);
-    Finish(ucp::CmdGetLinkStatus, UM_LINK_STATUS, run_.LinkStatus.State, run_.LinkStatus.Signal);
+    if (Retire(ucp::CmdGetLinkStatus))
+        PostLinkStatus();
 }
 
 void TUCP::ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender) {
@@ -575,7 +586,7 @@ void TUCP::ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize, const
     }
     Console(QStringLiteral("ProcCmdGetSiteList: GetSiteList"));
     MergeSiteRecords(packet, datagramSize);
-    Finish(ucp::CmdGetSiteList, UM_TASK_DONE, TASK_PROG_SITE_LIST, TASK_RESULT_SUCCESS);
+    Finish(ucp::CmdGetSiteList, TaskId::SiteList, TaskResult::Success);
 }
 
 void TUCP::OpenSurvey() {
@@ -698,6 +709,5 @@ void TUCP::ProcCmdEnableWPS(const ucp::Packet& packet) {
     const bool enabled = !packet.payload.isEmpty() && packet.payload[0] == 1;
     Console(enabled ? QStringLiteral("ProcCmdEnableWPS: WPS enabled")
                     : QStringLiteral("ProcCmdEnableWPS: WPS disabled"));
-    Finish(ucp::CmdEnableWPS, UM_TASK_DONE, TASK_PROG_ENABLE_WPS,
-           enabled ? TASK_RESULT_SUCCESS : TASK_RESULT_FAILED);
+    Finish(ucp::CmdEnableWPS, TaskId::EnableWPS, enabled ? TaskResult::Success : TaskResult::Failed);
 }

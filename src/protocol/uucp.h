@@ -20,8 +20,8 @@
 
 // The wizard's side of UCP: the endpoint, the connection to one adapter (peer MAC, peer port,
 // sequence), the stack of commands awaiting an answer, the reply timer with one silent re-login,
-// and the answer handlers. Outcomes leave through posted(), always queued on the clock, never
-// from inside the call that caused them. Window-free: Qt Core and Network only.
+// and the answer handlers. Outcomes leave through taskDone() and linkStatusAnswered(), always queued on the
+// clock, never from inside the call that caused them. Window-free: Qt Core and Network only.
 class TUCP : public QObject {
     Q_OBJECT
 public:
@@ -81,8 +81,11 @@ public:
     const QList<QHostAddress>& BoundAddresses() const { return addressTable_; }
 
 signals:
-    // message UM_TASK_DONE (operation, result) or UM_LINK_STATUS (state, signal).
-    void posted(int message, int wParam, int lParam);
+    // An operation ended (UM_TASK_DONE).
+    void taskDone(TaskId task, TaskResult result);
+    // The adapter answered a link-status request (UM_LINK_STATUS); a request left unanswered
+    // ends as taskDone(GetStatus, NoAnswer) instead.
+    void linkStatusAnswered(LinkStatusRecord status);
     // The remembered password is to follow the login: the one to keep, or nothing to forget it.
     // Posted like the outcomes and ahead of the outcome that follows it; the engine never
     // touches the credential store itself.
@@ -103,7 +106,8 @@ private:
     void BeginOperation(bool reset, int operation, int command, bool allowRelogin);
     void SendNumbered(uint8_t command, const QByteArray& payload, int timeout,
                       const ucp::SecretRanges& secrets = {});
-    void Post(int message, int wParam, int lParam);
+    void PostTaskDone(TaskId task, TaskResult result);
+    void PostLinkStatus();
     void PostPasswordToRemember();
     void PostPasswordStaged();
     int TopCommand() const { return pending_.empty() ? 0 : pending_.back(); }
@@ -120,7 +124,9 @@ private:
     // Answer handlers.
     void Dispatch(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender);
     bool AcceptFromPeer(const ucp::Packet& packet, const char* mismatchLine);
-    void Finish(uint8_t command, int message, int wParam, int lParam);
+    // Retires the awaited `command`; true when it was the operation's last one, to be reported.
+    bool Retire(uint8_t command);
+    void Finish(uint8_t command, TaskId task, TaskResult result);
     void ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender);
     void ProcCmdLogout(const ucp::Packet& packet);
     void ProcCmdReboot(const ucp::Packet& packet);

@@ -59,10 +59,10 @@ bool FormDialogs::PasswordPromptShowing() const {
     return formPassword_ && formPassword_->isVisible();
 }
 
-int FormDialogs::Warning(int kind) {
+WarningAnswer FormDialogs::Warning(WarningKind kind) {
     TFormWarning warning(mainWindow_);
-    const int result = warning.ShowWarning(kind);
-    if (kind == 1 && result == kContinue)
+    const WarningAnswer result = warning.ShowWarning(kind);
+    if (kind == WarningKind::OpenNetwork && result == WarningAnswer::Continue)
         run_.ShowOpenNetworkWarning = warning.OpenNetworkWarningStaysOn();
     return result;
 }

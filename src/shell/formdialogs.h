@@ -21,7 +21,7 @@ public:
     Answer Question(const QString& text) override;
     std::optional<QString> PromptPassword(const QString& current) override;
     bool PasswordPromptShowing() const override;
-    int Warning(int kind) override;
+    WarningAnswer Warning(WarningKind kind) override;
     void AdapterWPSMessage() override;
     bool AdapterWPSMessageShowing() const override;
     void CloseAdapterWPSMessage() override;

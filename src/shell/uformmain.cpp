@@ -158,7 +158,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     DispatcherHooks hooks;
     hooks.promptPassword = [this](const QString& current) { return Dialogs().PromptPassword(current); };
     hooks.loginDialogShowing = [this] { return Dialogs().PasswordPromptShowing(); };
-    hooks.showWarning = [this](int kind) { return Dialogs().Warning(kind); };
+    hooks.showWarning = [this](WarningKind kind) { return Dialogs().Warning(kind); };
     hooks.showMessage = [this](const QString& text) { Dialogs().Information(text); };
     hooks.consoleLine = [this](const QString& line) { Console()->AppendLine(line); };
     if (services_.desktop.flushArp)

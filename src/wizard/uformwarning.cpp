@@ -8,7 +8,7 @@
 
 namespace {
 
-struct WarningKind {
+struct KindPicture {
     const char* picture;
     QSize designSize;
     const char* name;
@@ -16,7 +16,7 @@ struct WarningKind {
 };
 
 // What each picture says, for screen readers (the words are drawn, not typed).
-constexpr WarningKind kKinds[] = {
+constexpr KindPicture kKinds[] = {
     {"ImgBgWarningSecrity",
      {262, 265},
      "Open network",
@@ -38,8 +38,12 @@ constexpr WarningKind kKinds[] = {
      "The wizard cannot reach the adapter. Check its power and its cable, then click Continue."},
 };
 
-const WarningKind& KindInfo(int kind) {
-    return kKinds[qBound(1, kind, 4) - 1];
+const KindPicture& KindInfo(WarningKind kind) {
+    return kKinds[qBound(1, int(kind), 4) - 1];
+}
+
+int DialogResult(WarningAnswer answer) {
+    return int(answer);
 }
 
 constexpr int kButtonRowGap = 2;
@@ -61,31 +65,33 @@ TFormWarning::TFormWarning(QWidget* owner) : TSkinDialog(QStringLiteral("FormWar
     SetAccessibleText(BtnOk, objectName(), QStringLiteral("OK"));
     SetAccessibleText(BtnContinue, objectName(), QStringLiteral("Continue"));
     SetAccessibleText(ChkShow, objectName(), QStringLiteral("Don't show this warning again"));
-    connect(BtnCancel, &QAbstractButton::clicked, this, [this] { done(kCancel); });
-    connect(BtnOk, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    connect(BtnCancel, &QAbstractButton::clicked, this,
+            [this] { done(DialogResult(WarningAnswer::Cancel)); });
+    connect(BtnOk, &QAbstractButton::clicked, this, [this] { done(DialogResult(WarningAnswer::Cancel)); });
     connect(BtnContinue, &QAbstractButton::clicked, this, &TFormWarning::BtnContinueClick);
     ApplySettings();
     continueDesignPosition_ = BtnContinue->pos();
 }
 
-int TFormWarning::ShowWarning(int kind) {
+WarningAnswer TFormWarning::ShowWarning(WarningKind kind) {
     PrepareKind(kind);
     CentreOver(this, parentWidget());
-    return exec();
+    return exec() == DialogResult(WarningAnswer::Continue) ? WarningAnswer::Continue : WarningAnswer::Cancel;
 }
 
-void TFormWarning::PrepareKind(int kind) {
+void TFormWarning::PrepareKind(WarningKind kind) {
     Kind = kind;
     setWindowTitle(AppSettings.AppTitle);
     SetBackground(KindInfo(kind).picture, KindInfo(kind).designSize);
     DescribePicture(kind);
-    const bool withCancel = kind == 1 || kind == 2;
+    const bool withCancel = kind == WarningKind::OpenNetwork || kind == WarningKind::NoAdapter;
+    const bool refused = kind == WarningKind::PasswordRefused;
     BtnCancel->setVisible(withCancel);
-    BtnOk->setVisible(kind == 3);
-    BtnContinue->setVisible(kind != 3);
-    ChkShow->setVisible(kind == 1);
+    BtnOk->setVisible(refused);
+    BtnContinue->setVisible(!refused);
+    ChkShow->setVisible(kind == WarningKind::OpenNetwork);
     ChkShow->setChecked(false);
-    if (kind == 4) {
+    if (kind == WarningKind::NoAdapterCompact) {
         // The compact picture has its own button row: Continue alone, right-aligned at the bottom.
         const int rowRight = width();
         const int rowTop = height() - BtnContinue->height() - kButtonRowGap;
@@ -93,16 +99,16 @@ void TFormWarning::PrepareKind(int kind) {
     } else {
         BtnContinue->move(continueDesignPosition_);
     }
-    BtnOk->setDefault(kind == 3);
-    BtnContinue->setDefault(kind != 3);
+    BtnOk->setDefault(refused);
+    BtnContinue->setDefault(!refused);
 }
 
-void TFormWarning::DescribePicture(int kind) {
-    const WarningKind& info = KindInfo(kind);
+void TFormWarning::DescribePicture(WarningKind kind) {
+    const KindPicture& info = KindInfo(kind);
     QString name = QString::fromUtf8(info.name);
     QString description = QString::fromUtf8(info.description);
     if (AppSettings.Ini) {
-        const QString key = QStringLiteral("ImgBG%1").arg(kind);
+        const QString key = QStringLiteral("ImgBG%1").arg(int(kind));
         name = AppSettings.Ini->ReadString(objectName(), key + QStringLiteral("_Name"), name);
         description =
             AppSettings.Ini->ReadString(objectName(), key + QStringLiteral("_Description"), description);
@@ -112,11 +118,11 @@ void TFormWarning::DescribePicture(int kind) {
 }
 
 void TFormWarning::BtnContinueClick() {
-    if (Kind == 1)
+    if (Kind == WarningKind::OpenNetwork)
         openNetworkWarningStaysOn_ = !ChkShow->isChecked();
-    done(kContinue);
+    done(DialogResult(WarningAnswer::Continue));
 }
 
 void TFormWarning::reject() {
-    done(kCancel);
+    done(DialogResult(WarningAnswer::Cancel));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "protocol/dispatch/warningkind.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,9 +10,6 @@
 class WizardDialogs {
 public:
     enum class Answer { Yes, No, Closed };
-    // TFormWarning's results.
-    static constexpr int kContinue = 1;
-    static constexpr int kCancel = 2;
 
     virtual ~WizardDialogs() = default;
     virtual void Information(const QString& text) = 0;
@@ -18,9 +17,9 @@ public:
     // TFormPassword pre-filled with `current`: the typed text on OK, nothing otherwise.
     virtual std::optional<QString> PromptPassword(const QString& current) = 0;
     virtual bool PasswordPromptShowing() const = 0;
-    // TFormWarning of `kind` 1 to 4 over the main window; kind 1 applies its check box to the
-    // run's ShowOpenNetworkWarning on Continue.
-    virtual int Warning(int kind) = 0;
+    // TFormWarning of `kind` over the main window; OpenNetwork applies its check box to the run's
+    // ShowOpenNetworkWarning on Continue.
+    virtual WarningAnswer Warning(WarningKind kind) = 0;
 
     // The two WPS messages, modal over the main window. The adapter message may be closed from
     // outside (with OK) when the adapter enters WPS while it is showing.

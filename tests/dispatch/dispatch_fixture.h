@@ -11,6 +11,7 @@
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
 #include "sim/simulatedadapter.h"
+#include "steprecord.h"
 #include "testdoubles.h"
 #include "testsettings.h"
 #include "virtualtime.h"
@@ -66,28 +67,37 @@ protected:
                 return std::nullopt;
             return typedPasswords.takeFirst();
         };
-        hooks.showWarning = [this](int kind) {
+        hooks.showWarning = [this](WarningKind kind) {
             warnings << kind;
-            return retryAnswers.isEmpty() ? 0 : retryAnswers.takeFirst();
+            return retryAnswers.isEmpty() ? WarningAnswer::Cancel : retryAnswers.takeFirst();
         };
         hooks.consoleLine = [this](const QString& line) { console << line; };
         hooks.flushArp = NoArpFlush;
         dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, hooks);
+        ended = std::make_unique<StepRecord>(dispatcher->Progress());
         recordMainOutcomes();
         dispatcher->Start();
     }
 
-    // The main window's outcomes, in the numbers of the messages they stand for.
+    // The main window's outcomes.
     void recordMainOutcomes() {
         TFormUDP* d = dispatcher.get();
         QObject::connect(d, &TFormUDP::TaskDone, d, [this](TaskId task, TaskResult result) {
-            posted.push_back({UM_TASK_DONE, int(task), int(result)});
+            posted.push_back(TaskOutcome{task, result});
         });
         QObject::connect(d, &TFormUDP::LinkStatusReported, d, [this](const LinkStatusRecord& status) {
-            posted.push_back({UM_LINK_STATUS, status.State, status.Signal});
+            posted.push_back(LinkOutcome{status.State, status.Signal});
             reported.push_back(status);
         });
-        QObject::connect(d, &TFormUDP::WPSEntered, d, [this] { posted.push_back({UM_WPS_ENTERED, 0, 0}); });
+        QObject::connect(d, &TFormUDP::WPSEntered, d, [this] { posted.push_back(WPSEnteredOutcome{}); });
+    }
+
+    // Hands `outcome` to the dispatcher as if the engine had posted it.
+    void fromEngine(const Posted& outcome) {
+        if (const auto* done = std::get_if<TaskOutcome>(&outcome))
+            dispatcher->OnTaskDone(done->task, done->result);
+        else if (const auto* link = std::get_if<LinkOutcome>(&outcome))
+            dispatcher->OnLinkStatus({uint8_t(link->state), uint8_t(link->signal), {}});
     }
 
     void runFor(qint64 milliseconds) { clock.advance(milliseconds); }
@@ -104,11 +114,12 @@ protected:
     OneCardNetworkInfo info;
     std::unique_ptr<sim::SimulatedAdapter> adapter;
     std::unique_ptr<TFormUDP> dispatcher;
+    std::unique_ptr<StepRecord> ended; // how the dispatcher's run steps ended
     std::vector<Posted> posted;
     std::vector<LinkStatusRecord> reported;
     QStringList console;
     QStringList prompts;
     QStringList typedPasswords;
-    QList<int> warnings;
-    QList<int> retryAnswers;
+    QList<WarningKind> warnings;
+    QList<WarningAnswer> retryAnswers;
 };

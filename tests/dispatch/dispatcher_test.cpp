@@ -27,16 +27,23 @@ TEST_F(DispatcherTest, OutcomesForTheCurrentOperationReachTheMainWindow) {
         Posted outcome;
         std::optional<Posted> forwarded;
     } cases[] = {
-        {TASK_PROG_LOGIN, {UM_TASK_DONE, 1, 5}, Posted{UM_TASK_DONE, 1, 5}},
-        {TASK_PROG_REBOOT, {UM_TASK_DONE, 1, 0}, std::nullopt}, // not current: dropped
-        {TASK_PROG_REBOOT, {UM_TASK_DONE, 3, 0}, Posted{UM_TASK_DONE, 3, 0}},
-        {TASK_PROG_WL_SET, {UM_TASK_DONE, 5, 1}, Posted{UM_TASK_DONE, 5, 1}},
-        {TASK_PROG_LOGIN, {UM_TASK_DONE, 5, 0}, std::nullopt},
-        {TASK_PROG_LOGIN, {UM_TASK_DONE, 4, 0}, std::nullopt},
-        {TASK_PROG_DISCAPDEV, {UM_TASK_DONE, 7, 0}, std::nullopt}, // only a progress run takes it
-        {TASK_PROG_LOGIN, {UM_TASK_DONE, 10, 1}, Posted{UM_TASK_DONE, 10, 1}},
-        {TASK_PROG_LOGIN, {UM_TASK_DONE, 8, 5}, Posted{UM_LINK_STATUS, 0, 0}}, // the cleared record
-        {TASK_PROG_LOGIN, {UM_LINK_STATUS, 3, 70}, Posted{UM_LINK_STATUS, 3, 70}},
+        {TASK_PROG_LOGIN, TaskOutcome{TaskId::Login, TaskResult::NoAnswer},
+         Posted{TaskOutcome{TaskId::Login, TaskResult::NoAnswer}}},
+        {TASK_PROG_REBOOT, TaskOutcome{TaskId::Login, TaskResult::Success},
+         std::nullopt}, // not current: dropped
+        {TASK_PROG_REBOOT, TaskOutcome{TaskId::Reboot, TaskResult::Success},
+         Posted{TaskOutcome{TaskId::Reboot, TaskResult::Success}}},
+        {TASK_PROG_WL_SET, TaskOutcome{TaskId::WirelessSet, TaskResult::Failed},
+         Posted{TaskOutcome{TaskId::WirelessSet, TaskResult::Failed}}},
+        {TASK_PROG_LOGIN, TaskOutcome{TaskId::WirelessSet, TaskResult::Success}, std::nullopt},
+        {TASK_PROG_LOGIN, TaskOutcome{TaskId::SiteList, TaskResult::Success}, std::nullopt},
+        {TASK_PROG_DISCAPDEV, TaskOutcome{TaskId::DiscoverAP, TaskResult::Success},
+         std::nullopt}, // only a progress run takes it
+        {TASK_PROG_LOGIN, TaskOutcome{TaskId::EnableWPS, TaskResult::Failed},
+         Posted{TaskOutcome{TaskId::EnableWPS, TaskResult::Failed}}},
+        {TASK_PROG_LOGIN, TaskOutcome{TaskId::GetStatus, TaskResult::NoAnswer},
+         Posted{LinkOutcome{0, 0}}}, // the cleared record
+        {TASK_PROG_LOGIN, LinkOutcome{3, 70}, Posted{LinkOutcome{3, 70}}},
     };
     for (const auto& c : cases) {
         switch (c.currentOperationStarter) {
@@ -55,20 +62,20 @@ TEST_F(DispatcherTest, OutcomesForTheCurrentOperationReachTheMainWindow) {
         }
         posted.clear();
         run.LinkStatus = {3, 70, QStringLiteral("HomeNet")}; // as the link-status answer left it
-        dispatcher->WndProc(c.outcome.message, c.outcome.wParam, c.outcome.lParam);
+        fromEngine(c.outcome);
         runFor(0);
         if (c.forwarded) {
-            ASSERT_EQ(posted.size(), 1u) << c.outcome.wParam;
+            ASSERT_EQ(posted.size(), 1u) << testing::PrintToString(c.outcome);
             EXPECT_EQ(posted[0], *c.forwarded);
         } else {
-            EXPECT_TRUE(posted.empty()) << c.outcome.wParam;
+            EXPECT_TRUE(posted.empty()) << testing::PrintToString(c.outcome);
         }
     }
 }
 
 TEST_F(DispatcherTest, PostsAreQueuedNotSent) {
     dispatcher->Logout();
-    dispatcher->WndProc(UM_TASK_DONE, 1, 0);
+    dispatcher->OnTaskDone(TaskId::Login, TaskResult::Success);
     EXPECT_TRUE(posted.empty()) << "delivered only after returning to the loop";
     runFor(0);
     EXPECT_EQ(posted.size(), 1u);
@@ -76,7 +83,7 @@ TEST_F(DispatcherTest, PostsAreQueuedNotSent) {
 
 TEST_F(DispatcherTest, LinkStatusTimeoutClearsTheRecord) {
     run.LinkStatus = {3, 70, QStringLiteral("HomeNet")};
-    dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_GETSTATUS, 5);
+    dispatcher->OnTaskDone(TaskId::GetStatus, TaskResult::NoAnswer);
     EXPECT_EQ(run.LinkStatus, LinkStatusRecord{});
     runFor(0);
     EXPECT_EQ(reported, std::vector<LinkStatusRecord>{LinkStatusRecord{}});
@@ -86,7 +93,7 @@ TEST_F(DispatcherTest, LinkStatusTimeoutClearsTheRecord) {
 // the outcome is delivered.
 TEST_F(DispatcherTest, ForwardedLinkStatusIsACopyOfTheAnswer) {
     run.LinkStatus = {3, 70, QStringLiteral("HomeNet")};
-    dispatcher->WndProc(UM_LINK_STATUS, 3, 70);
+    fromEngine(LinkOutcome{3, 70});
     run.LinkStatus = {};
     runFor(0);
     EXPECT_EQ(reported, (std::vector<LinkStatusRecord>{{3, 70, QStringLiteral("HomeNet")}}));
@@ -96,7 +103,7 @@ TEST_F(DispatcherTest, LogoutAnswerClearsLoggedInWhateverTheOperation) {
     startAdapter();
     ASSERT_TRUE(runs().EnsureLoggedIn());
     dispatcher->Reboot(); // current operation 3
-    dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_LOGOUT, 0);
+    dispatcher->OnTaskDone(TaskId::Logout, TaskResult::Success);
     EXPECT_FALSE(dispatcher->LoggedIn());
 }
 
@@ -140,10 +147,10 @@ TEST_F(DispatcherTest, StillWrongAfterPromptWarnsAndRetriesOnRequest) {
     startAdapter(scenario);
     // prompt -> wrong again -> warning 2 (retry) -> wrong -> prompt -> right
     typedPasswords = {QStringLiteral("nope"), QStringLiteral("secret9")};
-    retryAnswers = {1};
+    retryAnswers = {WarningAnswer::Continue};
     EXPECT_TRUE(runs().EnsureLoggedIn());
     EXPECT_EQ(prompts.size(), 2);
-    EXPECT_EQ(warnings, QList<int>{2});
+    EXPECT_EQ(warnings, QList<WarningKind>{WarningKind::NoAdapter});
 }
 
 TEST_F(DispatcherTest, CancelledPromptAndDeclinedRetryGiveUp) {
@@ -154,9 +161,9 @@ TEST_F(DispatcherTest, CancelledPromptAndDeclinedRetryGiveUp) {
     EXPECT_TRUE(warnings.isEmpty());
 
     typedPasswords = {QStringLiteral("x")};
-    retryAnswers = {0};
+    retryAnswers = {WarningAnswer::Cancel};
     EXPECT_FALSE(runs().EnsureLoggedIn());
-    EXPECT_EQ(warnings, QList<int>{2});
+    EXPECT_EQ(warnings, QList<WarningKind>{WarningKind::NoAdapter});
     EXPECT_FALSE(dispatcher->LoggedIn());
 }
 
@@ -165,7 +172,7 @@ TEST_F(DispatcherTest, RefusedLoginShowsTheRefusalWarning) {
     scenario.faults.refuseLogin = true;
     startAdapter(scenario);
     EXPECT_FALSE(runs().EnsureLoggedIn());
-    EXPECT_EQ(warnings, QList<int>{3});
+    EXPECT_EQ(warnings, QList<WarningKind>{WarningKind::PasswordRefused});
     EXPECT_TRUE(prompts.isEmpty());
 }
 
@@ -198,7 +205,7 @@ TEST_F(DispatcherTest, PushButtonWpsEntersRestartsAndFinishes) {
     runWps(*dispatcher, 2, {{0, 0, -1}, {2, 1, 1}, {2, 1, 1}, {10, 2, 60}, {0, 3, -2}});
     EXPECT_FALSE(dispatcher->WPSTimerOn());
     runFor(0);
-    EXPECT_EQ(posted, (std::vector<Posted>{{UM_WPS_ENTERED, 0, 0}}));
+    EXPECT_EQ(posted, (std::vector<Posted>{WPSEnteredOutcome{}}));
     EXPECT_TRUE(console.contains(QStringLiteral("adapter enter WPS done")));
 }
 
@@ -249,11 +256,10 @@ TEST_F(DispatcherTest, LinkStatusTimeoutFeedsTheWpsWatch) {
     run.WirelessProfile.WPSMethod = 2;
     dispatcher->StartWPSWatch();
     dispatcher->ResponseWPSStatus(2);
-    dispatcher->WndProc(UM_TASK_DONE, TASK_PROG_GETSTATUS, 5);
+    dispatcher->OnTaskDone(TaskId::GetStatus, TaskResult::NoAnswer);
     EXPECT_EQ(dispatcher->WPSState(), WPSState::Restarting);
     runFor(0);
-    EXPECT_EQ(posted, (std::vector<Posted>{{UM_WPS_ENTERED, 0, 0}}))
-        << "nothing else reaches the main window";
+    EXPECT_EQ(posted, (std::vector<Posted>{WPSEnteredOutcome{}})) << "nothing else reaches the main window";
 }
 
 TEST_F(DispatcherTest, WpsTimeLimits) {

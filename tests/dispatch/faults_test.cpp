@@ -103,19 +103,21 @@ TEST_F(FaultsTest, ConfigurationRunUnderOneFault) {
         {"the first two status requests unanswered, WPA asks once",
          [](auto& s) { s.faults.ignore[sim::Command::GetLinkStatus] = 2; }, kWpa, false, 1, 0},
         {"silent after the restart: ten logins, then WEP asks five times",
-         [](auto& s) { s.rebootSilenceMs = 60 * 60 * 1000; }, kWep, false, 5, 10},
+         [](auto& s) { s.rebootSilenceMs = 60 * 60 * 1000; }, kWep, false, TriesOf(SessionStep::LinkStatus),
+         TriesOf(SessionStep::WaitForRestart)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
+        ended->Clear();
         startFaultyAdapter(c.fault);
         ASSERT_TRUE(runs().EnsureLoggedIn());
         askFor(c.asked);
         const qint64 started = clock.nowMs();
         EXPECT_EQ(runs().RunProgressTask(SessionStep::Configure), TaskResult::Success);
         EXPECT_EQ(run.LinkStatus.State != 0, c.linkUp);
-        EXPECT_EQ(count("TFormProgress::EndTask 8"), c.statusRequests);
-        EXPECT_EQ(count("TFormProgress::EndTask 6 5"), c.failedLogins);
+        EXPECT_EQ(ended->Count(SessionStep::LinkStatus), c.statusRequests);
+        EXPECT_EQ(ended->Count(SessionStep::WaitForRestart, TaskResult::NoAnswer), c.failedLogins);
         EXPECT_LT(clock.nowMs() - started, 4 * 60 * 1000);
         if (c.linkUp) {
             EXPECT_EQ(held(), c.asked);
@@ -131,12 +133,13 @@ TEST_F(FaultsTest, StatusAnswersBeyondTheReplyTimer) {
     for (const int delayMs : {1200, 2600, 5000}) {
         SCOPED_TRACE(delayMs);
         log.clear();
+        ended->Clear();
         startFaultyAdapter([delayMs](auto& s) { s.faults.delayMs[sim::Command::GetLinkStatus] = delayMs; });
         ASSERT_TRUE(runs().EnsureLoggedIn());
         askFor(kWpa);
         EXPECT_EQ(runs().RunProgressTask(SessionStep::Configure), TaskResult::Success);
         EXPECT_EQ(held(), kWpa);
-        EXPECT_EQ(count("TFormProgress::EndTask 8"), 1) << "one status step ends the run";
+        EXPECT_EQ(ended->Count(SessionStep::LinkStatus), 1) << "one status step ends the run";
         EXPECT_FALSE(dispatcher->Progress().IsRunning());
         dispatcher->Logout();
         runFor(10000);

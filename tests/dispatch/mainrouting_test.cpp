@@ -43,11 +43,12 @@ TEST_F(MainRoutingTest, WpsFinishedWaitsForWpsThenShowsWhereItEnded) {
     const struct {
         WPSState state;
         QString shown;
-        QString lastStep;
+        StepRecord::Ended lastStep;
     } cases[] = {
-        {WPSState::Done, QStringLiteral("link page"), QStringLiteral("TFormProgress::EndTask 8 0")},
-        {WPSState::Failed, QStringLiteral("security profile: WPS failed"),
-         QStringLiteral("TFormProgress::EndTask 9 1")},
+        {WPSState::Done, QStringLiteral("link page"), {SessionStep::LinkStatus, TaskResult::Success}},
+        {WPSState::Failed,
+         QStringLiteral("security profile: WPS failed"),
+         {SessionStep::WaitForWPS, TaskResult::Failed}},
     };
     startAdapter();
     ASSERT_TRUE(runs().EnsureLoggedIn());
@@ -55,14 +56,13 @@ TEST_F(MainRoutingTest, WpsFinishedWaitsForWpsThenShowsWhereItEnded) {
     for (const auto& c : cases) {
         wpaProfile();
         shown.clear();
-        log.clear();
+        ended->Clear();
         dispatcher->StopWPSWatch(c.state);
         routing->WPSFinished();
         settle();
         EXPECT_EQ(shown, QStringList{c.shown});
-        const QStringList steps = log.filter(QStringLiteral("TFormProgress::EndTask"));
-        ASSERT_FALSE(steps.isEmpty());
-        EXPECT_EQ(steps.last(), c.lastStep);
+        ASSERT_FALSE(ended->All().isEmpty());
+        EXPECT_EQ(ended->All().last(), c.lastStep);
     }
     EXPECT_NE(run.LinkStatus.State, 0);
 }
@@ -83,10 +83,10 @@ TEST_F(MainRoutingTest, ApplyConfigShowsTheLinkPageOnlyWhenTheConfigurationRunSu
     const struct {
         sim::AdapterScenario scenario;
         QStringList shown;
-        QString lastStep;
+        StepRecord::Ended lastStep;
     } cases[] = {
-        {homeScenario(), {QStringLiteral("link page")}, QStringLiteral("TFormProgress::EndTask 8 0")},
-        {failing, {}, QStringLiteral("TFormProgress::EndTask 5 1")},
+        {homeScenario(), {QStringLiteral("link page")}, {SessionStep::LinkStatus, TaskResult::Success}},
+        {failing, {}, {SessionStep::Configure, TaskResult::Failed}},
     };
     startRouting();
     for (const auto& c : cases) {
@@ -95,13 +95,12 @@ TEST_F(MainRoutingTest, ApplyConfigShowsTheLinkPageOnlyWhenTheConfigurationRunSu
         ASSERT_TRUE(runs().EnsureLoggedIn());
         wpaProfile();
         shown.clear();
-        log.clear();
+        ended->Clear();
         routing->ApplyConfig();
         settle();
         EXPECT_EQ(shown, c.shown);
-        const QStringList steps = log.filter(QStringLiteral("TFormProgress::EndTask"));
-        ASSERT_FALSE(steps.isEmpty());
-        EXPECT_EQ(steps.last(), c.lastStep);
+        ASSERT_FALSE(ended->All().isEmpty());
+        EXPECT_EQ(ended->All().last(), c.lastStep);
         runFor(20000); // the restart of the first adapter is over before the next one starts
     }
 }

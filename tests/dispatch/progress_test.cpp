@@ -26,7 +26,7 @@ protected:
         run.WirelessProfile.WEPKey1 = QString::fromLatin1(key1);
         run.NewPassword = run.LoginPassword;
     }
-    int linkStatusRequests() const { return log.filter(QStringLiteral("TFormProgress::EndTask 8")).size(); }
+    int linkStatusRequests() const { return ended->Count(SessionStep::LinkStatus); }
 };
 
 TEST_F(ProgressTest, AnimationStepsWithTheTick) {
@@ -97,7 +97,7 @@ TEST_F(ProgressTest, ConfigurationTimeoutEndsWithoutReboot) {
     ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile();
     EXPECT_EQ(runs().RunProgressTask(SessionStep::Configure), TaskResult::NoAnswer);
-    EXPECT_TRUE(log.filter(QStringLiteral("TFormProgress::EndTask 3")).isEmpty()) << "no reboot step";
+    EXPECT_EQ(ended->Count(SessionStep::Reboot), 0) << "no reboot step";
 }
 
 TEST_F(ProgressTest, FailedConfigurationEndsWithOne) {
@@ -139,7 +139,8 @@ TEST_F(ProgressTest, SilentAfterRebootTriesTenLoginsThenAsksStatus) {
     wpaProfile();
     const qint64 started = clock.nowMs();
     EXPECT_TRUE(runs().RunWirelessSet()) << "the status step reports 0 even without an answer";
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 5")).size(), 10);
+    EXPECT_EQ(ended->Count(SessionStep::WaitForRestart, TaskResult::NoAnswer),
+              TriesOf(SessionStep::WaitForRestart));
     EXPECT_EQ(log.filter(QStringLiteral("**m_iTask = TASK_PROG_GETSTATUS**")).size(), 1);
     EXPECT_EQ(run.LinkStatus, LinkStatusRecord{});
     EXPECT_LT(clock.nowMs() - started, 5 * 60 * 1000) << "the run ends, it does not hang";
@@ -153,8 +154,11 @@ TEST_F(ProgressTest, LoginAfterRebootAtTheThirdTryMovesOnAtOnce) {
     ASSERT_TRUE(runs().EnsureLoggedIn());
     wpaProfile();
     EXPECT_TRUE(runs().RunWirelessSet());
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 5")).size(), 2);
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 0")).size(), 1);
+    EXPECT_EQ(ended->Count(SessionStep::WaitForRestart, TaskResult::NoAnswer), 2);
+    EXPECT_EQ(ended->Count(SessionStep::WaitForRestart, TaskResult::Success), 1);
+    // The log line is the documented trace of each step's outcome.
+    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 6 0")),
+              QStringList{QStringLiteral("TFormProgress::EndTask 6 0")});
     EXPECT_NE(run.LinkStatus.State, 0);
 }
 
@@ -162,7 +166,7 @@ TEST_F(ProgressTest, ReloginGivesUpAfterSixtyOneFailures) {
     startAdapter();
     adapter->stop();
     EXPECT_FALSE(runs().RunRelogin());
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 5")).size(), 61);
+    EXPECT_EQ(ended->Count(SessionStep::Relogin, TaskResult::NoAnswer), TriesOf(SessionStep::Relogin));
 }
 
 // The re-login after a refused WPS: the reboot goes out first, its answer arrives while the
@@ -174,7 +178,7 @@ TEST_F(ProgressTest, ReloginAfterARebootWaitsForTheLoginAnswer) {
     dispatcher->Reboot();
     EXPECT_TRUE(runs().RunRelogin());
     EXPECT_EQ(dispatcher->CurrentOperation(), TASK_PROG_LOGIN);
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 0")).size(), 1);
+    EXPECT_EQ(ended->Count(SessionStep::Relogin, TaskResult::Success), 1);
     EXPECT_GE(clock.nowMs() - started, homeScenario().rebootSilenceMs) << "no login is answered earlier";
 }
 
@@ -196,12 +200,12 @@ TEST_F(ProgressTest, WpsWaitContinuesAsConfigurationWhenWpsIsDone) {
     run.WirelessProfile.WPSMethod = 2;
     dispatcher->StopWPSWatch(WPSState::Done);
     EXPECT_TRUE(runs().RunWPSWait());
-    EXPECT_FALSE(log.filter(QStringLiteral("TFormProgress::EndTask 5 0")).isEmpty());
+    EXPECT_GE(ended->Count(SessionStep::Configure, TaskResult::Success), 1);
 
     dispatcher->StopWPSWatch(WPSState::Failed);
-    log.clear();
+    ended->Clear();
     EXPECT_TRUE(runs().RunWPSWait());
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 9 1")).size(), 1);
+    EXPECT_EQ(ended->Count(SessionStep::WaitForWPS, TaskResult::Failed), 1);
 }
 
 TEST_F(ProgressTest, SecondRunWhileOneIsGoingIsRefused) {

@@ -233,7 +233,7 @@ TEST_F(StagedPasswordTest, ARefusedLoginStopsTheAttempts) {
     startAdapter(scenario);
     EXPECT_FALSE(runs().EnsureLoggedIn());
     EXPECT_EQ(tried, QStringList{kFactory});
-    EXPECT_EQ(warnings, QList<int>{3});
+    EXPECT_EQ(warnings, QList<WarningKind>{WarningKind::PasswordRefused});
     EXPECT_TRUE(vault->ReadStaged());
 }
 

@@ -145,8 +145,7 @@ TEST_F(WpsSessionTest, AdapterThatWouldNotStartWpsIsRestartedAndTheWpsPagesFollo
     settle();
     EXPECT_EQ(shown, QStringList{QStringLiteral("enabled 0")});
     EXPECT_EQ(adapter->phase(), sim::SimulatedAdapter::Phase::Running) << "back from the restart";
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 0")).size(), 1)
-        << "after the re-login run";
+    EXPECT_EQ(ended->Count(SessionStep::Relogin, TaskResult::Success), 1) << "after the re-login run";
 }
 
 TEST_F(WpsSessionTest, NoWpsPagesWhenTheAdapterIsNotBackAfterTheRestart) {
@@ -162,7 +161,7 @@ TEST_F(WpsSessionTest, NoWpsPagesWhenTheAdapterIsNotBackAfterTheRestart) {
     runFor(5000);
     settle();
     EXPECT_EQ(shown, QStringList{QStringLiteral("enabled 5")}) << "no WPS pages";
-    EXPECT_EQ(log.filter(QStringLiteral("TFormProgress::EndTask 11 5")).size(), 61);
+    EXPECT_EQ(ended->Count(SessionStep::Relogin, TaskResult::NoAnswer), TriesOf(SessionStep::Relogin));
     EXPECT_FALSE(dispatcher->Progress().IsRunning());
 }
 
@@ -218,7 +217,7 @@ TEST_F(WpsSessionTest, PushButtonRunEndsWithTheLinkUp) {
 
     dispatcher->EnableWPS();
     runFor(2000);
-    ASSERT_EQ(posted.at(0), (Posted{UM_TASK_DONE, TASK_PROG_ENABLE_WPS, 0}));
+    ASSERT_EQ(posted.at(0), (Posted{TaskOutcome{TaskId::EnableWPS, TaskResult::Success}}));
     posted.clear();
     dispatcher->StartWPSWatch(); // the push-button page
     enterPage();                 // the progress page arms the time limit

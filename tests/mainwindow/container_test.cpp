@@ -209,7 +209,7 @@ protected:
         window->Console();
         TFormPassword password(window.get());
         TFormChangePW changePassword(window.get());
-        for (int kind = 1; kind <= 4; ++kind) {
+        for (const WarningKind kind : kWarningKinds) {
             TFormWarning warning(window.get());
             warning.PrepareKind(kind);
         }

@@ -217,11 +217,11 @@ TEST_F(Login, WrongPasswordPromptsThenWarnsThenPromptsAgain) {
     openWindow();
     walkToLastInstruction();
     dialogs.typedPasswords = {QStringLiteral("still wrong")};
-    dialogs.warningAnswers = {WizardDialogs::kContinue};
+    dialogs.warningAnswers = {WarningAnswer::Continue};
     // After Continue the next failure prompts again; Cancel there ends the login.
     click(MainButton::BtnNext);
     EXPECT_EQ(dialogs.prompts, (QStringList{"wrong", "still wrong"}));
-    EXPECT_EQ(dialogs.warnings, QList<int>{2});
+    EXPECT_EQ(dialogs.warnings, QList<WarningKind>{WarningKind::NoAdapter});
     EXPECT_EQ(page(), "TFrameInstruction") << "a failed login leaves the page as it is";
 
     dialogs.typedPasswords = {QStringLiteral("adm1n")};
@@ -240,7 +240,7 @@ TEST_F(Login, RefusedLoginWarnsOnceWithoutAPrompt) {
     walkToLastInstruction();
     click(MainButton::BtnNext);
     EXPECT_TRUE(dialogs.prompts.isEmpty());
-    EXPECT_EQ(dialogs.warnings, QList<int>{3});
+    EXPECT_EQ(dialogs.warnings, QList<WarningKind>{WarningKind::PasswordRefused});
     EXPECT_EQ(page(), "TFrameInstruction");
 }
 

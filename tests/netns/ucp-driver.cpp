@@ -80,7 +80,7 @@ class Driver : public QObject {
 public:
     Driver(const TRunValues& run, TUCP& engine, QString command, int collectMs)
         : run_(run), engine_(engine), command_(std::move(command)), collectMs_(collectMs) {
-        connect(&engine_, &TUCP::posted, this, &Driver::onPosted);
+        connect(&engine_, &TUCP::taskDone, this, &Driver::onTaskDone);
     }
 
     void start() {
@@ -91,14 +91,13 @@ public:
     }
 
 private:
-    void onPosted(int message, int operation, int result) {
-        if (message != UM_TASK_DONE)
-            return;
-        if (operation == TASK_PROG_LOGIN)
+    void onTaskDone(TaskId task, TaskResult outcome) {
+        const int result = int(outcome); // the JSON and the exit code carry the number
+        if (task == TaskId::Login)
             return loggedIn(result);
-        if (operation == TASK_PROG_SITE_LIST)
+        if (task == TaskId::SiteList)
             return surveyed(result);
-        if (operation == TASK_PROG_DISCAPDEV)
+        if (task == TaskId::DiscoverAP)
             return discovered();
     }
 

@@ -32,7 +32,7 @@ protected:
     // An adapter's answer as the dispatcher hands it on to the main window.
     void reportLink(uint8_t state, uint8_t signal, const QString& ssid) {
         run.LinkStatus = {state, signal, ssid};
-        window->Dispatcher().WndProc(UM_LINK_STATUS, state, signal);
+        window->Dispatcher().OnLinkStatus(run.LinkStatus);
         runFor(0);
     }
 

@@ -11,6 +11,7 @@
 #include "settings/appsettings.h"
 #include "settings/profile.h"
 #include "skin/uframeipedit.h"
+#include "steprecord.h"
 #include "wizard/skinning.h"
 #include "wizard_fixture.h"
 
@@ -231,11 +232,11 @@ TEST_F(SecurityProf, AdapterEnteringWPSIsHandledOnlyOnTheWPSSubPage) {
         window->Dispatcher().StopWPSWatch(WPSState::Failed);
         dialogs.wpsMessages.clear();
         dialogs.adapterWPSShowing = c.adapterMessageOpen;
-        log.clear();
+        StepRecord ended(window->Dispatcher().Progress());
 
         adapterEntersWPS();
         EXPECT_EQ(dialogs.wpsMessages, c.messages);
-        EXPECT_EQ(!log.filter(QStringLiteral("TFormProgress::EndTask 9 1")).isEmpty(), c.waitRan);
+        EXPECT_EQ(ended.Count(SessionStep::WaitForWPS, TaskResult::Failed) > 0, c.waitRan);
         if (c.waitRan) {
             EXPECT_EQ(page(), "TFrameSecurityProf");
             EXPECT_EQ(sub(), prof().FrameSPWPSFail1);
@@ -256,11 +257,14 @@ TEST_F(SecurityProf, WPSWaitEndsOnTheFailurePageOrTheLinkStatus) {
         WPSState state;
         QString page;
         TFrameBase* sub;
-        QString lastStep;
+        StepRecord::Ended lastStep;
     } cases[] = {
-        {WPSState::Failed, "TFrameSecurityProf", prof().FrameSPWPSFail1, "TFormProgress::EndTask 9 1"},
+        {WPSState::Failed,
+         "TFrameSecurityProf",
+         prof().FrameSPWPSFail1,
+         {SessionStep::WaitForWPS, TaskResult::Failed}},
         // The wait goes on to configure the adapter and read its link.
-        {WPSState::Done, "TFrameLinkStatus", nullptr, "TFormProgress::EndTask 8 0"},
+        {WPSState::Done, "TFrameLinkStatus", nullptr, {SessionStep::LinkStatus, TaskResult::Success}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.state));
@@ -268,12 +272,11 @@ TEST_F(SecurityProf, WPSWaitEndsOnTheFailurePageOrTheLinkStatus) {
         showWPSSubPage();
         window->Dispatcher().StopWPSWatch(c.state);
         dialogs.adapterWPSShowing = false;
-        log.clear();
+        StepRecord ended(window->Dispatcher().Progress());
         adapterEntersWPS(); // the router message, then the WPS wait
         EXPECT_EQ(page(), c.page);
-        const QStringList steps = log.filter(QStringLiteral("TFormProgress::EndTask"));
-        ASSERT_FALSE(steps.isEmpty());
-        EXPECT_EQ(steps.last(), c.lastStep);
+        ASSERT_FALSE(ended.All().isEmpty());
+        EXPECT_EQ(ended.All().last(), c.lastStep);
         if (c.sub) {
             EXPECT_EQ(sub(), c.sub);
             EXPECT_EQ(visibleButtons(), (QStringList{"BtnBack", "BtnExit1", "BtnNext"}));

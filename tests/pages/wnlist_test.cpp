@@ -349,17 +349,17 @@ TEST_F(WEPPassphrase, TheLevelDialogDecidesAndThereIsNoRetry) {
 
 TEST_F(WNList, OpenNetworkWarnsUntilTheWarningIsSwitchedOff) {
     start();
-    dialogs.warningAnswers = {WizardDialogs::kCancel};
+    dialogs.warningAnswers = {WarningAnswer::Cancel};
     connectTo("Cafe Guest", nullptr);
-    EXPECT_EQ(dialogs.warnings, QList<int>{1});
+    EXPECT_EQ(dialogs.warnings, QList<WarningKind>{WarningKind::OpenNetwork});
     EXPECT_EQ(page(), "TFrameWNList");
     EXPECT_TRUE(configurations().isEmpty()) << "cancelled: nothing sent";
     EXPECT_TRUE(listHasFocus());
 
-    dialogs.warningAnswers = {WizardDialogs::kContinue};
+    dialogs.warningAnswers = {WarningAnswer::Continue};
     QTest::mouseClick(survey()->BtnConnect, Qt::LeftButton);
     settle();
-    EXPECT_EQ(dialogs.warnings, (QList<int>{1, 1}));
+    EXPECT_EQ(dialogs.warnings, (QList<WarningKind>{WarningKind::OpenNetwork, WarningKind::OpenNetwork}));
     EXPECT_EQ(page(), "TFrameLinkStatus");
     ASSERT_EQ(configurations().size(), 1);
     EXPECT_EQ(configurations()[0].security, 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "manualclock.h"
+#include "outcomes.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"
@@ -8,7 +9,6 @@
 #include "settings/records.h"
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
-#include "testdoubles.h"
 
 #include <gtest/gtest.h>
 #include <QObject>
@@ -137,8 +137,8 @@ protected:
         engine.reset();
         engine = std::make_unique<TUCP>(run, clock, network, info);
         engine->SetConsole([this](const QString& line) { console.append(line); });
-        QObject::connect(engine.get(), &TUCP::posted, engine.get(), [this](int message, int w, int l) {
-            posts.push_back({message, w, l});
+        RecordOutcomes(*engine, [this](const Posted& outcome) {
+            posts.push_back(outcome);
             postTimes.push_back(clock.nowMs());
         });
         QObject::connect(engine.get(), &TUCP::passwordToRemember, engine.get(),
@@ -155,7 +155,7 @@ protected:
         clock.advance(1);
         to.answer(ucp::CmdLogin, 1, QByteArray(1, char(port >> 8)) + char(port & 0xFF));
         clock.advance(1);
-        ASSERT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, 0}}));
+        ASSERT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::Success}}));
         forget();
     }
     void forget() {

@@ -28,7 +28,7 @@ TEST_F(EngineTest, LoginGoesOutWithSequenceZeroAndTheLoginAnswerNamesTheNextPort
 
     adapter.answer(ucp::CmdLogin, 1, port(6000));
     clock.advance(1);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, 0}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     EXPECT_EQ(engine->PeerMAC(), kAdapterMAC);
     EXPECT_EQ(engine->PeerPort(), 6000);
     EXPECT_FALSE(engine->ReplyTimerActive());
@@ -89,7 +89,7 @@ TEST_F(EngineTest, LoginKeepingThePeerAcceptsOnlyThatAdapter) {
     EXPECT_TRUE(posts.empty());
     adapter.answer(ucp::CmdLogin, 1, port(5432));
     clock.advance(2);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, 0}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::Success}}));
 }
 
 TEST_F(EngineTest, RefusedLoginAndStaleLoginAnswer) {
@@ -97,13 +97,13 @@ TEST_F(EngineTest, RefusedLoginAndStaleLoginAnswer) {
     adapter.answer(ucp::CmdLogin, 1, hex("17"));
     clock.advance(2);
     EXPECT_TRUE(consoleHas("ProcCmdLogin: Login fail"));
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_REFUSED}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::Refused}}));
     EXPECT_EQ(engine->PeerMAC(), MacAddress{});
 
     forget();
     engine->Login(true, 1500, true);
     clock.advance(1500);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_NO_ANSWER}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::NoAnswer}}));
     adapter.answer(ucp::CmdLogin, 1, port(5432));
     clock.advance(2);
     EXPECT_TRUE(consoleHas("ProcCmdLogin: ignore package"));
@@ -116,12 +116,12 @@ TEST_F(EngineTest, RefusedLoginAndStaleLoginAnswer) {
 struct NoRelogin {
     const char* name;
     void (TUCP::*request)(bool, int);
-    int operation;
+    TaskId operation;
 };
 
 TEST_F(EngineTest, LogoutAndRebootAreNeverRepeated) {
-    const NoRelogin cases[] = {{"Reboot", &TUCP::Reboot, TASK_PROG_REBOOT},
-                               {"Logout", &TUCP::Logout, TASK_PROG_LOGOUT}};
+    const NoRelogin cases[] = {{"Reboot", &TUCP::Reboot, TaskId::Reboot},
+                               {"Logout", &TUCP::Logout, TaskId::Logout}};
     for (const NoRelogin& c : cases) {
         loggedIn(adapter);
         const qint64 start = clock.nowMs();
@@ -129,10 +129,11 @@ TEST_F(EngineTest, LogoutAndRebootAreNeverRepeated) {
         clock.advance(1499);
         EXPECT_TRUE(posts.empty()) << c.name;
         clock.advance(5000);
-        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, c.operation, TASK_RESULT_NO_ANSWER}})) << c.name;
+        EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{c.operation, TaskResult::NoAnswer}})) << c.name;
         EXPECT_EQ(postTimes, std::vector<qint64>{start + 1500}) << c.name;
         EXPECT_EQ(adapter.requests.size(), 1u) << c.name;
-        EXPECT_TRUE(logged.contains(QStringLiteral("TUCP::TimerProcTimeOutOnTimer1 %1").arg(c.operation)))
+        EXPECT_TRUE(
+            logged.contains(QStringLiteral("TUCP::TimerProcTimeOutOnTimer1 %1").arg(int(c.operation))))
             << c.name;
         EXPECT_TRUE(consoleHas("TimerProcTimeOut OnTimer")) << c.name;
         EXPECT_EQ(engine->CurrentOperation(), 0) << c.name;
@@ -192,7 +193,7 @@ TEST_F(EngineTest, ReloginSendsItsLoginOnlyAfterTheLogoutsAnswerOrItsTimeOut) {
     engine->Logout(true, 1500);
     adapter.answer(ucp::CmdLogout, 9, hex("00"));
     clock.advance(2);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGOUT, 0}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Logout, TaskResult::Success}}));
 }
 
 TEST_F(EngineTest, UnansweredLinkStatusLogsInAgainOnceThenSendsItAgain) {
@@ -220,7 +221,7 @@ TEST_F(EngineTest, UnansweredLinkStatusLogsInAgainOnceThenSendsItAgain) {
     EXPECT_EQ(adapter.last().header.Sequence, 4);
 
     clock.advance(10000);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_GETSTATUS, TASK_RESULT_NO_ANSWER}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::GetStatus, TaskResult::NoAnswer}}));
     EXPECT_EQ(postTimes, std::vector<qint64>{start + 2004 + 800}) << "the second try waits 800 ms";
     EXPECT_EQ(adapter.requests.size(), 4u) << "only one re-login per operation";
 }
@@ -253,17 +254,17 @@ TEST_F(EngineTest, UnansweredReloginEndsTheOperationWithNoAnswer) {
     struct Case {
         void (TUCP::*request)(bool, int);
         int timeout;
-        int operation;
+        TaskId operation;
         qint64 reportedAfter;
-    } cases[] = {{&TUCP::GetSiteList, 1500, TASK_PROG_SITE_LIST, 1500 + 500 + 1500},
-                 {&TUCP::GetLinkStatus, 1000, TASK_PROG_GETSTATUS, 1000 + 500 + 1500}};
+    } cases[] = {{&TUCP::GetSiteList, 1500, TaskId::SiteList, 1500 + 500 + 1500},
+                 {&TUCP::GetLinkStatus, 1000, TaskId::GetStatus, 1000 + 500 + 1500}};
     adapter.listenOn(6000);
     for (const Case& c : cases) {
         loggedIn(adapter, 6000);
         const qint64 start = clock.nowMs();
         (engine.get()->*c.request)(true, c.timeout);
         clock.advance(10000);
-        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, c.operation, TASK_RESULT_NO_ANSWER}}));
+        EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{c.operation, TaskResult::NoAnswer}}));
         EXPECT_EQ(postTimes, std::vector<qint64>{start + c.reportedAfter});
         EXPECT_EQ(adapter.commands().size(), 3u);
     }
@@ -310,7 +311,7 @@ TEST_F(EngineTest, EveryDiscoveryWindowEndsWithItsReportAnswersOrNot) {
     clock.advance(2999);
     EXPECT_TRUE(posts.empty());
     clock.advance(1);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_DISCAPDEV, 0}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::DiscoverAP, TaskResult::Success}}));
     EXPECT_EQ(postTimes, std::vector<qint64>{3000});
     EXPECT_FALSE(logged.contains("TUCP::TimerProcTimeOutOnTimer1 7"));
 
@@ -331,7 +332,7 @@ TEST_F(EngineTest, EveryDiscoveryWindowEndsWithItsReportAnswersOrNot) {
     EXPECT_EQ(console.count("ProcCmdScanAP: wrong data length"), 2);
     EXPECT_TRUE(posts.empty());
     clock.advance(3000);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_DISCAPDEV, 0}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::DiscoverAP, TaskResult::Success}}));
     EXPECT_EQ(postTimes, std::vector<qint64>{6000}) << "answers neither end nor extend the window";
 
     QList<APDeviceRecord> devices;
@@ -359,7 +360,7 @@ TEST_F(EngineTest, WirelessSetWithoutPasswordChangeSendsOnlyTheConfiguration) {
     EXPECT_TRUE(vaultActions.empty());
     adapter.answer(ucp::CmdSetConfiguration, 4, hex("00"));
     clock.advance(1);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_WL_SET, 0}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::WirelessSet, TaskResult::Success}}));
     EXPECT_TRUE(consoleHas("ProcCmdSetConfiguration: SetConfiguration success"));
 }
 
@@ -376,7 +377,7 @@ TEST_F(EngineTest, UnreadableStaticAddressFailsTheRunWithNothingSent) {
     engine->WirelessSet(true, 1500);
     clock.advance(5000);
     EXPECT_EQ(adapter.commands().size(), sentBefore) << "neither the password change nor the configuration";
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_WL_SET, TASK_RESULT_FAILED}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::WirelessSet, TaskResult::Failed}}));
 }
 
 TEST_F(EngineTest, PasswordChangeGoesFirstUnderTheOldPasswordWhateverItsOutcome) {
@@ -384,9 +385,10 @@ TEST_F(EngineTest, PasswordChangeGoesFirstUnderTheOldPasswordWhateverItsOutcome)
         QByteArray changeAnswer;
         bool accepted;
         QByteArray configAnswer;
-        int result;
-    } cases[] = {
-        {hex("00"), true, hex("00"), 0}, {hex("01"), false, hex("00"), 0}, {{}, false, hex("02"), 1}};
+        TaskResult result;
+    } cases[] = {{hex("00"), true, hex("00"), TaskResult::Success},
+                 {hex("01"), false, hex("00"), TaskResult::Success},
+                 {{}, false, hex("02"), TaskResult::Failed}};
     for (const Case& c : cases) {
         loggedIn(adapter);
         run.NewPassword = "n3w-pass";
@@ -406,7 +408,7 @@ TEST_F(EngineTest, PasswordChangeGoesFirstUnderTheOldPasswordWhateverItsOutcome)
 
         adapter.answer(ucp::CmdSetConfiguration, 5, c.configAnswer);
         clock.advance(2);
-        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_WL_SET, c.result}}));
+        EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::WirelessSet, c.result}}));
         EXPECT_EQ(run.LoginPassword, "pelto") << "the new password applies only after the reboot";
         run.NewPassword = run.LoginPassword;
         run.PasswordChangeAccepted = false;
@@ -446,8 +448,9 @@ TEST_F(EngineTest, RememberedPasswordFollowsTheAcceptedChangeAtReboot) {
         if (!c.vault.empty()) {
             EXPECT_EQ(reportsBeforePosts, std::vector<size_t>{0}) << "reported before the reboot's outcome";
         }
-        EXPECT_EQ(posts.size(), 1u);
-        EXPECT_EQ(posts[0].lParam, c.rebootAnswer == hex("00") ? 0 : 1);
+        EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Reboot, c.rebootAnswer == hex("00")
+                                                                              ? TaskResult::Success
+                                                                              : TaskResult::Failed}}));
         EXPECT_EQ(run.PasswordChangeAccepted, c.accepted && c.rebootAnswer != hex("00"));
         run.LoginPassword = "pelto";
         adapter.key = "pelto";
@@ -509,7 +512,7 @@ TEST_F(EngineTest, SurveyAnswersMergeBySsidAndBandKeepingTheStrongest) {
                        QByteArray(20, 'x')); // a partial record
     clock.advance(2);
 
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}}))
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::SiteList, TaskResult::Success}}))
         << "only the first answer ends the request";
     QList<SiteRecord> sites{SiteRecord{"kept", 0, 1, 1, 0, 0}};
     EXPECT_EQ(engine->CopySiteList(&sites), 6);
@@ -554,7 +557,7 @@ TEST_F(EngineTest, OnlyTheAdaptersAnswersDuringASurveyFillTheSiteList) {
     QList<SiteRecord> sites;
     EXPECT_EQ(engine->CopySiteList(&sites), 1);
     EXPECT_EQ(sites.value(0).SSID, "home");
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}}))
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::SiteList, TaskResult::Success}}))
         << "the impostor's answer ended nothing";
     const QString dropped = QStringLiteral("GetSiteList: %1 answers dropped (no survey open, or not from the "
                                            "adapter), 0 networks dropped by the full list (512 kept, the "
@@ -661,25 +664,33 @@ TEST_F(EngineTest, OutcomeBytesOfSimpleAnswers) {
         void (TUCP::*request)(bool, int);
         uint8_t command;
         QByteArray payload;
-        int operation;
-        int result;
+        TaskId operation;
+        TaskResult result;
         const char* line;
     } cases[] = {
-        {&TUCP::Logout, ucp::CmdLogout, hex("00"), TASK_PROG_LOGOUT, 0, "ProcCmdLogout: Logout success"},
-        {&TUCP::Logout, ucp::CmdLogout, {}, TASK_PROG_LOGOUT, 1, "ProcCmdLogout: Logout fail"},
-        {&TUCP::Reboot, ucp::CmdReboot, hex("0001"), TASK_PROG_REBOOT, 0, "ProcCmdReboot: Reboot success"},
-        {&TUCP::Reboot, ucp::CmdReboot, hex("ff"), TASK_PROG_REBOOT, 1, "ProcCmdReboot: Reboot fail"},
+        {&TUCP::Logout, ucp::CmdLogout, hex("00"), TaskId::Logout, TaskResult::Success,
+         "ProcCmdLogout: Logout success"},
+        {&TUCP::Logout, ucp::CmdLogout, {}, TaskId::Logout, TaskResult::Failed, "ProcCmdLogout: Logout fail"},
+        {&TUCP::Reboot, ucp::CmdReboot, hex("0001"), TaskId::Reboot, TaskResult::Success,
+         "ProcCmdReboot: Reboot success"},
+        {&TUCP::Reboot, ucp::CmdReboot, hex("ff"), TaskId::Reboot, TaskResult::Failed,
+         "ProcCmdReboot: Reboot fail"},
         {&TUCP::SetConfiguration,
          ucp::CmdSetConfiguration,
          {},
-         TASK_PROG_WL_SET,
-         1,
+         TaskId::WirelessSet,
+         TaskResult::Failed,
          "ProcCmdSetConfiguration: SetConfiguration fail"},
-        {&TUCP::EnableWPS, ucp::CmdEnableWPS, hex("01"), TASK_PROG_ENABLE_WPS, 0,
+        {&TUCP::EnableWPS, ucp::CmdEnableWPS, hex("01"), TaskId::EnableWPS, TaskResult::Success,
          "ProcCmdEnableWPS: WPS enabled"},
-        {&TUCP::EnableWPS, ucp::CmdEnableWPS, hex("00"), TASK_PROG_ENABLE_WPS, 1,
+        {&TUCP::EnableWPS, ucp::CmdEnableWPS, hex("00"), TaskId::EnableWPS, TaskResult::Failed,
          "ProcCmdEnableWPS: WPS disabled"},
-        {&TUCP::EnableWPS, ucp::CmdEnableWPS, {}, TASK_PROG_ENABLE_WPS, 1, "ProcCmdEnableWPS: WPS disabled"},
+        {&TUCP::EnableWPS,
+         ucp::CmdEnableWPS,
+         {},
+         TaskId::EnableWPS,
+         TaskResult::Failed,
+         "ProcCmdEnableWPS: WPS disabled"},
     };
     for (const Case& c : cases) {
         loggedIn(adapter);
@@ -687,7 +698,7 @@ TEST_F(EngineTest, OutcomeBytesOfSimpleAnswers) {
         adapter.answer(c.command, 4, c.payload);
         clock.advance(2);
         EXPECT_TRUE(consoleHas(c.line)) << c.line;
-        EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, c.operation, c.result}})) << c.line;
+        EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{c.operation, c.result}})) << c.line;
         EXPECT_FALSE(engine->ReplyTimerActive()) << c.line;
         EXPECT_TRUE(engine->PendingCommands().isEmpty()) << c.line;
     }
@@ -698,7 +709,7 @@ TEST_F(EngineTest, LogoutAnswerAlwaysReports) {
     engine->GetSiteList(true, 1500);
     adapter.answer(ucp::CmdLogout, 4, hex("00"));
     clock.advance(2);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGOUT, 0}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Logout, TaskResult::Success}}));
     EXPECT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdGetSiteList});
 }
 
@@ -707,7 +718,7 @@ TEST_F(EngineTest, LinkStatusAnswerStoresTheStatusAndPostsIt) {
     engine->GetLinkStatus(true, 1000);
     adapter.answer(ucp::CmdGetLinkStatus, 4, hex("01 57") + QByteArray("office\0", 7));
     clock.advance(2);
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_LINK_STATUS, 1, 0x57}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{LinkOutcome{1, 0x57}}));
     EXPECT_EQ(run.LinkStatus, (LinkStatusRecord{1, 0x57, "office"}));
     EXPECT_TRUE(consoleHas("ProcCmdGetLinkStatus: GetLinkStatus"));
 }

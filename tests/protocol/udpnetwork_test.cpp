@@ -143,9 +143,7 @@ TEST(UdpNetwork, JunkAheadOfTheLoginAnswerIsDroppedUnseenAndTheLoginTaken) {
     QStringList console;
     engine.SetConsole([&](const QString& line) { console.append(line); });
     std::vector<Posted> posts;
-    QObject::connect(&engine, &TUCP::posted, &engine, [&](int m, int w, int l) {
-        posts.push_back({m, w, l});
-    });
+    RecordOutcomes(engine, [&](const Posted& outcome) { posts.push_back(outcome); });
     engine.Login(true, 1500, true);
     ASSERT_TRUE(processUntil([&] { return engine.DroppedDatagrams() == 1; })) << "its own Login comes back";
 
@@ -168,7 +166,7 @@ TEST(UdpNetwork, JunkAheadOfTheLoginAnswerIsDroppedUnseenAndTheLoginTaken) {
         return !posts.empty();
     }));
 
-    EXPECT_EQ(posts, (std::vector<Posted>{{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_SUCCESS}}));
+    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     EXPECT_EQ(engine.PeerPort(), 6000);
     EXPECT_EQ(console.filter("PeerIP").size(), 1) << "the answer's only";
     EXPECT_EQ(console.filter("[Rx]").size(), 1);

@@ -1,6 +1,7 @@
 // The client's engine against the simulated adapter, both on the in-memory medium in virtual
 // time: two independent ends of the wire that must agree byte for byte.
 #include "manualclock.h"
+#include "outcomes.h"
 #include "protocol/memorynetwork.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uucp.h"
@@ -9,7 +10,6 @@
 #include "settings/records.h"
 #include "settings/runvalues.h"
 #include "sim/simulatedadapter.h"
-#include "testdoubles.h"
 #include "virtualtime.h"
 
 #include <gtest/gtest.h>
@@ -69,9 +69,7 @@ protected:
         ASSERT_TRUE(adapter->start());
         engine = std::make_unique<TUCP>(run, clock, network, info);
         engine->SetConsole([](const QString&) {});
-        QObject::connect(engine.get(), &TUCP::posted, engine.get(), [this](int message, int w, int l) {
-            outcomes.push_back({message, w, l});
-        });
+        RecordOutcomes(*engine, [this](const Posted& outcome) { outcomes.push_back(outcome); });
     }
 
     // Runs virtual time until the engine posts something, at most `limitMs`.
@@ -102,7 +100,7 @@ protected:
 
 TEST_F(EngineVersusSimulator, LoginRecordsWhatTheAdapterAnnounces) {
     start(homeScenario());
-    EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_SUCCESS}));
+    EXPECT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     EXPECT_EQ(engine->PeerMAC(), (MacAddress{0x00, 0x0C, 0x43, 0x26, 0x60, 0x01}));
     EXPECT_EQ(engine->PeerPort(), 6000);
     EXPECT_EQ(run.WPSPin, 12345678);
@@ -116,13 +114,13 @@ TEST_F(EngineVersusSimulator, LoginRecordsWhatTheAdapterAnnounces) {
 TEST_F(EngineVersusSimulator, WrongPasswordIsNoAnswerAndRefusalIsRefusal) {
     start(homeScenario());
     run.LoginPassword = QStringLiteral("guess");
-    EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_NO_ANSWER}));
+    EXPECT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::NoAnswer}}));
 
     auto refusing = homeScenario();
     refusing.faults.refuseLogin = true;
     start(refusing);
     run.LoginPassword = QStringLiteral("pelto");
-    EXPECT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, TASK_RESULT_REFUSED}));
+    EXPECT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Refused}}));
 }
 
 TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
@@ -131,9 +129,9 @@ TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
     s.survey.repeats = 2;
     s.survey.gapMs = 200;
     start(s);
-    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     engine->GetSiteList(true, 1500);
-    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}));
+    EXPECT_EQ(next(), (Posted{TaskOutcome{TaskId::SiteList, TaskResult::Success}}));
     clock.advance(2000); // the later answers of the same survey
     QList<SiteRecord> sites;
     ASSERT_EQ(engine->CopySiteList(&sites), 3);
@@ -145,7 +143,7 @@ TEST_F(EngineVersusSimulator, SurveySplitAcrossDatagramsIsMerged) {
 
 TEST_F(EngineVersusSimulator, ConfigureWithPasswordChangeRebootAndLinkUp) {
     start(homeScenario());
-    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     run.WirelessProfile.SSID = QStringLiteral("HomeNet");
     run.WirelessProfile.WlBand = 2;
     run.WirelessProfile.Security = 5;
@@ -153,18 +151,18 @@ TEST_F(EngineVersusSimulator, ConfigureWithPasswordChangeRebootAndLinkUp) {
     run.WirelessProfile.PSKKey = QStringLiteral("correct horse");
     run.NewPassword = QStringLiteral("n3w-pass");
     engine->WirelessSet(true, 1500);
-    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
+    EXPECT_EQ(next(), (Posted{TaskOutcome{TaskId::WirelessSet, TaskResult::Success}}));
     engine->Reboot(true, 1500);
-    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
+    EXPECT_EQ(next(), (Posted{TaskOutcome{TaskId::Reboot, TaskResult::Success}}));
     EXPECT_EQ(run.LoginPassword, QStringLiteral("n3w-pass"));
 
     clock.advance(15000);
-    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0})) << "under the new password";
+    ASSERT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}})) << "under the new password";
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 0, 0})) << "still joining";
+    EXPECT_EQ(next(), (Posted{LinkOutcome{0, 0}})) << "still joining";
     clock.advance(3000);
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 1, 82}));
+    EXPECT_EQ(next(), (Posted{LinkOutcome{1, 82}}));
     EXPECT_EQ(run.LinkStatus.SSID, QStringLiteral("HomeNet"));
 }
 
@@ -179,19 +177,19 @@ TEST_F(EngineVersusSimulator, WepKeyAtItsIndexJoins) {
     s.networks = {wep};
     s.joinDelayMs = 0;
     start(s);
-    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     run.WirelessProfile.SSID = QStringLiteral("OldRouter");
     run.WirelessProfile.Security = 2;
     run.WirelessProfile.WEPKeyIndex = 2;
     run.WirelessProfile.WEPKey3 = QStringLiteral("0102030405060708090A0B0C0D");
     engine->WirelessSet(true, 1500);
-    ASSERT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_WL_SET, 0}));
+    ASSERT_EQ(next(), (Posted{TaskOutcome{TaskId::WirelessSet, TaskResult::Success}}));
     engine->Reboot(true, 1500);
-    ASSERT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_REBOOT, 0}));
+    ASSERT_EQ(next(), (Posted{TaskOutcome{TaskId::Reboot, TaskResult::Success}}));
     clock.advance(15000);
-    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 1, 45}));
+    EXPECT_EQ(next(), (Posted{LinkOutcome{1, 45}}));
 }
 
 TEST_F(EngineVersusSimulator, AnIgnoredRequestIsRecoveredByTheSilentRelogin) {
@@ -199,9 +197,9 @@ TEST_F(EngineVersusSimulator, AnIgnoredRequestIsRecoveredByTheSilentRelogin) {
     s.faults.ignore[sim::Command::GetLinkStatus] = 1;
     s.faults.ignore[sim::Command::Logout] = 1;
     start(s);
-    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 0, 0}));
+    EXPECT_EQ(next(), (Posted{LinkOutcome{0, 0}}));
     EXPECT_TRUE(outcomes.empty());
 }
 
@@ -211,9 +209,9 @@ TEST_F(EngineVersusSimulator, AnsweredReloginLogoutDoesNotSpoilTheLogin) {
     auto s = homeScenario();
     s.faults.ignore[sim::Command::GetLinkStatus] = 1;
     start(s);
-    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     engine->GetLinkStatus(true, 1000);
-    EXPECT_EQ(next(), (Posted{UM_LINK_STATUS, 0, 0}));
+    EXPECT_EQ(next(), (Posted{LinkOutcome{0, 0}}));
     EXPECT_TRUE(outcomes.empty());
 }
 
@@ -224,9 +222,9 @@ TEST_F(EngineVersusSimulator, ReloginOutlastsAnAdapterReadingItsAnswerPortLate) 
     s.faults.ignore[sim::Command::GetSiteList] = 1;
     s.faults.answerPortLagMs = 300;
     start(s);
-    ASSERT_EQ(login(), (Posted{UM_TASK_DONE, TASK_PROG_LOGIN, 0}));
+    ASSERT_EQ(login(), (Posted{TaskOutcome{TaskId::Login, TaskResult::Success}}));
     engine->GetSiteList(true, 1500);
-    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_SITE_LIST, 0}));
+    EXPECT_EQ(next(), (Posted{TaskOutcome{TaskId::SiteList, TaskResult::Success}}));
     EXPECT_EQ(engine->CopySiteList(nullptr), 3);
 }
 
@@ -243,7 +241,7 @@ TEST_F(EngineVersusSimulator, DiscoveryWindowListsEveryAdapterOnce) {
     sim::SimulatedAdapter other(second, network, clock, options);
     ASSERT_TRUE(other.start());
     engine->ScanAP(true, 3000);
-    EXPECT_EQ(next(), (Posted{UM_TASK_DONE, TASK_PROG_DISCAPDEV, 0}));
+    EXPECT_EQ(next(), (Posted{TaskOutcome{TaskId::DiscoverAP, TaskResult::Success}}));
     QList<APDeviceRecord> devices;
     ASSERT_EQ(engine->CopyAPDevList(&devices), 2);
     EXPECT_EQ(devices[0].DeviceName, QStringLiteral("Den"));

@@ -113,7 +113,7 @@ TEST_F(DialogsTest, ChangePasswordFieldsAreLimitedAndMasked) {
 // ---- TFormWarning ----------------------------------------------------------------------------
 
 struct WarningLayout {
-    int kind;
+    WarningKind kind;
     const char* picture;
     bool cancel;
     bool ok;
@@ -121,15 +121,15 @@ struct WarningLayout {
     bool check;
 };
 const WarningLayout kWarningLayouts[] = {
-    {1, "ImgBgWarningSecrity", true, false, true, true},
-    {2, "ImgBgWarningNoAdapter", true, false, true, false},
-    {3, "ImgBgWarningPW", false, true, false, false},
-    {4, "ImgBgWarningNoAdapter2", false, false, true, false},
+    {WarningKind::OpenNetwork, "ImgBgWarningSecrity", true, false, true, true},
+    {WarningKind::NoAdapter, "ImgBgWarningNoAdapter", true, false, true, false},
+    {WarningKind::PasswordRefused, "ImgBgWarningPW", false, true, false, false},
+    {WarningKind::NoAdapterCompact, "ImgBgWarningNoAdapter2", false, false, true, false},
 };
 
 TEST_F(DialogsTest, WarningKindsShowTheirPictureAndButtons) {
     for (const WarningLayout& k : kWarningLayouts) {
-        SCOPED_TRACE(k.kind);
+        SCOPED_TRACE(int(k.kind));
         TFormWarning warning(skinOwner);
         warning.PrepareKind(k.kind);
         warning.show();
@@ -147,17 +147,26 @@ TEST_F(DialogsTest, WarningKindsShowTheirPictureAndButtons) {
 
 TEST_F(DialogsTest, WarningResultsByButtonAndKey) {
     struct Case {
-        int kind;
+        WarningKind kind;
         const char* control; // a button to click, or "Esc" / "Enter"
-        int result;
+        WarningAnswer result;
     };
     const Case cases[] = {
-        {1, "BtnContinue", 1}, {1, "BtnCancel", 2},   {2, "BtnContinue", 1}, {2, "BtnCancel", 2},
-        {3, "BtnOk", 2},       {4, "BtnContinue", 1}, {1, "Esc", 2},         {3, "Esc", 2},
-        {4, "Esc", 2},         {2, "Enter", 1},       {3, "Enter", 2},       {4, "Enter", 1},
+        {WarningKind::OpenNetwork, "BtnContinue", WarningAnswer::Continue},
+        {WarningKind::OpenNetwork, "BtnCancel", WarningAnswer::Cancel},
+        {WarningKind::NoAdapter, "BtnContinue", WarningAnswer::Continue},
+        {WarningKind::NoAdapter, "BtnCancel", WarningAnswer::Cancel},
+        {WarningKind::PasswordRefused, "BtnOk", WarningAnswer::Cancel},
+        {WarningKind::NoAdapterCompact, "BtnContinue", WarningAnswer::Continue},
+        {WarningKind::OpenNetwork, "Esc", WarningAnswer::Cancel},
+        {WarningKind::PasswordRefused, "Esc", WarningAnswer::Cancel},
+        {WarningKind::NoAdapterCompact, "Esc", WarningAnswer::Cancel},
+        {WarningKind::NoAdapter, "Enter", WarningAnswer::Continue},
+        {WarningKind::PasswordRefused, "Enter", WarningAnswer::Cancel},
+        {WarningKind::NoAdapterCompact, "Enter", WarningAnswer::Continue},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.kind) + " " + c.control);
+        SCOPED_TRACE(std::to_string(int(c.kind)) + " " + c.control);
         TFormWarning warning(skinOwner);
         whenModal([&](QWidget* modal) {
             ASSERT_EQ(modal, &warning);
@@ -175,11 +184,11 @@ TEST_F(DialogsTest, WarningResultsByButtonAndKey) {
 
 TEST_F(DialogsTest, CompactWarningPutsContinueAtTheBottomRight) {
     TFormWarning warning(skinOwner);
-    warning.PrepareKind(4);
+    warning.PrepareKind(WarningKind::NoAdapterCompact);
     const QRect button = warning.BtnContinue->geometry();
     EXPECT_EQ(button.x() + button.width(), warning.width());
     EXPECT_EQ(button.y(), warning.height() - button.height() - 2);
-    warning.PrepareKind(2); // the same dialog prepared again puts it back
+    warning.PrepareKind(WarningKind::NoAdapter); // the same dialog prepared again puts it back
     EXPECT_EQ(warning.BtnContinue->pos(), QPoint(141, 234));
 }
 
@@ -202,7 +211,7 @@ TEST_F(DialogsTest, DontShowAgainCountsOnlyWithContinue) {
                 QTest::mouseClick(warning.ChkShow, Qt::LeftButton, {}, centreOf(warning.ChkShow));
             click(warning.findChild<TTrifaceBtn*>(QString::fromLatin1(c.button)));
         });
-        warning.ShowWarning(1);
+        warning.ShowWarning(WarningKind::OpenNetwork);
         EXPECT_EQ(warning.OpenNetworkWarningStaysOn(), c.warningStaysOn);
     }
 }
@@ -221,7 +230,7 @@ TEST_F(DialogsTest, WarningCentresOverTheOwnerOnlyWhileItShows) {
             shownAt = modal->pos();
             QTest::keyClick(modal, Qt::Key_Escape);
         });
-        warning.ShowWarning(2);
+        warning.ShowWarning(WarningKind::NoAdapter);
         const QRect area = ownerShowing ? ownerArea : screen;
         EXPECT_EQ(shownAt, QPoint(area.left() + (area.width() - warning.width()) / 2,
                                   area.top() + (area.height() - warning.height()) / 2));
@@ -232,11 +241,11 @@ TEST_F(DialogsTest, WarningWordsForScreenReadersComeFromTheIni) {
     useIni("[FormWarning]\nImgBG2_Name=Kein Adapter\nImgBG2_Description=Der Adapter antwortet nicht.\n"
            "BtnContinue_Name=Weiter\nFormWarning=Einrichtung\n");
     TFormWarning warning(skinOwner);
-    warning.PrepareKind(2);
+    warning.PrepareKind(WarningKind::NoAdapter);
     EXPECT_EQ(warning.ImgBG->accessibleName(), QStringLiteral("Kein Adapter"));
     EXPECT_EQ(warning.ImgBG->accessibleDescription(), QStringLiteral("Der Adapter antwortet nicht."));
     EXPECT_EQ(warning.BtnContinue->accessibleName(), QStringLiteral("Weiter"));
-    warning.PrepareKind(3);
+    warning.PrepareKind(WarningKind::PasswordRefused);
     EXPECT_EQ(warning.ImgBG->accessibleName(), QStringLiteral("The adapter did not accept the password"));
 }
 
@@ -356,7 +365,7 @@ TEST_F(DialogsTest, EachWarningIsANewDialogGoneAfterUse) {
         warning->ChkShow->setChecked(true);
         click(warning->BtnContinue);
     });
-    EXPECT_EQ(dialogs.Warning(1), WizardDialogs::kContinue);
+    EXPECT_EQ(dialogs.Warning(WarningKind::OpenNetwork), WarningAnswer::Continue);
     EXPECT_FALSE(run.ShowOpenNetworkWarning);
     EXPECT_TRUE(mainWindow.findChildren<TFormWarning*>().isEmpty());
 
@@ -366,7 +375,7 @@ TEST_F(DialogsTest, EachWarningIsANewDialogGoneAfterUse) {
         EXPECT_FALSE(warning->ChkShow->isVisible());
         click(warning->BtnOk);
     });
-    EXPECT_EQ(dialogs.Warning(3), WizardDialogs::kCancel);
+    EXPECT_EQ(dialogs.Warning(WarningKind::PasswordRefused), WarningAnswer::Cancel);
 }
 
 } // namespace

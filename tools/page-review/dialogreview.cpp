@@ -70,10 +70,10 @@ QStringList RenderDialogsForReview(const QString& outDir, TFormRes& store) {
     changePW.EdtConfirmPW->setText(QStringLiteral("secret"));
     Save(&changePW, dir, QStringLiteral("TFormChangePW"), written);
 
-    for (int kind = 1; kind <= 4; ++kind) {
+    for (const WarningKind kind : kWarningKinds) {
         TFormWarning warning(&host);
         warning.PrepareKind(kind);
-        Save(&warning, dir, QStringLiteral("TFormWarning_%1").arg(kind), written);
+        Save(&warning, dir, QStringLiteral("TFormWarning_%1").arg(int(kind)), written);
     }
 
     TFormSetOther setOther(&host);

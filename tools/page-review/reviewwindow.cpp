@@ -65,7 +65,7 @@ public:
     Answer Question(const QString&) override { return Answer::No; }
     std::optional<QString> PromptPassword(const QString&) override { return std::nullopt; }
     bool PasswordPromptShowing() const override { return false; }
-    int Warning(int) override { return kCancel; }
+    WarningAnswer Warning(WarningKind) override { return WarningAnswer::Cancel; }
     void AdapterWPSMessage() override {}
     bool AdapterWPSMessageShowing() const override { return false; }
     void CloseAdapterWPSMessage() override {}

@@ -80,10 +80,10 @@ UcpClient::UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& net
     // No one to ask: the first failed login ends the command.
     hooks.promptPassword = [](const QString&) -> std::optional<QString> { return std::nullopt; };
     hooks.loginDialogShowing = [] { return false; };
-    hooks.showWarning = [this](int kind) {
-        if (kind == 3)
+    hooks.showWarning = [this](WarningKind kind) {
+        if (kind == WarningKind::PasswordRefused)
             refused_ = true;
-        return 0;
+        return WarningAnswer::Cancel;
     };
     hooks.showMessage = [this](const QString& message) {
         if (diagnostic_)
@@ -120,14 +120,11 @@ void UcpClient::WatchEngine() {
     if (engineWatched_ || !dispatcher_->Engine())
         return;
     engineWatched_ = true;
-    connect(dispatcher_->Engine(), &TUCP::posted, this, [this](int message, int wParam, int lParam) {
-        if (message == UM_LINK_STATUS) {
-            statusAnswered_ = true;
-        } else if (message == UM_TASK_DONE) {
-            engineDone_[wParam] = lParam;
-            if (wParam == TASK_PROG_GETSTATUS)
-                statusAnswered_ = false;
-        }
+    connect(dispatcher_->Engine(), &TUCP::linkStatusAnswered, this, [this] { statusAnswered_ = true; });
+    connect(dispatcher_->Engine(), &TUCP::taskDone, this, [this](TaskId task, TaskResult result) {
+        engineDone_[task] = result;
+        if (task == TaskId::GetStatus)
+            statusAnswered_ = false;
     });
 }
 
@@ -217,17 +214,17 @@ CommandResult UcpClient::Login(Target target) {
 CommandResult UcpClient::Survey(Target target, int waitMs) {
     if (const int result = LogIn(target))
         return Failed(result);
-    engineDone_.remove(TASK_PROG_SITE_LIST);
+    engineDone_.remove(TaskId::SiteList);
     Step(QStringLiteral("surveying for %1 s").arg(waitMs / 1000));
     dispatcher_->SiteSurvey();
     // Answers keep arriving after the first one has ended the request.
     waiter_.WaitFor(waitMs);
-    waiter_.WaitUntil([this] { return engineDone_.contains(TASK_PROG_SITE_LIST); }, kAnswerLimitMs);
+    waiter_.WaitUntil([this] { return engineDone_.contains(TaskId::SiteList); }, kAnswerLimitMs);
     QList<SiteRecord> sites;
     dispatcher_->CopySiteList(&sites);
     sites = StrongestFirst(sites);
-    const int result =
-        sites.isEmpty() ? engineDone_.value(TASK_PROG_SITE_LIST, TASK_RESULT_NO_ANSWER) : TASK_RESULT_SUCCESS;
+    const int result = sites.isEmpty() ? int(engineDone_.value(TaskId::SiteList, TaskResult::NoAnswer))
+                                       : TASK_RESULT_SUCCESS;
     if (result != TASK_RESULT_SUCCESS)
         return Failed(result);
     QJsonArray list;

@@ -3,6 +3,7 @@
 #include "platform/networkinfo.h"
 #include "protocol/clock.h"
 #include "protocol/datagram.h"
+#include "protocol/ucpdefs.h"
 #include "secret.h"
 #include "settings/records.h"
 #include "settings/runvalues.h"
@@ -99,7 +100,7 @@ private:
     qint64 startMs_ = 0;
     bool refused_ = false;
     bool engineWatched_ = false;
-    QHash<int, int> engineDone_; // operation -> result, as the engine reported it
-    QHash<int, int> mainDone_;   // operation -> result, as the dispatcher forwarded it
+    QHash<TaskId, TaskResult> engineDone_; // as the engine reported it
+    QHash<int, int> mainDone_;             // operation -> result, as the dispatcher forwarded it
     std::optional<bool> statusAnswered_;
 };

@@ -124,6 +124,7 @@ bool TConfigSession::AsksAgain(const StepRule& rule, TaskResult result) const {
 
 void TConfigSession::EndTask(TaskResult result) {
     LogPrint("TFormProgress::EndTask %d %d", int(step_), int(result));
+    emit StepEnded(step_, result);
     if (!running_)
         return; // an outcome after the run closed has nothing to end
     const StepRule& rule = RuleFor(step_);

@@ -48,6 +48,9 @@ public:
 signals:
     void Started(SessionStep first);
     void StepChanged(SessionStep step);
+    // Every outcome handed to the run, with the step it was handed to; also one that arrives
+    // after the run closed.
+    void StepEnded(SessionStep step, TaskResult result);
     void Progressed(SessionProgress progress);
     void Finished(TaskResult result);
 

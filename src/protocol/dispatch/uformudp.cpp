@@ -50,7 +50,8 @@ TUCP& TFormUDP::EnsureEngine() {
     if (!engine_) {
         engine_ = new TUCP(run_, clock_, network_, networkInfo_, this);
         engine_->SetConsole([this](const QString& line) { LogLine(line); });
-        connect(engine_, &TUCP::posted, this, &TFormUDP::WndProc);
+        connect(engine_, &TUCP::taskDone, this, &TFormUDP::OnTaskDone);
+        connect(engine_, &TUCP::linkStatusAnswered, this, &TFormUDP::OnLinkStatus);
         connect(engine_, &TUCP::passwordToRemember, this, &TFormUDP::KeepRememberedPassword);
         connect(engine_, &TUCP::passwordStaged, this, &TFormUDP::KeepStagedPassword);
     }
@@ -254,7 +255,7 @@ void TFormUDP::LoginAttemptEnded(TaskResult result) {
     }
     if (result == TaskResult::Refused) {
         if (hooks_.showWarning)
-            hooks_.showWarning(3);
+            hooks_.showWarning(WarningKind::PasswordRefused);
         return EndLogin(false);
     }
     LoginFailed();
@@ -274,7 +275,7 @@ void TFormUDP::LoginFailed() {
         login_->typed = true;
         return TryLoginAttempt();
     }
-    if (!hooks_.showWarning || hooks_.showWarning(2) != 1)
+    if (!hooks_.showWarning || hooks_.showWarning(WarningKind::NoAdapter) != WarningAnswer::Continue)
         return EndLogin(false);
     login_->firstRound = true;
     BeginLoginRound();
@@ -292,9 +293,8 @@ void TFormUDP::PostMain(std::function<void()> emission) {
     clock_.singleShot(0, this, std::move(emission));
 }
 
-void TFormUDP::PostTaskDone(int operation, int result) {
-    PostMain(
-        [this, task = TaskId(operation), outcome = TaskResult(result)] { emit TaskDone(task, outcome); });
+void TFormUDP::PostTaskDone(TaskId task, TaskResult result) {
+    PostMain([this, task, result] { emit TaskDone(task, result); });
 }
 
 // The record as it is now: a later answer must not change what this outcome reports.
@@ -306,11 +306,11 @@ bool TFormUDP::RunningAnotherStep(SessionStep step) const {
     return progress_->IsRunning() && progress_->Step() != step;
 }
 
-void TFormUDP::EndOrPost(int operation, int result) {
+void TFormUDP::EndOrPost(TaskId task, TaskResult result) {
     if (progress_->IsRunning())
-        progress_->EndTask(TaskResult(result));
+        progress_->EndTask(result);
     else
-        PostTaskDone(operation, result);
+        PostTaskDone(task, result);
 }
 
 // Runs from the event loop, never inside the engine's answer handling: the credential store may
@@ -340,53 +340,51 @@ void TFormUDP::SettleStagedPassword(const QString& working) {
     ForgetStagedPassword();
 }
 
-void TFormUDP::WndProc(int message, int wParam, int lParam) {
-    if (message == UM_LINK_STATUS) {
-        if (WPSTimerOn()) {
-            ResponseWPSStatus(wParam);
-        } else if (progress_->IsRunning()) {
-            LogPrint("TFormUDP::WndProc UM_LINK_STATUS FormProgress->EndTask");
-            progress_->EndTask(TaskResult::Success);
-        } else {
-            LogPrint("TFormUDP::WndProc UM_LINK_STATUS Application->MainFormHandle");
-            PostLinkStatus();
-        }
-        return;
+void TFormUDP::OnLinkStatus(const LinkStatusRecord& status) {
+    if (WPSTimerOn()) {
+        ResponseWPSStatus(status.State);
+    } else if (progress_->IsRunning()) {
+        LogPrint("TFormUDP::WndProc UM_LINK_STATUS FormProgress->EndTask");
+        progress_->EndTask(TaskResult::Success);
+    } else {
+        LogPrint("TFormUDP::WndProc UM_LINK_STATUS Application->MainFormHandle");
+        PostLinkStatus();
     }
-    if (message != UM_TASK_DONE)
-        return;
-    switch (wParam) {
-    case TASK_PROG_LOGIN:
+}
+
+void TFormUDP::OnTaskDone(TaskId task, TaskResult result) {
+    switch (task) {
+    case TaskId::Login:
         LogPrint("TFormUDP::WndProc TASK_PROG_LOGIN");
         // Posted: the credential store may wait for its service, never inside an answer's handler.
-        if (lParam == TASK_RESULT_SUCCESS)
+        if (result == TaskResult::Success)
             PostMain([this, working = run_.LoginPassword] { SettleStagedPassword(working); });
         if (currentOperation_ == TASK_PROG_LOGIN)
-            EndOrPost(TASK_PROG_LOGIN, lParam);
+            EndOrPost(task, result);
         break;
-    case TASK_PROG_LOGOUT:
+    case TaskId::Logout:
         LogPrint("TFormUDP::WndProc TASK_PROG_LOGOUT");
-        if (lParam == 0)
+        if (result == TaskResult::Success)
             loggedIn_ = false;
         break;
-    case TASK_PROG_REBOOT:
+    case TaskId::Reboot:
         LogPrint("TFormUDP::WndProc TASK_PROG_REBOOT");
         // A reboot sent just before a run (the re-login after a refused WPS) is not that run's
         // step: its answer would end the run before the adapter was logged in to again.
         if (currentOperation_ == TASK_PROG_REBOOT && !RunningAnotherStep(SessionStep::Reboot))
-            EndOrPost(TASK_PROG_REBOOT, lParam);
+            EndOrPost(task, result);
         break;
-    case TASK_PROG_WL_SET:
+    case TaskId::WirelessSet:
         LogPrint("TFormUDP::WndProc TASK_PROG_WL_SET");
         if (currentOperation_ == TASK_PROG_WL_SET)
-            EndOrPost(TASK_PROG_WL_SET, lParam);
+            EndOrPost(task, result);
         break;
-    case TASK_PROG_DISCAPDEV:
+    case TaskId::DiscoverAP:
         LogPrint("TFormUDP::WndProc TASK_PROG_DISCAPDEV");
         if (currentOperation_ == TASK_PROG_DISCAPDEV && progress_->IsRunning())
-            progress_->EndTask(TaskResult(lParam));
+            progress_->EndTask(result);
         break;
-    case TASK_PROG_GETSTATUS:
+    case TaskId::GetStatus:
         run_.LinkStatus = {};
         if (WPSTimerOn())
             ResponseWPSStatus(kNoAnswer);
@@ -395,9 +393,9 @@ void TFormUDP::WndProc(int message, int wParam, int lParam) {
         else
             PostLinkStatus();
         break;
-    case TASK_PROG_ENABLE_WPS:
+    case TaskId::EnableWPS:
         LogPrint("TFormUDP::WndProc TASK_PROG_ENABLE_WPS");
-        PostTaskDone(TASK_PROG_ENABLE_WPS, lParam);
+        PostTaskDone(task, result);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "protocol/datagram.h"
 #include "protocol/dispatch/adapterrequests.h"
 #include "protocol/dispatch/configsession.h"
+#include "protocol/dispatch/warningkind.h"
 #include "protocol/ucpdefs.h"
 #include "protocol/uutladdress.h"
 #include "settings/passwordvault.h"
@@ -20,8 +21,6 @@
 
 class TUCP;
 
-inline constexpr int UM_WPS_ENTERED = 0x8069;
-
 // What the user interface supplies: the login dialog, the warnings and the debug console.
 // `ucp` and tests supply their own.
 struct DispatcherHooks {
@@ -29,8 +28,8 @@ struct DispatcherHooks {
     std::function<std::optional<QString>(const QString& current)> promptPassword;
     // True while the login dialog is already showing.
     std::function<bool()> loginDialogShowing;
-    // Warning dialog: kind 2 (no adapter answered; returns 1 to retry), kind 3 (login refused).
-    std::function<int(int kind)> showWarning;
+    // Warning dialog: NoAdapter (Continue looks again) or PasswordRefused.
+    std::function<WarningAnswer(WarningKind kind)> showWarning;
     // Protocol lines for the debug console (only called while `Debug` is on).
     std::function<void(const QString&)> consoleLine;
     // Messages of the local adapter lookup (plain message box).
@@ -117,8 +116,10 @@ public:
     QString BtnEncryClick(const QString& key, const QString& text);
     QString BtnDecryClick(const QString& key);
 
-    // Message handling of the engine's outcomes (posted; public for the tests' message table).
-    void WndProc(int message, int wParam, int lParam);
+    // The engine's outcomes (posted; public for the tests' tables of outcomes). Their log lines
+    // keep the message handler's name, TFormUDP::WndProc.
+    void OnTaskDone(TaskId task, TaskResult result);
+    void OnLinkStatus(const LinkStatusRecord& status);
 
     // ProgressOperations
     void StartLogin(bool forgetPeer) override { Login(forgetPeer); }
@@ -138,9 +139,9 @@ signals:
 private:
     TUCP& EnsureEngine();
     void PostMain(std::function<void()> emission);
-    void PostTaskDone(int operation, int result);
+    void PostTaskDone(TaskId task, TaskResult result);
     void PostLinkStatus();
-    void EndOrPost(int operation, int result);
+    void EndOrPost(TaskId task, TaskResult result);
     bool RunningAnotherStep(SessionStep step) const;
     bool StartRun(SessionStep first, QObject* context, RunDone done);
     void Deliver(QObject* context, std::function<void()> call);
