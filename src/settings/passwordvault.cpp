@@ -31,53 +31,39 @@ private:
     static QString stagedKey() { return AppSettings.ShortName + QStringLiteral("/PW-staged"); }
 };
 
-std::unique_ptr<PasswordVault>& vaultSlot() {
-    static std::unique_ptr<PasswordVault> vault;
-    return vault;
-}
-
-PasswordVault& vault() {
-    auto& slot = vaultSlot();
-    if (!slot)
-        slot = std::make_unique<CredentialStoreVault>();
-    return *slot;
-}
-
-} // namespace
-
-void SetPasswordVault(std::unique_ptr<PasswordVault> newVault) {
-    vaultSlot() = std::move(newVault);
-}
-
-QString ReadRememberedPassword() {
-    const std::optional<QString> remembered = vault().Read();
-    return remembered ? *remembered : AppSettings.FactoryPassword;
-}
-
-namespace {
 // Store failures are logged and otherwise ignored; the error text carries no secret.
 void LogStoreFailure(const char* operation, const QString& error) {
     if (!error.isEmpty())
         LogPrint("%s: %s", operation, error);
 }
+
 } // namespace
 
-void WriteRememberedPassword(const QString& password) {
-    LogStoreFailure("WriteRememberedPassword", vault().Write(password));
+std::unique_ptr<PasswordVault> MakeCredentialStoreVault() {
+    return std::make_unique<CredentialStoreVault>();
 }
 
-void ForgetRememberedPassword() {
-    LogStoreFailure("ForgetRememberedPassword", vault().Forget());
+QString PasswordStore::ReadRemembered() const {
+    const std::optional<QString> remembered = vault_.Read();
+    return remembered ? *remembered : AppSettings.FactoryPassword;
 }
 
-std::optional<StagedPassword> ReadStagedPassword() {
-    return vault().ReadStaged();
+void PasswordStore::WriteRemembered(const QString& password) const {
+    LogStoreFailure("WriteRememberedPassword", vault_.Write(password));
 }
 
-void WriteStagedPassword(const StagedPassword& staged) {
-    LogStoreFailure("WriteStagedPassword", vault().WriteStaged(staged));
+void PasswordStore::ForgetRemembered() const {
+    LogStoreFailure("ForgetRememberedPassword", vault_.Forget());
 }
 
-void ForgetStagedPassword() {
-    LogStoreFailure("ForgetStagedPassword", vault().ForgetStaged());
+std::optional<StagedPassword> PasswordStore::ReadStaged() const {
+    return vault_.ReadStaged();
+}
+
+void PasswordStore::WriteStaged(const StagedPassword& staged) const {
+    LogStoreFailure("WriteStagedPassword", vault_.WriteStaged(staged));
+}
+
+void PasswordStore::ForgetStaged() const {
+    LogStoreFailure("ForgetStagedPassword", vault_.ForgetStaged());
 }

@@ -37,15 +37,24 @@ private:
     std::optional<StagedPassword> staged_;
 };
 
-// Replaces the vault (tests); null restores the credential store.
-void SetPasswordVault(std::unique_ptr<PasswordVault> vault);
+// The OS credential store, keyed by CompanyName and ShortName.
+std::unique_ptr<PasswordVault> MakeCredentialStoreVault();
 
-// The remembered password, or the factory password when none is remembered or the store fails.
-QString ReadRememberedPassword();
-void WriteRememberedPassword(const QString& password);
-void ForgetRememberedPassword();
+// The remembered and the staged password in a vault. Store failures are logged without the
+// secret and otherwise read as nothing.
+class PasswordStore {
+public:
+    explicit PasswordStore(PasswordVault& vault) : vault_(vault) {}
 
-// Store failures read as nothing staged, and are logged without the secret.
-std::optional<StagedPassword> ReadStagedPassword();
-void WriteStagedPassword(const StagedPassword& staged);
-void ForgetStagedPassword();
+    // The remembered password, or the factory password when none is remembered or the store fails.
+    QString ReadRemembered() const;
+    void WriteRemembered(const QString& password) const;
+    void ForgetRemembered() const;
+
+    std::optional<StagedPassword> ReadStaged() const;
+    void WriteStaged(const StagedPassword& staged) const;
+    void ForgetStaged() const;
+
+private:
+    PasswordVault& vault_;
+};

@@ -22,6 +22,7 @@
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/dispatch/wpssession.h"
 #include "settings/appsettings.h"
+#include "settings/passwordvault.h"
 #include "settings/records.h"
 #include "settings/udebug.h"
 #include "settings/userguide.h"
@@ -163,8 +164,12 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     hooks.consoleLine = [this](const QString& line) { Console()->AppendLine(line); };
     if (services_.desktop.flushArp)
         hooks.flushArp = services_.desktop.flushArp;
+    if (!services_.vault) {
+        ownVault_ = MakeCredentialStoreVault();
+        services_.vault = ownVault_.get();
+    }
     dispatcher_ = new TFormUDP(services_.run, services_.clock, services_.network, services_.networkInfo,
-                               std::move(hooks), this);
+                               *services_.vault, std::move(hooks), this);
     progress_ = new TFormProgress(dispatcher_->Progress(), this);
     wpsRun_ = new TWPSSession(services_.clock, *dispatcher_, services_.run, this);
     routing_ = new TMainRouting(*dispatcher_, this);

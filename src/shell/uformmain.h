@@ -14,6 +14,7 @@ namespace platform {
 class NetworkInfoSource;
 }
 class TFormRes;
+class PasswordVault;
 class TFormUDP;
 class TMainRouting;
 class TFrameWelcome;
@@ -57,6 +58,8 @@ struct WizardServices {
     TFormRes* skin = nullptr; // the pictures of the window and its dialogs; none without one
     // 0 to bound - 1: the link status page's quality offset.
     std::function<int(int bound)> random = SystemRandom;
+    // Where the remembered password lives; none: the OS credential store.
+    PasswordVault* vault = nullptr;
 };
 
 // The wizard's one window: 750 x 564, frameless and rounded, every page placed on it at start and
@@ -153,6 +156,7 @@ private:
 
     WizardServices services_;
     std::unique_ptr<WizardDialogs> ownDialogs_;
+    std::unique_ptr<PasswordVault> ownVault_;
     WizardDialogs* dialogs_ = nullptr;
     std::array<TTrifaceBtn*, kMainButtonCount> buttons_{};
     std::array<bool, kMainButtonCount> skinned_{};

@@ -73,7 +73,7 @@ protected:
         };
         hooks.consoleLine = [this](const QString& line) { console << line; };
         hooks.flushArp = NoArpFlush;
-        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, hooks);
+        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, *vault, hooks);
         ended = std::make_unique<StepRecord>(dispatcher->Progress());
         recordMainOutcomes();
         dispatcher->Start();

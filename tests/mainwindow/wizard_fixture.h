@@ -74,6 +74,7 @@ protected:
         };
         desktop.flushArp = NoArpFlush;
         WizardServices services{run, clock, network, cards, desktop, &dialogs, &formRes};
+        services.vault = vault;
         if (random)
             services.random = random;
         window = std::make_unique<TestWindow>(services, nullptr, creation);

@@ -26,24 +26,6 @@ public:
     QList<platform::AdapterInfo> table;
 };
 
-// Remembered password kept in memory, with what was done to it.
-class FakeVault : public PasswordVault {
-public:
-    explicit FakeVault(std::vector<QString>* actions) : actions_(actions) {}
-    std::optional<QString> Read() override { return std::nullopt; }
-    QString Write(const QString& password) override {
-        actions_->push_back("write " + password);
-        return {};
-    }
-    QString Forget() override {
-        actions_->push_back("forget");
-        return {};
-    }
-
-private:
-    std::vector<QString>* actions_;
-};
-
 // A scripted adapter on the medium: it records every request it hears (deciphered with its
 // own password) and answers only when the test tells it to.
 class FakeAdapter : public QObject {
@@ -122,14 +104,12 @@ protected:
         AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
         run.LocalMAC = kWizardMAC;
         run.LoginPassword = run.NewPassword = "pelto";
-        SetPasswordVault(std::make_unique<FakeVault>(&storeActions));
         DebugLog::SetObserver([this](std::string_view line) { logged.append(QString::fromUtf8(line)); });
         makeEngine();
     }
     void TearDown() override {
         engine.reset();
         DebugLog::SetObserver({});
-        SetPasswordVault(nullptr);
         AppSettings.Debug = false;
     }
 
@@ -180,5 +160,4 @@ protected:
     std::vector<QString> vaultActions;
     std::vector<size_t> reportsBeforePosts;
     // What reached the store itself: the engine leaves it to whoever listens.
-    std::vector<QString> storeActions;
 };

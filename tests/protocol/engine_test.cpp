@@ -468,7 +468,6 @@ TEST_F(EngineTest, WirelessSetWithTheFactoryPasswordKeptStoresOrForgetsIt) {
     EXPECT_TRUE(vaultActions.empty()) << "reported from the event loop, not from the request";
     clock.advance(0);
     EXPECT_EQ(vaultActions, (std::vector<QString>{"write pelto", "forget"}));
-    EXPECT_TRUE(storeActions.empty());
 }
 
 // The credential store may spin an event loop: nothing of it may run inside the answer handling.
@@ -485,7 +484,6 @@ TEST_F(EngineTest, RebootAnswerReportsThePasswordToRememberOnlyAfterItsHandlerRe
     clock.advance(0);
     EXPECT_EQ(vaultActions, std::vector<QString>{"write new"});
     EXPECT_EQ(posts.size(), 1u);
-    EXPECT_TRUE(storeActions.empty()) << "the engine never writes the store itself";
 }
 
 // ---- Site survey ----------------------------------------------------------------------------

@@ -16,16 +16,18 @@ public:
 
 class RememberedPasswordTest : public SettingsFixture {
 protected:
-    void SetUp() override { SetPasswordVault(nullptr); }
-    void TearDown() override { SetPasswordVault(nullptr); }
+    // The OS credential store, as the programs make it.
+    std::unique_ptr<PasswordVault> system = MakeCredentialStoreVault();
+    PasswordStore store{*system};
 };
 
 TEST_F(RememberedPasswordTest, FailingStoreGivesFactoryPassword) {
     load("[Setting]\nFactoryPassword=factory1\n");
-    SetPasswordVault(std::make_unique<BrokenVault>());
-    WriteRememberedPassword(QStringLiteral("x")); // ignored
-    ForgetRememberedPassword();
-    EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("factory1"));
+    BrokenVault broken;
+    const PasswordStore brokenStore(broken);
+    brokenStore.WriteRemembered(QStringLiteral("x")); // ignored
+    brokenStore.ForgetRemembered();
+    EXPECT_EQ(brokenStore.ReadRemembered(), QStringLiteral("factory1"));
 }
 
 // Round trip through the Secret Service that scripts/test starts on a private session bus.
@@ -35,15 +37,15 @@ TEST_F(RememberedPasswordTest, SecretServiceRoundTrip) {
     const QString shortName = QStringLiteral("T") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     load("[Product]\nShortName=" + shortName.toLatin1() + "\n");
 
-    EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("pelto")) << "nothing remembered yet";
-    WriteRememberedPassword(QStringLiteral("s3cret, with comma"));
-    EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("s3cret, with comma"));
-    WriteRememberedPassword(QStringLiteral("second"));
-    EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("second"));
-    ForgetRememberedPassword();
-    EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("pelto"));
-    ForgetRememberedPassword(); // forgetting twice is harmless
-    EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("pelto"));
+    EXPECT_EQ(store.ReadRemembered(), QStringLiteral("pelto")) << "nothing remembered yet";
+    store.WriteRemembered(QStringLiteral("s3cret, with comma"));
+    EXPECT_EQ(store.ReadRemembered(), QStringLiteral("s3cret, with comma"));
+    store.WriteRemembered(QStringLiteral("second"));
+    EXPECT_EQ(store.ReadRemembered(), QStringLiteral("second"));
+    store.ForgetRemembered();
+    EXPECT_EQ(store.ReadRemembered(), QStringLiteral("pelto"));
+    store.ForgetRemembered(); // forgetting twice is harmless
+    EXPECT_EQ(store.ReadRemembered(), QStringLiteral("pelto"));
 }
 
 // The staged password has a key of its own: it and the remembered one come and go apart, and the
@@ -54,19 +56,19 @@ TEST_F(RememberedPasswordTest, StagedPasswordBesideTheRememberedOne) {
     const QString shortName = QStringLiteral("T") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     load("[Product]\nShortName=" + shortName.toLatin1() + "\n");
 
-    EXPECT_FALSE(ReadStagedPassword());
-    WriteRememberedPassword(QStringLiteral("old"));
+    EXPECT_FALSE(store.ReadStaged());
+    store.WriteRemembered(QStringLiteral("old"));
     for (const StagedPassword& staged :
          {StagedPassword{QStringLiteral("1st"), false}, StagedPassword{QStringLiteral("0pen"), true},
           StagedPassword{{}, true}}) {
-        WriteStagedPassword(staged);
-        EXPECT_EQ(ReadStagedPassword(), staged);
+        store.WriteStaged(staged);
+        EXPECT_EQ(store.ReadStaged(), staged);
     }
-    EXPECT_EQ(ReadRememberedPassword(), QStringLiteral("old"));
-    ForgetRememberedPassword();
-    EXPECT_TRUE(ReadStagedPassword());
-    ForgetStagedPassword();
-    EXPECT_FALSE(ReadStagedPassword());
+    EXPECT_EQ(store.ReadRemembered(), QStringLiteral("old"));
+    store.ForgetRemembered();
+    EXPECT_TRUE(store.ReadStaged());
+    store.ForgetStaged();
+    EXPECT_FALSE(store.ReadStaged());
 }
 
 } // namespace

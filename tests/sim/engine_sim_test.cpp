@@ -52,14 +52,12 @@ protected:
     void SetUp() override {
         AppSettings.Debug = false;
         AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
-        SetPasswordVault(std::make_unique<MemoryVault>());
         run.LocalMAC = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
         run.LoginPassword = run.NewPassword = QStringLiteral("pelto");
     }
     void TearDown() override {
         engine.reset();
         adapter.reset();
-        SetPasswordVault(nullptr);
     }
 
     void start(sim::AdapterScenario scenario) {

@@ -77,10 +77,7 @@ protected:
         announced.clear();
         AppSettings = TAppSettings{};
         ASSERT_TRUE(LoadAppSettings(folder.filePath(QStringLiteral("ucp")), 0x0409)); // no ucp.ini there
-        auto owner = std::make_unique<MemoryVault>();
-        vault = owner.get();
-        SetPasswordVault(std::move(owner));
-        client = std::make_unique<UcpClient>(run, clock, medium, info, waiter, NoArpFlush);
+        client = std::make_unique<UcpClient>(run, clock, medium, info, *vault, waiter, NoArpFlush);
         client->SetProgressSink(
             [this](const QString& line) { steps << line.mid(line.indexOf(QLatin1Char(']')) + 2); });
         client->SetAnnounceSink([this](const QString& line) { announced << line; });
@@ -88,7 +85,6 @@ protected:
     void TearDown() override {
         client.reset();
         adapters.clear();
-        SetPasswordVault(nullptr);
         AppSettings = TAppSettings{};
     }
 
@@ -118,7 +114,8 @@ protected:
     MemoryNetwork medium{clock};
     OneCardNetworkInfo info;
     VirtualWaiter waiter{clock};
-    MemoryVault* vault = nullptr;
+    MemoryVault memoryVault;
+    MemoryVault* vault = &memoryVault;
     std::vector<std::unique_ptr<sim::SimulatedAdapter>> adapters;
     std::unique_ptr<UcpClient> client;
     QStringList steps;
@@ -367,10 +364,10 @@ TEST_F(UcpClientTest, NewPasswordTakesEffectAndTheNextLoginUsesIt) {
     EXPECT_EQ(run.LoginPassword, QStringLiteral("s3cret"));
     EXPECT_FALSE(vault->stored) << "nothing is remembered";
 
-    client = std::make_unique<UcpClient>(run, clock, medium, info, waiter, NoArpFlush);
+    client = std::make_unique<UcpClient>(run, clock, medium, info, *vault, waiter, NoArpFlush);
     prepare("pelto");
     EXPECT_EQ(client->Login(std::nullopt).result, TASK_RESULT_NO_ANSWER);
-    client = std::make_unique<UcpClient>(run, clock, medium, info, waiter, NoArpFlush);
+    client = std::make_unique<UcpClient>(run, clock, medium, info, *vault, waiter, NoArpFlush);
     prepare("s3cret");
     EXPECT_EQ(client->Login(std::nullopt).result, 0);
 }

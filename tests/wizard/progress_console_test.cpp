@@ -3,6 +3,7 @@
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/memorynetwork.h"
 #include "settings/appsettings.h"
+#include "testdoubles.h"
 #include "virtualtime.h"
 #include "wizard/skinning.h"
 #include "wizard/uformprogress.h"
@@ -146,7 +147,7 @@ protected:
         DispatcherHooks hooks;
         hooks.consoleLine = [this](const QString& line) { console.AppendLine(line); };
         hooks.flushArp = NoArpFlush;
-        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, hooks);
+        dispatcher = std::make_unique<TFormUDP>(run, clock, network, info, vault, hooks);
         console.SetDispatcher(dispatcher.get());
     }
     void TearDown() override {
@@ -157,6 +158,7 @@ protected:
     ManualClock clock;
     MemoryNetwork network{clock};
     OneCardNetworkInfo info;
+    MemoryVault vault;
     TFormUDPConsole console;
     std::unique_ptr<TFormUDP> dispatcher;
 };

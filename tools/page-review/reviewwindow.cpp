@@ -454,7 +454,7 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
         const ProgramLanguage chosen = UseProgramLanguage(language, setup);
         LoadAppSettings(setup, chosen.id, chosen.TextLanguage());
     }
-    SetPasswordVault(std::make_unique<SampleVault>());
+    SampleVault vault;
     TFormRes store;
 
     ManualClock clock;
@@ -468,8 +468,9 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
     DesktopServices desktop;
     desktop.flushArp = [] {};
     // Built as the program builds it: the Welcome page first, the others after the first frame.
-    ReviewWindow window(WizardServices{run, clock, network, cards, desktop, &dialogs, &store}, nullptr,
-                        TFormMain::PageCreation::WelcomeFirst);
+    WizardServices services{run, clock, network, cards, desktop, &dialogs, &store};
+    services.vault = &vault;
+    ReviewWindow window(services, nullptr, TFormMain::PageCreation::WelcomeFirst);
     window.show();
     QElapsedTimer waited;
     waited.start();
@@ -477,7 +478,6 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!window.AllPagesMade()) {
         result.problems << QStringLiteral("the window was never painted: its pages were not made");
-        SetPasswordVault(nullptr);
         return result;
     }
 
@@ -508,6 +508,5 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
 
     for (const QString& file : RenderDialogsForReview(out.path(), store))
         result.written << file;
-    SetPasswordVault(nullptr);
     return result;
 }

@@ -72,7 +72,7 @@ QString LinkProblem(int result) {
 } // namespace
 
 UcpClient::UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
-                     const platform::NetworkInfoSource& networkInfo, Waiter& waiter,
+                     const platform::NetworkInfoSource& networkInfo, PasswordVault& vault, Waiter& waiter,
                      std::function<void()> flushArp, QObject* parent)
     : QObject(parent), run_(run), clock_(clock), waiter_(waiter) {
     DispatcherHooks hooks;
@@ -89,7 +89,7 @@ UcpClient::UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& net
         if (diagnostic_)
             diagnostic_(message);
     };
-    dispatcher_ = new TFormUDP(run_, clock, network, networkInfo, std::move(hooks), this);
+    dispatcher_ = new TFormUDP(run_, clock, network, networkInfo, vault, std::move(hooks), this);
     connect(dispatcher_, &TFormUDP::TaskDone, this,
             [this](TaskId task, TaskResult result) { mainDone_[int(task)] = int(result); });
     wps_ = new TWPSSession(clock, *dispatcher_, run_, this);

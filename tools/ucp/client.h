@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class PasswordVault;
 class TFormUDP;
 class TWPSSession;
 class Waiter;
@@ -38,9 +39,10 @@ public:
     using LineSink = std::function<void(const QString&)>;
 
     // `flushArp` runs before every login and discovery (tests pass one that touches nothing).
-    // `run` holds the profile and the adapter's answers for the client's lifetime.
+    // `run` holds the profile and the adapter's answers for the client's lifetime; `vault` keeps the
+    // remembered and the staged password and outlives the client.
     UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
-              const platform::NetworkInfoSource& networkInfo, Waiter& waiter,
+              const platform::NetworkInfoSource& networkInfo, PasswordVault& vault, Waiter& waiter,
               std::function<void()> flushArp = platform::flushArpCache, QObject* parent = nullptr);
     ~UcpClient() override;
 

@@ -80,11 +80,13 @@ int main(int argc, char** argv) {
 
     // Every input is read and checked before anything is sent.
     const FileSource files = SystemFiles();
+    const std::unique_ptr<PasswordVault> vault = MakeCredentialStoreVault();
+    const PasswordStore passwords(*vault);
     Secret password(AppSettings.FactoryPassword);
     auto origin = UcpClient::PasswordOrigin::Stored;
     if (a.command != UcpCommand::Discover) {
-        PasswordChoice choice =
-            ChooseLoginPassword(a, files, passwordFromEnvironment, ReadRememberedPassword);
+        PasswordChoice choice = ChooseLoginPassword(a, files, passwordFromEnvironment,
+                                                    [&passwords] { return passwords.ReadRemembered(); });
         if (!choice.password)
             return out.UsageError(choice.error.text, choice.error.messageKey, kExitUsage);
         password = std::move(*choice.password);
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
     platform::SystemNetworkInfo networkInfo;
     EventLoopWaiter waiter;
     TRunValues runValues;
-    UcpClient client(runValues, clock, network, networkInfo, waiter);
+    UcpClient client(runValues, clock, network, networkInfo, *vault, waiter);
     if (!json)
         client.SetProgressSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });
     client.SetDiagnosticSink([](const QString& line) { WriteDiagnostic(line.toStdString()); });

@@ -22,9 +22,11 @@ constexpr int kMaxCipherKey = 128;
 } // namespace
 
 TFormUDP::TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
-                   const platform::NetworkInfoSource& networkInfo, DispatcherHooks hooks, QObject* parent)
+                   const platform::NetworkInfoSource& networkInfo, PasswordVault& vault,
+                   DispatcherHooks hooks, QObject* parent)
     : QObject(parent), run_(run), clock_(clock), network_(network), networkInfo_(networkInfo),
-      hooks_(std::move(hooks)), address_(&networkInfo, hooks_.showMessage, hooks_.flushArp),
+      passwords_(vault), hooks_(std::move(hooks)),
+      address_(&networkInfo, hooks_.showMessage, hooks_.flushArp),
       progress_(new TConfigSession(clock, *this, run, {}, this)), timerWPS_(clock.createTimer(this)) {
     timerWPS_->setInterval(kWPSPollMs);
     connect(timerWPS_, &ProtocolTimer::timeout, this, &TFormUDP::TimerWPSTimer);
@@ -42,7 +44,7 @@ TFormUDP::~TFormUDP() {
 }
 
 void TFormUDP::Start() {
-    run_.LoginPassword = ReadRememberedPassword();
+    run_.LoginPassword = passwords_.ReadRemembered();
     run_.LocalMAC = address_.FindLocalMAC();
 }
 
@@ -207,7 +209,7 @@ QList<TFormUDP::PasswordAttempt> TFormUDP::PasswordsToTry() const {
         if (!tried)
             attempts.append({password, source});
     };
-    if (const std::optional<StagedPassword> staged = ReadStagedPassword())
+    if (const std::optional<StagedPassword> staged = passwords_.ReadStaged())
         add(staged->password, LoginSource::Staged);
     add(AppSettings.FactoryPassword, LoginSource::Factory);
     return attempts;
@@ -317,13 +319,13 @@ void TFormUDP::EndOrPost(TaskId task, TaskResult result) {
 // wait for its service.
 void TFormUDP::KeepRememberedPassword(const std::optional<QString>& password) {
     if (password)
-        WriteRememberedPassword(*password);
+        passwords_.WriteRemembered(*password);
     else
-        ForgetRememberedPassword();
+        passwords_.ForgetRemembered();
 }
 
 void TFormUDP::KeepStagedPassword(const StagedPassword& staged) {
-    WriteStagedPassword(staged);
+    passwords_.WriteStaged(staged);
 }
 
 // A login shows which password the adapter has in effect, not what it still holds staged: a
@@ -331,13 +333,13 @@ void TFormUDP::KeepStagedPassword(const StagedPassword& staged) {
 // to remember it, and is no longer staged); a login with any other password leaves it staged,
 // since the adapter applies it at its next restart. A later accepted password change replaces it.
 void TFormUDP::SettleStagedPassword(const QString& working) {
-    const std::optional<StagedPassword> staged = ReadStagedPassword();
+    const std::optional<StagedPassword> staged = passwords_.ReadStaged();
     if (!staged || staged->password != working)
         return;
     LogPrint("TFormUDP: the staged password is in effect");
     if (staged->remember)
-        WriteRememberedPassword(staged->password);
-    ForgetStagedPassword();
+        passwords_.WriteRemembered(staged->password);
+    passwords_.ForgetStaged();
 }
 
 void TFormUDP::OnLinkStatus(const LinkStatusRecord& status) {

@@ -46,9 +46,9 @@ struct DispatcherHooks {
 class TFormUDP : public QObject, public ProgressOperations, public AdapterRequests {
     Q_OBJECT
 public:
-    // `run` outlives the dispatcher; the engine and the configuration run share it.
+    // `run` and `vault` outlive the dispatcher; the engine and the configuration run share `run`.
     TFormUDP(TRunValues& run, ProtocolClock& clock, DatagramNetwork& network,
-             const platform::NetworkInfoSource& networkInfo, DispatcherHooks hooks,
+             const platform::NetworkInfoSource& networkInfo, PasswordVault& vault, DispatcherHooks hooks,
              QObject* parent = nullptr);
     ~TFormUDP() override;
 
@@ -175,6 +175,7 @@ private:
     ProtocolClock& clock_;
     DatagramNetwork& network_;
     const platform::NetworkInfoSource& networkInfo_;
+    PasswordStore passwords_;
     DispatcherHooks hooks_;
     TUtlAddress address_;
     TUCP* engine_ = nullptr;
