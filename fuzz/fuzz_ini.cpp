@@ -60,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ini.ReadBool(QStringLiteral("Product"), QStringLiteral("SupportAdHocA"), false);
     ReadMessage(QStringLiteral("ErIPAddr"), QStringLiteral("default"));
     CheckWriteKeepsTheRest(ini);
-    AppSettings.Ini.reset();
+    WritableAppSettings().Ini.reset();
     return 0;
 }

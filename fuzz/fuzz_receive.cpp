@@ -151,7 +151,7 @@ struct Bench {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::MakeApplication<QCoreApplication>(argc, argv);
-    AppSettings.DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
+    WritableAppSettings().DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
     SetPasswordVault(std::make_unique<fuzz::NoVault>());
     DebugLog::SetObserver([](std::string_view line) { (void)line.size(); });
     return 0;
@@ -163,7 +163,7 @@ constexpr int kMaxDatagrams = 64;
 static void Run(fuzz::InputReader& input) {
     Bench bench;
     const uint8_t setup = input.byte();
-    AppSettings.Debug = setup & 2;
+    WritableAppSettings().Debug = setup & 2;
     if (setup & 1)
         bench.logIn();
     StartOperation(bench.engine, input.byte());

@@ -223,8 +223,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_root = QString::fromLocal8Bit(argv[1]);
-    AppSettings.FactoryPassword = QString::fromLatin1(kFactoryPasswordDefault);
-    AppSettings.DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
+    WritableAppSettings().FactoryPassword = QString::fromLatin1(kFactoryPasswordDefault);
+    WritableAppSettings().DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
     SetPasswordVault(std::make_unique<fuzz::NoVault>());
     g_run.LoginPassword = g_run.NewPassword = AppSettings.FactoryPassword;
     ReceiveSeeds();

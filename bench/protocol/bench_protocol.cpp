@@ -33,7 +33,7 @@ public:
 constexpr const char* kPassword = "pelto";
 
 TRunValues runWideDefaults() {
-    AppSettings.Debug = false;
+    WritableAppSettings().Debug = false;
     TRunValues run;
     run.LocalMAC = {0x02, 0, 0, 0, 0, 1};
     run.LoginPassword = run.NewPassword = kPassword;

@@ -37,11 +37,19 @@ const std::array<DisplayStringDefault, kDisplayStringCount> kDisplayStringDefaul
     {"WPAEncrypAuto", "TKIP or AES"},
 }};
 
-TAppSettings AppSettings;
+namespace {
+TAppSettings settings;
+} // namespace
+
+const TAppSettings& AppSettings = settings;
+
+TAppSettings& WritableAppSettings() {
+    return settings;
+}
 
 bool LoadAppSettings(const QString& executablePath, uint16_t langId, const QString& textLanguage) {
     const QFileInfo exe(executablePath);
-    TAppSettings& s = AppSettings;
+    TAppSettings& s = settings;
     s.AppPath = exe.absolutePath() + QLatin1Char('/');
     s.LangID = langId;
     LogPrint("LangID: %04X", unsigned(langId));

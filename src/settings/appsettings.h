@@ -68,7 +68,11 @@ struct TAppSettings {
     const QString& Text(DisplayString which) const { return DisplayStrings[size_t(which)]; }
 };
 
-extern TAppSettings AppSettings;
+// The program's settings: filled once at start (LoadAppSettings), read-only afterwards.
+extern const TAppSettings& AppSettings;
+// The same object for what fills it: the start-up, a tool that renders each language in turn, and
+// tests that set up their case. Nothing that runs in a program after start writes through it.
+TAppSettings& WritableAppSettings();
 
 // Built-in values that the "Setting" keys "FactoryPassword" and "DefaultCipherKey" default to.
 inline constexpr const char* kFactoryPasswordDefault = "pelto";

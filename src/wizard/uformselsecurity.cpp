@@ -22,6 +22,10 @@ constexpr int kEditHeight = 22;
 TFormSelSecurity::TFormSelSecurity(WizardDialogs& dialogs, TWirelessProfile& profile, QWidget* mainWindow)
     : TSkinDialog(QStringLiteral("FormSelSecurity"), nullptr), dialogs_(dialogs), profile_(profile),
       mainWindow_(mainWindow) {
+    // A top-level window of its own (it is placed over the main window, not in it), so the
+    // pictures do not come through a parent.
+    if (TFormRes* store = SkinStoreOf(mainWindow))
+        UseSkinStore(this, store);
     setFont(QFont(QStringLiteral("Tahoma")));
     SetBackground("ImgFrBgSetWEP", kDesignSize);
 

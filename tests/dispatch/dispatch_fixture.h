@@ -45,11 +45,11 @@ class DispatchFixture : public ::testing::Test {
 protected:
     TRunValues run; // first member: it outlives the engines and adapters
 
-    void SetUp() override { AppSettings.Debug = true; }
+    void SetUp() override { WritableAppSettings().Debug = true; }
     void TearDown() override {
         dispatcher.reset();
         adapter.reset();
-        AppSettings.Debug = false;
+        WritableAppSettings().Debug = false;
     }
 
     void startAdapter(sim::AdapterScenario scenario = homeScenario()) {

@@ -112,7 +112,7 @@ TEST_F(DispatcherTest, ConsoleGetsProtocolLinesOnlyWithDebug) {
     ASSERT_TRUE(runs().EnsureLoggedIn());
     EXPECT_FALSE(console.filter(QStringLiteral("[Rx]")).isEmpty()) << "packet dumps go to the console";
     console.clear();
-    AppSettings.Debug = false;
+    WritableAppSettings().Debug = false;
     dispatcher->Logout();
     runFor(2000);
     EXPECT_TRUE(console.isEmpty());

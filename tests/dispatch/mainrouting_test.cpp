@@ -118,7 +118,7 @@ TEST_F(MainRoutingTest, PasswordAfterLogin) {
         {"other-factory", "pelto", AfterLogin::ConnectMethod, false, "pelto"},
     };
     for (const auto& c : cases) {
-        AppSettings.FactoryPassword = QString::fromLatin1(c.factory);
+        WritableAppSettings().FactoryPassword = QString::fromLatin1(c.factory);
         run.LoginPassword = QString::fromLatin1(c.login);
         run.NewPassword = QStringLiteral("before");
         run.PasswordChangeRequired = !c.changeRequired;

@@ -295,7 +295,7 @@ TEST_F(WindowButtons, UserGuideAndTheReaderInstallerOffer) {
     EXPECT_EQ(dialogs.informations, QStringList{"Can't open user guide."});
 
     userGuideResult = 3;
-    AppSettings.AcrobatReaderPath = folder.filePath(QStringLiteral("AdbeRdr.exe"));
+    WritableAppSettings().AcrobatReaderPath = folder.filePath(QStringLiteral("AdbeRdr.exe"));
     dialogs.answers = {Answer::Yes};
     click(MainButton::BtnUG);
     EXPECT_EQ(opened, QStringList{AppSettings.AcrobatReaderPath});
@@ -325,7 +325,7 @@ TEST_F(WindowButtons, UserGuideAndTheReaderInstallerOffer) {
 TEST_F(WindowButtons, InstallerThatCannotStartIsReported) {
     userGuideResult = 3;
     shellOpenWorks = false;
-    AppSettings.AcrobatReaderPath = folder.filePath(QStringLiteral("AdbeRdr.exe"));
+    WritableAppSettings().AcrobatReaderPath = folder.filePath(QStringLiteral("AdbeRdr.exe"));
     dialogs.answers = {Answer::Yes};
     click(MainButton::BtnUG);
     EXPECT_EQ(dialogs.informations, QStringList{"Unable to find Acrobat Reader setup file."});

@@ -35,10 +35,10 @@ public:
 class WizardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppSettings.AppPath = folder.path() + QLatin1Char('/');
-        AppSettings.AppTitle = QStringLiteral("Setup");
-        AppSettings.MsgTitle = QStringLiteral("Setup Message");
-        AppSettings.AcrobatReaderTitle = QStringLiteral("Reader Setup");
+        WritableAppSettings().AppPath = folder.path() + QLatin1Char('/');
+        WritableAppSettings().AppTitle = QStringLiteral("Setup");
+        WritableAppSettings().MsgTitle = QStringLiteral("Setup Message");
+        WritableAppSettings().AcrobatReaderTitle = QStringLiteral("Reader Setup");
     }
     void TearDown() override {
         window.reset();

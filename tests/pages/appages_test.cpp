@@ -44,7 +44,8 @@ protected:
     void SetUp() override {
         WizardFixture::SetUp();
         for (int i = 0; i < kDisplayStringCount; ++i)
-            AppSettings.DisplayStrings[size_t(i)] = QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
+            WritableAppSettings().DisplayStrings[size_t(i)] =
+                QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
     }
 
     // The default adapter (not joined: channel 0, security 0) and a second one whose settings

@@ -52,7 +52,8 @@ protected:
     void SetUp() override {
         WizardFixture::SetUp();
         for (int i = 0; i < kDisplayStringCount; ++i)
-            AppSettings.DisplayStrings[size_t(i)] = QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
+            WritableAppSettings().DisplayStrings[size_t(i)] =
+                QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
     }
 
     // An adapter whose password is already changed, so the login leads straight to the
@@ -774,7 +775,7 @@ TEST_F(CreateProfPages, AdHocBandAndChannelLists) {
         return texts;
     };
 
-    AppSettings.SupportAdHocA = false;
+    WritableAppSettings().SupportAdHocA = false;
     run.WirelessProfile.WlBand = 1;
     run.WirelessProfile.Channel = 36;
     prof().ShowSubPage(adHoc, PageDirection::Forward);
@@ -785,7 +786,7 @@ TEST_F(CreateProfPages, AdHocBandAndChannelLists) {
     EXPECT_EQ(run.WirelessProfile.WlBand, 0);
     EXPECT_EQ(run.WirelessProfile.Channel, 0);
 
-    AppSettings.SupportAdHocA = true;
+    WritableAppSettings().SupportAdHocA = true;
     run.WirelessProfile.WlBand = 2;
     prof().ShowSubPage(adHoc, PageDirection::Forward);
     EXPECT_EQ(items(adHoc->CmbWlMode), (QStringList{"5 GHz", "2.4 GHz"}));
@@ -797,7 +798,7 @@ TEST_F(CreateProfPages, AdHocBandAndChannelLists) {
     ASSERT_TRUE(adHoc->LeavePage(nullptr, PageDirection::Forward));
     EXPECT_EQ(run.WirelessProfile.WlBand, 1);
     EXPECT_EQ(run.WirelessProfile.Channel, 36);
-    AppSettings.SupportAdHocA = false;
+    WritableAppSettings().SupportAdHocA = false;
 }
 
 } // namespace

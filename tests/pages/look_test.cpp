@@ -166,7 +166,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("LICENCE AGREEMENT\n\nBy using the software you agree to the terms below.\n");
         file.close();
-        AppSettings.EULAPath = licence;
+        WritableAppSettings().EULAPath = licence;
         desktop = std::make_unique<DarkDesktop>();
         openWindow();
         window->activateWindow();
@@ -175,7 +175,7 @@ protected:
     void TearDown() override {
         WizardFixture::TearDown();
         desktop.reset();
-        AppSettings.EULAPath.clear();
+        WritableAppSettings().EULAPath.clear();
     }
     QImage shot() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     void show(TFrameBase* page) {
@@ -372,7 +372,7 @@ TEST_F(WideFont, LicenceWrapsLongLines) {
         QByteArray("The software is licensed, not sold, to you for use with the adapter only. ").repeated(6) +
         "\n2. " + QByteArray(200, 'x') + "\n");
     file.close();
-    AppSettings.EULAPath = licence;
+    WritableAppSettings().EULAPath = licence;
     openWindow();
     window->EnsureAllPages();
     ASSERT_TRUE(window->ShowPage(window->FrameLicense1, PageDirection::Forward));
@@ -385,7 +385,7 @@ TEST_F(WideFont, LicenceWrapsLongLines) {
             EXPECT_GT(block.layout()->lineCount(), 1) << block.text().left(20).toStdString();
         }
     }
-    AppSettings.EULAPath.clear();
+    WritableAppSettings().EULAPath.clear();
 }
 
 } // namespace

@@ -24,13 +24,14 @@ protected:
     void SetUp() override {
         WizardFixture::SetUp();
         for (int i = 0; i < kDisplayStringCount; ++i)
-            AppSettings.DisplayStrings[size_t(i)] = QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
+            WritableAppSettings().DisplayStrings[size_t(i)] =
+                QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
         run.Channels24.fill(255);
         run.Channels5.fill(255);
         openWindow();
     }
     void TearDown() override {
-        AppSettings.SupportAdHocA = false;
+        WritableAppSettings().SupportAdHocA = false;
         WizardFixture::TearDown();
     }
 
@@ -113,7 +114,7 @@ TEST_F(ModePages, RadioChoiceLoadsAndStoresItsField) {
 }
 
 TEST_F(ModePages, LabelsCheckTheirRadioAndHiddenOptionsStayHidden) {
-    AppSettings.SupportAdHocA = true;
+    WritableAppSettings().SupportAdHocA = true;
     const struct {
         TFrameBase* shown;
         const char* page;
@@ -152,7 +153,7 @@ TEST_F(ModePages, LabelsCheckTheirRadioAndHiddenOptionsStayHidden) {
 TEST_F(ModePages, CreateHeadStartsWithTheBandOnlyWhere5GHzIsAllowed) {
     for (bool allowed : {true, false}) {
         SCOPED_TRACE(allowed ? "5 GHz head-to-head allowed" : "2.4 GHz only");
-        AppSettings.SupportAdHocA = allowed;
+        WritableAppSettings().SupportAdHocA = allowed;
         run.WirelessProfile.WlBand = 1;
         enterHead();
         TFrameBase* expected = allowed ? static_cast<TFrameBase*>(head().FrameHProfWlMode1) : &ssid();
@@ -166,7 +167,7 @@ TEST_F(ModePages, CreateHeadStartsWithTheBandOnlyWhere5GHzIsAllowed) {
 }
 
 TEST_F(ModePages, CreateHeadNextStoresTheSubPageButDoesNotMove) {
-    AppSettings.SupportAdHocA = true;
+    WritableAppSettings().SupportAdHocA = true;
     run.WirelessProfile.WlBand = 2;
     enterHead();
     head().FrameHProfWlMode1->RBtn5GHz->click();
@@ -225,7 +226,7 @@ TEST_F(ModePages, HProfSSIDStoresAnOpenHeadToHeadNetwork) {
 }
 
 TEST_F(ModePages, HProfSSIDChannelListFollowsTheBand) {
-    AppSettings.SupportAdHocA = true;
+    WritableAppSettings().SupportAdHocA = true;
     const struct {
         int band;
         std::initializer_list<uint8_t> channels24;

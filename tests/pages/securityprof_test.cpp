@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         WizardFixture::SetUp();
         for (int i = 0; i < kDisplayStringCount; ++i)
-            AppSettings.DisplayStrings[size_t(i)] = QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
+            WritableAppSettings().DisplayStrings[size_t(i)] =
+                QString::fromUtf8(kDisplayStringDefaults[size_t(i)].text);
     }
 
     // The window on the container's first sub-page.

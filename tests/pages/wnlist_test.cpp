@@ -11,6 +11,7 @@
 #include "settings/uutility.h"
 #include "sim/adapterwire.h"
 #include "sim/simpacket.h"
+#include "wizard/skinning.h"
 #include "wizard/uformselsecurity.h"
 #include "wizard/uformweplevel.h"
 #include "wizard_fixture.h"
@@ -41,7 +42,7 @@ protected:
         for (const char* key : {"ErWEPKey", "ErPassphrase"})
             writeIni("Message", key, QStringLiteral("[%1]").arg(QLatin1String(key)));
         for (size_t i = 0; i < kDisplayStringDefaults.size(); ++i)
-            AppSettings.DisplayStrings[i] = QString::fromLatin1(kDisplayStringDefaults[i].text);
+            WritableAppSettings().DisplayStrings[i] = QString::fromLatin1(kDisplayStringDefaults[i].text);
     }
 
     void start(sim::AdapterScenario scenario = sim::defaultScenario()) {
@@ -58,6 +59,8 @@ protected:
         click(MainButton::BtnSkip);
         ASSERT_EQ(page(), "TFrameWNList");
         survey()->RunSecurityDialog = [this](TFormSelSecurity& dialog) {
+            // Owned by the window without being its child: it still shows the window's pictures.
+            EXPECT_FALSE(dialog.ImgBG->Image().isNull()) << "the security dialog has no pictures";
             dialog.show();
             dialog.activateWindow();
             if (answerDialog)
@@ -101,7 +104,6 @@ protected:
         pick(ssid, band);
         answerDialog = std::move(answer);
         QTest::mouseClick(survey()->BtnConnect, Qt::LeftButton);
-        settle();
         settle();
     }
 

@@ -100,8 +100,8 @@ protected:
     TRunValues run; // first member: it outlives the engines and adapters
 
     void SetUp() override {
-        AppSettings.Debug = false;
-        AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
+        WritableAppSettings().Debug = false;
+        WritableAppSettings().DefaultCipherKey = kDefaultCipherKeyDefault;
         run.LocalMAC = kWizardMAC;
         run.LoginPassword = run.NewPassword = "pelto";
         DebugLog::SetObserver([this](std::string_view line) { logged.append(QString::fromUtf8(line)); });
@@ -110,7 +110,7 @@ protected:
     void TearDown() override {
         engine.reset();
         DebugLog::SetObserver({});
-        AppSettings.Debug = false;
+        WritableAppSettings().Debug = false;
     }
 
     void makeEngine() {

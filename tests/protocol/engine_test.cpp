@@ -727,7 +727,7 @@ TEST_F(EngineTest, LinkStatusAnswerStoresTheStatusAndPostsIt) {
 // with the next line logged anyway.
 TEST_F(EngineTest, DatagramsFailingTheChecksAreDroppedSilentlyAndCounted) {
     loggedIn(adapter);
-    AppSettings.Debug = true;
+    WritableAppSettings().Debug = true;
     engine->GetSiteList(true, 1500);
     clock.advance(1); // its own echo comes and goes first
     const quint64 before = engine->DroppedDatagrams();
@@ -788,7 +788,7 @@ TEST_F(EngineTest, ABareHeaderReachesItsHandler) {
 // Its enciphered payload may hold a new password under the well-known factory one: never dumped.
 TEST_F(EngineTest, OwnBroadcastsComeBackAndAreOnlyCounted) {
     loggedIn(adapter);
-    AppSettings.Debug = true;
+    WritableAppSettings().Debug = true;
     run.NewPassword = "Zq9";
     engine->WirelessSet(true, 1500);
     const quint64 before = engine->DroppedDatagrams();
@@ -803,7 +803,7 @@ TEST_F(EngineTest, OwnBroadcastsComeBackAndAreOnlyCounted) {
 
 TEST_F(EngineTest, DumpsShowClearTextButNeverASecret) {
     loggedIn(adapter);
-    AppSettings.Debug = true;
+    WritableAppSettings().Debug = true;
     run.NewPassword = "Zq9";
     engine->WirelessSet(true, 1500);
     const QString txHeader = console.first();

@@ -12,7 +12,7 @@ namespace {
 class PacketTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppSettings.DefaultCipherKey.clear();
+        WritableAppSettings().DefaultCipherKey.clear();
         run.LocalMAC = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};
     }
 
@@ -58,7 +58,7 @@ TEST_F(PacketTest, EmptyPasswordSelectsTheDefaultKeySetting) {
     };
 
     EXPECT_EQ(cipherPacket(), cipherWith(kDefaultCipherKeyDefault)) << "unset setting: the built-in key";
-    AppSettings.DefaultCipherKey = "otherkey";
+    WritableAppSettings().DefaultCipherKey = "otherkey";
     EXPECT_EQ(cipherPacket(), cipherWith("otherkey"));
     run.LoginPassword = "pelto";
     EXPECT_EQ(cipherPacket(), cipherWith("pelto"));

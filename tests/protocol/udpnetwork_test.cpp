@@ -133,7 +133,7 @@ TEST(UdpNetwork, BacklogIsReadInBatchesAndRefusedDatagramsAreNeverDelivered) {
 // benchmark gives the rate): each is dropped unseen and counted, and the answer is taken.
 TEST(UdpNetwork, JunkAheadOfTheLoginAnswerIsDroppedUnseenAndTheLoginTaken) {
     TRunValues run;
-    AppSettings.Debug = true; // every datagram that got through would be dumped
+    WritableAppSettings().Debug = true; // every datagram that got through would be dumped
     run.LocalMAC = kWizardMAC;
     run.LoginPassword = "pelto";
     ManualClock clock;

@@ -108,9 +108,9 @@ protected:
         file.write("[Message]\nErWEPKey=Falscher Schluessel\nErWEP128=128er Schluessel zu kurz\n"
                    "ErIPAddr=Adresse?\n");
         file.close();
-        AppSettings.Ini = std::make_unique<ThreadIni>(dir.filePath(QStringLiteral("Setup.ini")));
+        WritableAppSettings().Ini = std::make_unique<ThreadIni>(dir.filePath(QStringLiteral("Setup.ini")));
     }
-    void TearDown() override { AppSettings.Ini.reset(); }
+    void TearDown() override { WritableAppSettings().Ini.reset(); }
     QTemporaryDir dir;
 };
 

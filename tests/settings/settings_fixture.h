@@ -14,7 +14,7 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(ini);
         }
-        AppSettings = TAppSettings{};
+        WritableAppSettings() = TAppSettings{};
         ASSERT_TRUE(LoadAppSettings(dir.filePath(QStringLiteral("Setup")), langId, textLanguage));
     }
     QString folder() const { return dir.path() + QLatin1Char('/'); }

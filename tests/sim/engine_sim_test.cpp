@@ -50,8 +50,8 @@ protected:
     TRunValues run; // first member: it outlives the engines and adapters
 
     void SetUp() override {
-        AppSettings.Debug = false;
-        AppSettings.DefaultCipherKey = kDefaultCipherKeyDefault;
+        WritableAppSettings().Debug = false;
+        WritableAppSettings().DefaultCipherKey = kDefaultCipherKeyDefault;
         run.LocalMAC = {0x02, 0xC1, 0x1E, 0x47, 0x00, 0x01};
         run.LoginPassword = run.NewPassword = QStringLiteral("pelto");
     }

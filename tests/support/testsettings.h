@@ -12,15 +12,15 @@
 class TestSettings {
 public:
     explicit TestSettings(const QString& iniPath) {
-        AppSettings.Ini = std::make_unique<ThreadIni>(iniPath);
-        AppSettings.FactoryPassword = QString::fromLatin1(kFactoryPasswordDefault);
-        AppSettings.DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
+        WritableAppSettings().Ini = std::make_unique<ThreadIni>(iniPath);
+        WritableAppSettings().FactoryPassword = QString::fromLatin1(kFactoryPasswordDefault);
+        WritableAppSettings().DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
         DebugLog::SetObserver(
             [this](std::string_view line) { log << QString::fromUtf8(line.data(), qsizetype(line.size())); });
     }
     ~TestSettings() {
         DebugLog::SetObserver(nullptr);
-        AppSettings.Ini.reset();
+        WritableAppSettings().Ini.reset();
     }
     TestSettings(const TestSettings&) = delete;
     TestSettings& operator=(const TestSettings&) = delete;

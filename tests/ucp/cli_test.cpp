@@ -131,10 +131,10 @@ TEST(Arguments, TargetIsWrittenAsFormatMACPrintsIt) {
 class Inputs : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppSettings = TAppSettings{};
+        WritableAppSettings() = TAppSettings{};
         ASSERT_TRUE(LoadAppSettings(folder.filePath(QStringLiteral("ucp")), 0x0409));
     }
-    void TearDown() override { AppSettings = TAppSettings{}; }
+    void TearDown() override { WritableAppSettings() = TAppSettings{}; }
 
     FileSource source() {
         return [this](const QString& path) -> std::optional<QByteArray> {

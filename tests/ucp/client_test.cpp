@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         steps.clear();
         announced.clear();
-        AppSettings = TAppSettings{};
+        WritableAppSettings() = TAppSettings{};
         ASSERT_TRUE(LoadAppSettings(folder.filePath(QStringLiteral("ucp")), 0x0409)); // no ucp.ini there
         client = std::make_unique<UcpClient>(run, clock, medium, info, *vault, waiter, NoArpFlush);
         client->SetProgressSink(
@@ -85,7 +85,7 @@ protected:
     void TearDown() override {
         client.reset();
         adapters.clear();
-        AppSettings = TAppSettings{};
+        WritableAppSettings() = TAppSettings{};
     }
 
     sim::SimulatedAdapter& startAdapter(sim::AdapterScenario scenario = homeScenario(),

@@ -151,7 +151,7 @@ protected:
         console.SetDispatcher(dispatcher.get());
     }
     void TearDown() override {
-        AppSettings.Debug = false;
+        WritableAppSettings().Debug = false;
         WizardFixture::TearDown();
     }
 
@@ -181,9 +181,9 @@ TEST_F(ConsoleTest, CipherButtonsRoundTrip) {
 }
 
 TEST_F(ConsoleTest, ProtocolLinesReachTheConsoleOnlyInDebug) {
-    AppSettings.Debug = false;
+    WritableAppSettings().Debug = false;
     dispatcher->LogLine(QStringLiteral("quiet line"));
-    AppSettings.Debug = true;
+    WritableAppSettings().Debug = true;
     dispatcher->LogLine(QStringLiteral("TFormUDP::WndProc TASK_PROG_LOGIN"));
     EXPECT_EQ(console.RichEdit1->toPlainText(), QStringLiteral("TFormUDP::WndProc TASK_PROG_LOGIN"));
     EXPECT_TRUE(console.RichEdit1->isReadOnly());

@@ -18,14 +18,14 @@
 class WizardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppSettings.AppTitle = QStringLiteral("Setup");
-        AppSettings.MsgTitle = QStringLiteral("Gaming Adapter");
+        WritableAppSettings().AppTitle = QStringLiteral("Setup");
+        WritableAppSettings().MsgTitle = QStringLiteral("Gaming Adapter");
         useIni({});
     }
     void TearDown() override {
-        AppSettings.Ini.reset();
-        AppSettings.AppTitle.clear();
-        AppSettings.MsgTitle.clear();
+        WritableAppSettings().Ini.reset();
+        WritableAppSettings().AppTitle.clear();
+        WritableAppSettings().MsgTitle.clear();
     }
 
     void useIni(const QByteArray& text) {
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
         file.close();
-        AppSettings.Ini = std::make_unique<ThreadIni>(path);
+        WritableAppSettings().Ini = std::make_unique<ThreadIni>(path);
     }
 
     // Acts on the modal window once the event loop of its exec() runs.

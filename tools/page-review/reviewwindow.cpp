@@ -202,7 +202,7 @@ void renderSurveyExtras(ReviewWindow& window, WizardDialogs& dialogs, const QDir
     const TWirelessProfile saved = window.Run().WirelessProfile;
     window.Run().WirelessProfile.Security = 1;
     {
-        TFormSelSecurity dialog(dialogs, window.Run().WirelessProfile, nullptr);
+        TFormSelSecurity dialog(dialogs, window.Run().WirelessProfile, &window);
         dialog.EdtWEPKey1->setText(QStringLiteral("0102030405"));
         save(dialog, out, QStringLiteral("TFormSelSecurity_WEP"), result);
         TFormWEPLevel level(&dialog);
@@ -211,7 +211,7 @@ void renderSurveyExtras(ReviewWindow& window, WizardDialogs& dialogs, const QDir
     }
     window.Run().WirelessProfile.Security = 6;
     {
-        TFormSelSecurity dialog(dialogs, window.Run().WirelessProfile, nullptr);
+        TFormSelSecurity dialog(dialogs, window.Run().WirelessProfile, &window);
         dialog.EdtPSKKey->setText(QStringLiteral("correct horse"));
         save(dialog, out, QStringLiteral("TFormSelSecurity_WPA"), result);
     }
@@ -317,7 +317,7 @@ void renderModePages(ReviewWindow& window, SilentDialogs& dialogs, const QDir& o
         window.ShowPage(head, PageDirection::Forward);
     };
 
-    AppSettings.SupportAdHocA = true;
+    WritableAppSettings().SupportAdHocA = true;
     window.Run().WirelessProfile.WlBand = 1;
     enter();
     save(window, out, QStringLiteral("TFrameHProfWlMode"), result);
@@ -326,7 +326,7 @@ void renderModePages(ReviewWindow& window, SilentDialogs& dialogs, const QDir& o
     head->ShowSubPage(head->FrameHProfSSID1, PageDirection::Forward);
     save(window, out, QStringLiteral("TFrameHProfSSID"), result);
 
-    AppSettings.SupportAdHocA = false;
+    WritableAppSettings().SupportAdHocA = false;
     window.Run().WirelessProfile.SSID.clear();
     enter();
     save(window, out, QStringLiteral("TFrameHProfSSID_24GHz"), result);
@@ -334,7 +334,7 @@ void renderModePages(ReviewWindow& window, SilentDialogs& dialogs, const QDir& o
     head->StepSubPage(true);
     saveWithMessage(window, dialogs.lastInformation, out, QStringLiteral("TFrameHProfSSID_noSSID"), result);
 
-    AppSettings.SupportAdHocA = keptAdHocA;
+    WritableAppSettings().SupportAdHocA = keptAdHocA;
     // The ad-hoc band and channel page of the manual profile, which none of its steps shows.
     TFrameCreateProf& manual = *window.FrameCreateProf1;
     window.ShowPage(nullptr, PageDirection::Back);
@@ -448,7 +448,7 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
     QTemporaryDir folder;
     if (language.isEmpty()) {
         LoadAppSettings();
-        AppSettings.EULAPath = writeSampleLicence(folder);
+        WritableAppSettings().EULAPath = writeSampleLicence(folder);
     } else {
         const QString setup = QCoreApplication::applicationDirPath() + QStringLiteral("/Setup");
         const ProgramLanguage chosen = UseProgramLanguage(language, setup);
