@@ -1,7 +1,6 @@
 #pragma once
 // The engine's surroundings with nothing in them, for the receive target and the corpus writer.
 #include "platform/networkinfo.h"
-#include "settings/passwordvault.h"
 
 namespace fuzz {
 
@@ -9,13 +8,6 @@ class NoInterfaces : public platform::NetworkInfoSource {
 public:
     int interfaceCount() const override { return 1; }
     QList<platform::AdapterInfo> adapters() const override { return {}; }
-};
-
-class NoVault : public PasswordVault {
-public:
-    std::optional<QString> Read() override { return std::nullopt; }
-    QString Write(const QString&) override { return {}; }
-    QString Forget() override { return {}; }
 };
 
 } // namespace fuzz

@@ -16,7 +16,6 @@
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"
 #include "settings/appsettings.h"
-#include "settings/passwordvault.h"
 #include "settings/records.h"
 #include "settings/runvalues.h"
 #include "settings/udebug.h"
@@ -152,7 +151,6 @@ struct Bench {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::MakeApplication<QCoreApplication>(argc, argv);
     WritableAppSettings().DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
-    SetPasswordVault(std::make_unique<fuzz::NoVault>());
     DebugLog::SetObserver([](std::string_view line) { (void)line.size(); });
     return 0;
 }

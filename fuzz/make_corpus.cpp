@@ -7,7 +7,6 @@
 #include "protocol/ucppayload.h"
 #include "protocol/uucp.h"
 #include "settings/appsettings.h"
-#include "settings/passwordvault.h"
 #include "settings/profile.h"
 #include "settings/records.h"
 #include "settings/runvalues.h"
@@ -225,7 +224,6 @@ int main(int argc, char** argv) {
     g_root = QString::fromLocal8Bit(argv[1]);
     WritableAppSettings().FactoryPassword = QString::fromLatin1(kFactoryPasswordDefault);
     WritableAppSettings().DefaultCipherKey = QString::fromLatin1(kDefaultCipherKeyDefault);
-    SetPasswordVault(std::make_unique<fuzz::NoVault>());
     g_run.LoginPassword = g_run.NewPassword = AppSettings.FactoryPassword;
     ReceiveSeeds();
     RequestSeeds();
