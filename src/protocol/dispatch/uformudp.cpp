@@ -163,10 +163,25 @@ void TFormUDP::RunEnded(TaskResult result) {
         Deliver(runContext_, [done = std::move(done), result] { done(result); });
 }
 
-void TFormUDP::RunWirelessSet(QObject* context, Done done) {
-    if (!RunProgressTask(SessionStep::Configure, context,
-                         [done](TaskResult result) { done(result == TaskResult::Success); }))
+// A run whose caller hears only whether it went through by `wentThrough`; false when refused.
+void TFormUDP::RunForVerdict(SessionStep first, QObject* context, Done done,
+                             bool (*wentThrough)(TaskResult)) {
+    if (!RunProgressTask(first, context,
+                         [done, wentThrough](TaskResult result) { done(wentThrough(result)); }))
         Deliver(context, [done = std::move(done)] { done(false); });
+}
+
+namespace {
+bool succeeded(TaskResult result) {
+    return result == TaskResult::Success;
+}
+bool ended(TaskResult) {
+    return true;
+}
+} // namespace
+
+void TFormUDP::RunWirelessSet(QObject* context, Done done) {
+    RunForVerdict(SessionStep::Configure, context, std::move(done), succeeded);
 }
 
 void TFormUDP::RunConfiguration(bool wep64Fallback, QObject* context, RunDone done,
@@ -186,14 +201,11 @@ void TFormUDP::RunConfiguration(bool wep64Fallback, QObject* context, RunDone do
 }
 
 void TFormUDP::RunDiscovery(QObject* context, Done done) {
-    if (!RunProgressTask(SessionStep::Discover, context,
-                         [done](TaskResult result) { done(result == TaskResult::Success); }))
-        Deliver(context, [done = std::move(done)] { done(false); });
+    RunForVerdict(SessionStep::Discover, context, std::move(done), succeeded);
 }
 
 void TFormUDP::RunWPSWait(QObject* context, Done done) {
-    if (!RunProgressTask(SessionStep::WaitForWPS, context, [done](TaskResult) { done(true); }))
-        Deliver(context, [done = std::move(done)] { done(false); });
+    RunForVerdict(SessionStep::WaitForWPS, context, std::move(done), ended);
 }
 
 // The passwords worth one silent attempt before the user is asked: the one in use (at start the

@@ -144,6 +144,7 @@ private:
     void EndOrPost(TaskId task, TaskResult result);
     bool RunningAnotherStep(SessionStep step) const;
     bool StartRun(SessionStep first, QObject* context, RunDone done);
+    void RunForVerdict(SessionStep first, QObject* context, Done done, bool (*wentThrough)(TaskResult));
     void Deliver(QObject* context, std::function<void()> call);
     void RunEnded(TaskResult result);
     struct PasswordAttempt {
