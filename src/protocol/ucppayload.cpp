@@ -181,4 +181,60 @@ LoginData ReadLoginData(const QByteArray& payload) {
     return data;
 }
 
+namespace {
+
+bool channelOf24(uint8_t channel) {
+    return channel >= 1 && channel <= 14;
+}
+bool channelOf5(uint8_t channel) {
+    return channel >= 32 && channel <= 196;
+}
+
+} // namespace
+
+bool PlausibleLoginAnswer(const QByteArray& payload) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(payload.constData());
+    const int size = int(payload.size());
+    if (size < 2 || (bytes[0] == 0 && bytes[1] == 0))
+        return false;
+    if (size >= 6 && qFromBigEndian<quint32>(bytes + 2) > 99999999)
+        return false;
+    int position = 6;
+    for (const auto inBand : {channelOf24, channelOf5}) {
+        if (position >= size)
+            break;
+        const int count = bytes[position++];
+        if (position + count > size)
+            return false;
+        for (int i = 0; i < count; ++i, ++position)
+            if (!inBand(bytes[position]))
+                return false;
+    }
+    return true;
+}
+
+SecretRanges ReceivedSecrets(uint8_t command, const QByteArray& payload) {
+    const int size = int(payload.size());
+    switch (command) {
+    case CmdChangePassword: // an answer is one outcome byte; a request carries the password
+        return size > 1 ? SecretRanges{{1, size - 1}} : SecretRanges{};
+    case CmdLogin: // an answer's PIN; a request carries only the target and the client phrase
+        return size >= 6 && size != 6 + kClientPhraseSize ? SecretRanges{{2, 4}} : SecretRanges{};
+    case CmdSetConfiguration:
+        break;
+    default:
+        return {};
+    }
+    SecretRanges secrets;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(payload.constData());
+    for (int position = 2; position + 2 <= size;) {
+        const uint8_t tag = bytes[position];
+        const int length = std::min(int(bytes[position + 1]), size - position - 2);
+        if ((tag >= TagWEPKey1 && tag <= TagWEPKey4) || tag == TagPSKKey)
+            secrets.append({position + 2, length});
+        position += 2 + length;
+    }
+    return secrets;
+}
+
 } // namespace ucp

@@ -69,5 +69,14 @@ struct LoginData {
 };
 // Needs at least 2 payload bytes (fewer is a refusal, for the caller to decide).
 LoginData ReadLoginData(const QByteArray& payload);
+// Whether a deciphered login answer reads as one: a port, a PIN of at most eight digits, channel
+// lists that fit the payload with channels of their band. Deciphered under another key, an
+// answer fails this but for a bare port, which no key can be told from.
+bool PlausibleLoginAnswer(const QByteArray& payload);
+
+// The ranges of `payload` a dump must not show when the datagram was received: the new password
+// of a ChangePassword request and the keys of a SetConfiguration request (another client's, heard
+// on the LAN), and the WPS PIN of a login answer.
+SecretRanges ReceivedSecrets(uint8_t command, const QByteArray& payload);
 
 } // namespace ucp

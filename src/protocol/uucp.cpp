@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,9 @@ bool isZero(const MacAddress& mac) {
 TaskResult outcomeOf(const QByteArray& payload) {
     return !payload.isEmpty() && payload[0] == 0 ? TaskResult::Success : TaskResult::Failed;
 }
+
+// About as many lines as a survey's records may take, three for each answer.
+constexpr int kDiscoveryLoggedAnswers = 2 * TUCP::kMaxSiteRecords / 3;
 
 // Commands whose time-out may try one silent re-login.
 bool mayRelogin(int command) {
@@ -122,6 +126,7 @@ void TUCP::BeginOperation(bool reset, int operation, int command, bool allowRelo
     if (operation != TASK_PROG_SITE_LIST)
         CloseSurvey();
     ++operationEpoch_;
+    held_.reset();
     pending_.clear();
     currentOperation_ = operation;
     pending_.push_back(command);
@@ -162,8 +167,19 @@ void TUCP::PostPasswordStaged() {
 void TUCP::Login(bool reset, int timeout, bool forgetPeer) {
     OpenEndpoint();
     BeginOperation(reset, TASK_PROG_LOGIN, ucp::CmdLogin, false);
-    if (forgetPeer)
+    if (forgetPeer) {
         peerMAC_ = {};
+        peerAddress_.clear();
+        otherAdapters_.clear();
+        loginForAnyAdapter_ = run_.TargetMAC == kAnyMAC;
+    } else if (reset) {
+        loginForAnyAdapter_ = false;
+    }
+    loginFromPeerAddress_ = !reset && !isZero(peerMAC_);
+    loginPasswords_.removeAll(run_.LoginPassword);
+    loginPasswords_.append(run_.LoginPassword);
+    while (loginPasswords_.size() > kLoginAttemptsKept)
+        loginPasswords_.removeFirst();
     sequence_ = 0;
     peerPort_ = ucp::kPort;
     SendPacket(0, ucp::CmdLogin, ucp::LoginPayload(run_.TargetMAC));
@@ -181,8 +197,10 @@ void TUCP::Reboot(bool reset, int timeout) {
     SendNumbered(ucp::CmdReboot, {}, timeout);
 }
 
+// Staged before it goes out: the adapter may take it and its answer never arrive.
 void TUCP::ChangePassword(bool reset, int timeout) {
     BeginOperation(reset, TASK_PROG_WL_SET, ucp::CmdChangePassword, true);
+    PostPasswordStaged();
     ucp::SecretRanges secrets;
     const QByteArray block = ucp::PasswordBlock(run_.NewPassword, &secrets);
     SendNumbered(ucp::CmdChangePassword, block, timeout, secrets);
@@ -215,7 +233,9 @@ void TUCP::WirelessSet(bool reset, int timeout) {
     }
     if (run_.NewPassword != run_.LoginPassword) {
         pending_.push_back(ucp::CmdChangePassword);
-    } else if (run_.PasswordChangeRequired) {
+    } else if (run_.PasswordChangeRequired && run_.RememberPassword) {
+        // Not remembering it leaves the store as it is: the password there may still be the
+        // adapter's, and this login with the factory one only came first.
         PostPasswordToRemember();
     }
     reloginAllowed_ = true;
@@ -238,6 +258,9 @@ void TUCP::ScanAP(bool reset, int timeout) {
         LogPrint("ProcCmdScanAP: %d answers outside a discovery window dropped", apOutside_);
     apOutside_ = 0;
     apDevListFullLogged_ = false;
+    apOverflowed_ = false;
+    apLinesLeft_ = kDiscoveryLoggedAnswers;
+    apUnlogged_ = 0;
     sequence_ = 0;
     peerPort_ = ucp::kPort;
     SendPacket(0, ucp::CmdScanAP, {});
@@ -285,7 +308,15 @@ void TUCP::TimerProcTimeOutOnTimer1() {
         LoginAfterReloginLogout();
         return;
     }
+    if (top == ucp::CmdLogin && pending_.size() > 1 && held_ &&
+        held_->packet.header.Command == pending_[pending_.size() - 2]) {
+        pending_.pop_back(); // the re-login went unanswered, the command did not
+        TakeHeldAnswer();
+        return;
+    }
     TaskResult result = TaskResult::Success; // a discovery window ends by its time-out
+    if (top == ucp::CmdScanAP && apUnlogged_ > 0)
+        LogPrint("ProcCmdScanAP: %d answers of this discovery not logged", apUnlogged_);
     if (top != ucp::CmdScanAP) {
         LogPrint("TUCP::TimerProcTimeOutOnTimer1 %d", currentOperation_);
         result = TaskResult::NoAnswer;
@@ -344,18 +375,46 @@ void TUCP::SendAgain() {
 void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sender, quint16 senderPort) {
     if (!PassesReceiveChecks(datagram))
         return;
-    ReportDropped();
-    Console(QString());
-    Console(
-        QStringLiteral("PeerIP: %1:%2 Len:%3").arg(sender.toString()).arg(senderPort).arg(datagram.size()));
     QByteArray clear = datagram;
     ucp::Packet packet;
     packet.header = ucp::ReadHeader(clear);
-    if (packet.header.Command != ucp::CmdScanAP) // discovery answers travel in clear
+    const bool discoveryAnswer = packet.header.Command == ucp::CmdScanAP;
+    if (discoveryAnswer && TopCommand() != ucp::CmdScanAP) {
+        ++apOutside_; // logged with the next discovery
+        return;
+    }
+    const bool logged = !discoveryAnswer || TakeDiscoveryLogLine();
+    if (logged) {
+        ReportDropped();
+        Console(QString());
+        Console(QStringLiteral("PeerIP: %1:%2 Len:%3")
+                    .arg(sender.toString())
+                    .arg(senderPort)
+                    .arg(datagram.size()));
+    }
+    if (!discoveryAnswer) // discovery answers travel in clear
         ucp::CipherPayload(clear, ucp::CipherKey(run_.LoginPassword));
     packet.payload = clear.mid(ucp::kHeaderSize, packet.header.PayloadLength);
-    DumpPacket("[Rx]", clear);
-    Dispatch(packet, int(datagram.size()), sender);
+    if (logged && AppSettings.Debug) {
+        ucp::SecretRanges masked;
+        for (const ucp::SecretRange& range : ucp::ReceivedSecrets(packet.header.Command, packet.payload))
+            masked.append({range.offset + ucp::kHeaderSize, range.length});
+        DumpPacket("[Rx]", clear, masked);
+    }
+    if (discoveryAnswer)
+        ProcCmdScanAP(packet, logged);
+    else
+        Dispatch(packet, datagram, sender);
+}
+
+// A flood inside a discovery window logs no more than a survey would; the rest is counted.
+bool TUCP::TakeDiscoveryLogLine() {
+    if (apLinesLeft_ > 0) {
+        --apLinesLeft_;
+        return true;
+    }
+    ++apUnlogged_;
+    return false;
 }
 
 // A flood of junk, or of packets carrying our own MAC, would cost a log line and a dump each and
@@ -369,15 +428,17 @@ bool TUCP::PassesReceiveChecks(QByteArrayView datagram) {
 }
 
 quint64 TUCP::DroppedDatagrams() const {
-    return std::accumulate(dropped_.begin(), dropped_.end(), quint64(0));
+    return std::accumulate(dropped_.begin(), dropped_.end(), notFromAdapter_);
 }
 
 // One line for all drops since the last one, when something else is logged anyway.
 void TUCP::ReportDropped() {
-    if (dropped_ == droppedReported_)
+    if (dropped_ == droppedReported_ && notFromAdapter_ == notFromAdapterReported_)
         return;
     QStringList reasons;
-    quint64 count = 0;
+    quint64 count = notFromAdapter_ - notFromAdapterReported_;
+    if (count > 0)
+        reasons << QStringLiteral("not from the adapter's address %1").arg(count);
     for (size_t check = 0; check < dropped_.size(); ++check) {
         const quint64 since = dropped_[check] - droppedReported_[check];
         if (since == 0)
@@ -387,46 +448,59 @@ void TUCP::ReportDropped() {
     }
     Console(QStringLiteral("receive checks dropped %1 datagram(s): %2").arg(count).arg(reasons.join(", ")));
     droppedReported_ = dropped_;
+    notFromAdapterReported_ = notFromAdapter_;
 }
 
-void TUCP::Dispatch(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender) {
+void TUCP::Dispatch(const ucp::Packet& packet, const QByteArray& datagram, const QHostAddress& sender) {
+    if (HoldDuringRelogin(packet, datagram, sender))
+        return;
     switch (packet.header.Command) {
     case ucp::CmdLogin:
-        ProcCmdLogin(packet, sender);
+        ProcCmdLogin(packet, datagram, sender);
         break;
     case ucp::CmdLogout:
-        ProcCmdLogout(packet);
+        ProcCmdLogout(packet, sender);
         break;
     case ucp::CmdReboot:
-        ProcCmdReboot(packet);
+        ProcCmdReboot(packet, sender);
         break;
     case ucp::CmdChangePassword:
-        ProcCmdChangePassword(packet);
+        ProcCmdChangePassword(packet, sender);
         break;
     case ucp::CmdSetConfiguration:
-        ProcCmdSetConfiguration(packet);
+        ProcCmdSetConfiguration(packet, sender);
         break;
     case ucp::CmdGetLinkStatus:
-        ProcCmdGetLinkStatus(packet);
+        ProcCmdGetLinkStatus(packet, sender);
         break;
     case ucp::CmdGetSiteList:
-        ProcCmdGetSiteList(packet, datagramSize, sender);
-        break;
-    case ucp::CmdScanAP:
-        ProcCmdScanAP(packet);
+        ProcCmdGetSiteList(packet, int(datagram.size()), sender);
         break;
     case ucp::CmdEnableWPS:
-        ProcCmdEnableWPS(packet);
+        ProcCmdEnableWPS(packet, sender);
         break;
     default:
         break; // unassigned codes are dropped silently
     }
 }
 
+// Anyone on the LAN can send an answer with the adapter's MAC: once a login named the adapter,
+// only its address answers.
+bool TUCP::FromPeerAddress(const QHostAddress& sender) const {
+    return peerAddress_.isNull() || sender == peerAddress_;
+}
+
 // Steps 1 to 3 of every handler but Login and ScanAP.
-bool TUCP::AcceptFromPeer(const ucp::Packet& packet, const char* mismatchLine) {
+bool TUCP::AcceptFromPeer(const ucp::Packet& packet, const QHostAddress& sender, const char* mismatchLine) {
     if (packet.header.SenderMAC != peerMAC_) {
         Console(QString::fromLatin1(mismatchLine));
+        return false;
+    }
+    if (!FromPeerAddress(sender)) {
+        if (packet.header.Command == ucp::CmdGetSiteList)
+            ++tally_.outside;
+        else
+            ++notFromAdapter_;
         return false;
     }
     // Only the answer being waited for moves the connection on: the late answer to a re-login's
@@ -454,14 +528,74 @@ void TUCP::Finish(uint8_t command, TaskId task, TaskResult result) {
         PostTaskDone(task, result);
 }
 
-void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
+// The adapter was slow, not gone: its answer to the command under the re-login still answers
+// it. Taken once the re-login is over, so that the connection the adapter now has is known.
+bool TUCP::HoldDuringRelogin(const ucp::Packet& packet, const QByteArray& datagram, const QHostAddress& sender) {
+    const bool reloginOnTop =
+        pending_.size() > 1 && (TopCommand() == ucp::CmdLogin || TopCommand() == ucp::CmdLogout);
+    if (!reloginOnTop || held_ || pending_[pending_.size() - 2] != packet.header.Command ||
+        packet.header.SenderMAC != peerMAC_ || !FromPeerAddress(sender))
+        return false;
+    held_ = HeldAnswer{packet, datagram, sender};
+    Console(QStringLiteral("answer held until the re-login ends"));
+    return true;
+}
+
+bool TUCP::TakeHeldAnswer() {
+    std::optional<HeldAnswer> answer = std::exchange(held_, std::nullopt);
+    if (!answer || TopCommand() != answer->packet.header.Command)
+        return false;
+    Console(QStringLiteral("taking the answer that came during the re-login"));
+    Dispatch(answer->packet, answer->datagram, answer->sender);
+    return true;
+}
+
+std::optional<QString> TUCP::PasswordReading(const QByteArray& datagram) const {
+    QStringList candidates{run_.LoginPassword};
+    for (auto attempt = loginPasswords_.crbegin(); attempt != loginPasswords_.crend(); ++attempt)
+        if (!candidates.contains(*attempt))
+            candidates << *attempt;
+    const ucp::Header header = ucp::ReadHeader(datagram);
+    for (const QString& password : std::as_const(candidates)) {
+        QByteArray clear = datagram;
+        ucp::CipherPayload(clear, ucp::CipherKey(password));
+        if (ucp::PlausibleLoginAnswer(clear.mid(ucp::kHeaderSize, header.PayloadLength)))
+            return password;
+    }
+    return std::nullopt;
+}
+
+void TUCP::NoteAnotherAdapter(const MacAddress& mac) {
+    if (otherAdapters_.contains(mac))
+        return;
+    otherAdapters_.append(mac);
+    clock_.singleShot(0, this, [this, mac] { emit anotherAdapterAnswered(mac); });
+}
+
+void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QByteArray& datagram, const QHostAddress& sender) {
     if (!isZero(peerMAC_) && packet.header.SenderMAC != peerMAC_) {
+        if (loginForAnyAdapter_ && packet.header.Sequence == 1 && PasswordReading(datagram))
+            NoteAnotherAdapter(packet.header.SenderMAC);
         Console(QStringLiteral("ProcCmdLogin: MAC doesn't match"));
+        return;
+    }
+    if (loginFromPeerAddress_ && !FromPeerAddress(sender)) {
+        ++notFromAdapter_;
         return;
     }
     if (packet.header.Sequence != uint16_t(sequence_ + 1)) {
         Console(QStringLiteral("ProcCmdLogin: sequence num doesn't match"));
         return;
+    }
+    // Read under the key of the attempt it answers: a slow adapter's answer to an earlier
+    // password arrives during the next attempt, and means that earlier password got in.
+    std::optional<QString> password;
+    if (packet.payload.size() >= 2) {
+        password = PasswordReading(datagram);
+        if (!password) {
+            Console(QStringLiteral("ProcCmdLogin: answer reads under no password tried, dropped"));
+            return;
+        }
     }
     sequence_ = packet.header.Sequence;
     if (TopCommand() != ucp::CmdLogin) {
@@ -474,25 +608,21 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
         return;
 
     TaskResult result = TaskResult::Refused;
-    if (packet.payload.size() < 2) {
+    if (!password) {
         Console(QStringLiteral("ProcCmdLogin: Login fail"));
     } else {
-        Console(QStringLiteral("ProcCmdLogin: Login success"));
-        const ucp::LoginData data = ucp::ReadLoginData(packet.payload);
-        peerMAC_ = packet.header.SenderMAC;
-        peerAddress_ = sender;
-        sequence_ = 3;
-        peerPort_ = data.Port;
-        // A silent re-login inside an operation keeps a password change already accepted: the
-        // adapter still applies it at its next restart.
-        if (pending_.empty())
-            run_.PasswordChangeAccepted = false;
-        run_.WPSPin = data.WPSPin;
-        run_.Channels24 = data.Channels24;
-        run_.Channels5 = data.Channels5;
+        if (*password != run_.LoginPassword) {
+            Console(QStringLiteral("ProcCmdLogin: the answer is to an earlier attempt, whose password got in"));
+            run_.LoginPassword = *password;
+        }
+        QByteArray clear = datagram;
+        ucp::CipherPayload(clear, ucp::CipherKey(*password));
+        LoginAnswered(clear.mid(ucp::kHeaderSize, packet.header.PayloadLength), packet, sender);
         result = TaskResult::Success;
     }
     if (!pending_.empty()) {
+        if (TakeHeldAnswer())
+            return;
         // The command interrupted by a time-out goes out again once the adapter settled.
         const quint64 epoch = operationEpoch_;
         clock_.singleShot(kResendAfterReloginMs, this, [this, epoch] {
@@ -504,8 +634,25 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender) {
     PostTaskDone(TaskId::Login, result);
 }
 
-void TUCP::ProcCmdLogout(const ucp::Packet& packet) {
-    if (!AcceptFromPeer(packet, "ProcCmdLogout: MAC doesn't match"))
+void TUCP::LoginAnswered(const QByteArray& payload, const ucp::Packet& packet, const QHostAddress& sender) {
+    Console(QStringLiteral("ProcCmdLogin: Login success"));
+    const ucp::LoginData data = ucp::ReadLoginData(payload);
+    peerMAC_ = packet.header.SenderMAC;
+    peerAddress_ = sender;
+    sequence_ = 3;
+    peerPort_ = data.Port;
+    loginPasswords_.clear();
+    // A silent re-login inside an operation keeps a password change already accepted: the
+    // adapter still applies it at its next restart.
+    if (pending_.empty())
+        run_.PasswordChangeAccepted = false;
+    run_.WPSPin = data.WPSPin;
+    run_.Channels24 = data.Channels24;
+    run_.Channels5 = data.Channels5;
+}
+
+void TUCP::ProcCmdLogout(const ucp::Packet& packet, const QHostAddress& sender) {
+    if (!AcceptFromPeer(packet, sender, "ProcCmdLogout: MAC doesn't match"))
         return;
     const TaskResult result = outcomeOf(packet.payload);
     Console(result == TaskResult::Success ? QStringLiteral("ProcCmdLogout: Logout success")
@@ -524,8 +671,8 @@ void TUCP::ProcCmdLogout(const ucp::Packet& packet) {
     SendAgain();
 }
 
-void TUCP::ProcCmdReboot(const ucp::Packet& packet) {
-    if (!AcceptFromPeer(packet, "ProcCmdReboot: MAC doesn't match"))
+void TUCP::ProcCmdReboot(const ucp::Packet& packet, const QHostAddress& sender) {
+    if (!AcceptFromPeer(packet, sender, "ProcCmdReboot: MAC doesn't match"))
         return;
     const TaskResult result = outcomeOf(packet.payload);
     if (result == TaskResult::Success) {
@@ -542,22 +689,21 @@ void TUCP::ProcCmdReboot(const ucp::Packet& packet) {
     Finish(ucp::CmdReboot, TaskId::Reboot, result);
 }
 
-void TUCP::ProcCmdChangePassword(const ucp::Packet& packet) {
-    if (!AcceptFromPeer(packet, "ProcCmdChangePassword: MAC doesn't match"))
+void TUCP::ProcCmdChangePassword(const ucp::Packet& packet, const QHostAddress& sender) {
+    if (!AcceptFromPeer(packet, sender, "ProcCmdChangePassword: MAC doesn't match"))
         return;
     const TaskResult result = outcomeOf(packet.payload);
     if (result == TaskResult::Success) {
         Console(QStringLiteral("ProcCmdChangePassword: ChangePassword success"));
         run_.PasswordChangeAccepted = true;
-        PostPasswordStaged();
     } else {
         Console(QStringLiteral("ProcCmdChangePassword: ChangePassword fail"));
     }
     Finish(ucp::CmdChangePassword, TaskId::WirelessSet, result);
 }
 
-void TUCP::ProcCmdSetConfiguration(const ucp::Packet& packet) {
-    if (!AcceptFromPeer(packet, "ProcCmdSetConfiguration: MAC doesn't match"))
+void TUCP::ProcCmdSetConfiguration(const ucp::Packet& packet, const QHostAddress& sender) {
+    if (!AcceptFromPeer(packet, sender, "ProcCmdSetConfiguration: MAC doesn't match"))
         return;
     const TaskResult result = outcomeOf(packet.payload);
     Console(result == TaskResult::Success
@@ -566,8 +712,8 @@ void TUCP::ProcCmdSetConfiguration(const ucp::Packet& packet) {
     Finish(ucp::CmdSetConfiguration, TaskId::WirelessSet, result);
 }
 
-void TUCP::ProcCmdGetLinkStatus(const ucp::Packet& packet) {
-    if (!AcceptFromPeer(packet, "ProcCmdGetLinkStatus: MAC doesn't match"))
+void TUCP::ProcCmdGetLinkStatus(const ucp::Packet& packet, const QHostAddress& sender) {
+    if (!AcceptFromPeer(packet, sender, "ProcCmdGetLinkStatus: MAC doesn't match"))
         return;
     Console(QStringLiteral("ProcCmdGetLinkStatus: GetLinkStatus"));
     run_.LinkStatus = ucp::ReadLinkStatus(packet.payload);
@@ -576,10 +722,9 @@ void TUCP::ProcCmdGetLinkStatus(const ucp::Packet& packet) {
 }
 
 void TUCP::ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender) {
-    if (!AcceptFromPeer(packet, "ProcCmdGetSiteList: MAC doesn't match"))
+    if (!AcceptFromPeer(packet, sender, "ProcCmdGetSiteList: MAC doesn't match"))
         return;
-    // Anyone can send an answer with the adapter's MAC: only the adapter's own address, while
-    // a survey is open, fills the list.
+    // Only the adapter's own address, while a survey is open, fills the list.
     if (!surveyOpen_ || sender != peerAddress_) {
         ++tally_.outside;
         return;
@@ -675,16 +820,14 @@ void TUCP::StoreInFullSiteList(const SiteRecord& site) {
     siteIndex_.insert(qMakePair(site.SSIDBytes, site.Band), position + 1);
 }
 
-void TUCP::ProcCmdScanAP(const ucp::Packet& packet) {
-    if (TopCommand() != ucp::CmdScanAP) {
-        ++apOutside_; // logged with the next discovery
-        return;
-    }
+void TUCP::ProcCmdScanAP(const ucp::Packet& packet, bool logged) {
     if (packet.payload.size() != ucp::kAPDeviceRecordSize) {
-        Console(QStringLiteral("ProcCmdScanAP: wrong data length"));
+        if (logged)
+            Console(QStringLiteral("ProcCmdScanAP: wrong data length"));
         return;
     }
-    Console(QStringLiteral("ProcCmdScanAP: GetAPDevice"));
+    if (logged)
+        Console(QStringLiteral("ProcCmdScanAP: GetAPDevice"));
     const APDeviceRecord device = ucp::ReadAPDeviceRecord(packet.payload.constData());
     bool known = false;
     for (APDeviceRecord& stored : m_pAPDevList)
@@ -694,17 +837,26 @@ void TUCP::ProcCmdScanAP(const ucp::Packet& packet) {
         }
     if (known)
         return;
-    if (m_pAPDevList.size() < kMaxAPDevices) {
+    if (m_pAPDevList.size() < kMaxAPDevices)
         m_pAPDevList.append(device);
-    } else if (!apDevListFullLogged_) {
-        apDevListFullLogged_ = true;
-        LogPrint("m_pAPDevList full (%d), further devices of this discovery dropped", int(kMaxAPDevices));
-    }
+    else
+        KeepInFullAPDevList(device);
     // The pending ScanAP entry stays: the window ends with its time-out report.
 }
 
-void TUCP::ProcCmdEnableWPS(const ucp::Packet& packet) {
-    if (!AcceptFromPeer(packet, "ProcCmdEnableWPS: MAC doesn't match"))
+// A flood can fill the list before the adapter answers: the one the user named still gets in.
+void TUCP::KeepInFullAPDevList(const APDeviceRecord& device) {
+    apOverflowed_ = true;
+    if (device.MAC == run_.TargetMAC)
+        m_pAPDevList.back() = device;
+    if (!apDevListFullLogged_) {
+        apDevListFullLogged_ = true;
+        LogPrint("m_pAPDevList full (%d), further devices of this discovery dropped", int(kMaxAPDevices));
+    }
+}
+
+void TUCP::ProcCmdEnableWPS(const ucp::Packet& packet, const QHostAddress& sender) {
+    if (!AcceptFromPeer(packet, sender, "ProcCmdEnableWPS: MAC doesn't match"))
         return;
     const bool enabled = !packet.payload.isEmpty() && packet.payload[0] == 1;
     Console(enabled ? QStringLiteral("ProcCmdEnableWPS: WPS enabled")

@@ -61,6 +61,9 @@ public:
     // (also when `target` is null).
     int CopySiteList(QList<SiteRecord>* target);
     int CopyAPDevList(QList<APDeviceRecord>* target) const;
+    // The last discovery heard more adapters than the list holds (the named one, TargetMAC, is
+    // kept all the same).
+    bool APDevListOverflowed() const { return apOverflowed_; }
 
     // Receive checks, decipher and dispatch of one datagram (the endpoint feeds this). A datagram
     // failing the checks is dropped without a line and counted.
@@ -93,6 +96,9 @@ signals:
     // The adapter accepted a new password; it applies it only at its next restart, whatever
     // becomes of the rest of the run. Posted the same way; the dispatcher keeps it.
     void passwordStaged(StagedPassword staged);
+    // A login for any adapter was answered by more than one: the one logged in to is PeerMAC(),
+    // this is another (posted once per adapter and login).
+    void anotherAdapterAnswered(MacAddress mac);
 
 private:
     // Endpoint and sending.
@@ -122,20 +128,30 @@ private:
     void ReportDropped();
 
     // Answer handlers.
-    void Dispatch(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender);
-    bool AcceptFromPeer(const ucp::Packet& packet, const char* mismatchLine);
+    void Dispatch(const ucp::Packet& packet, const QByteArray& datagram, const QHostAddress& sender);
+    bool FromPeerAddress(const QHostAddress& sender) const;
+    bool AcceptFromPeer(const ucp::Packet& packet, const QHostAddress& sender, const char* mismatchLine);
+    // An answer to the command a re-login interrupted waits until the re-login is over.
+    bool HoldDuringRelogin(const ucp::Packet& packet, const QByteArray& datagram, const QHostAddress& sender);
+    bool TakeHeldAnswer();
+    // The password among the login attempts out under which `enciphered` reads as a login answer.
+    std::optional<QString> PasswordReading(const QByteArray& datagram) const;
+    void NoteAnotherAdapter(const MacAddress& mac);
+    bool TakeDiscoveryLogLine();
     // Retires the awaited `command`; true when it was the operation's last one, to be reported.
     bool Retire(uint8_t command);
     void Finish(uint8_t command, TaskId task, TaskResult result);
-    void ProcCmdLogin(const ucp::Packet& packet, const QHostAddress& sender);
-    void ProcCmdLogout(const ucp::Packet& packet);
-    void ProcCmdReboot(const ucp::Packet& packet);
-    void ProcCmdChangePassword(const ucp::Packet& packet);
-    void ProcCmdSetConfiguration(const ucp::Packet& packet);
-    void ProcCmdGetLinkStatus(const ucp::Packet& packet);
+    void ProcCmdLogin(const ucp::Packet& packet, const QByteArray& datagram, const QHostAddress& sender);
+    void LoginAnswered(const QByteArray& payload, const ucp::Packet& packet, const QHostAddress& sender);
+    void ProcCmdLogout(const ucp::Packet& packet, const QHostAddress& sender);
+    void ProcCmdReboot(const ucp::Packet& packet, const QHostAddress& sender);
+    void ProcCmdChangePassword(const ucp::Packet& packet, const QHostAddress& sender);
+    void ProcCmdSetConfiguration(const ucp::Packet& packet, const QHostAddress& sender);
+    void ProcCmdGetLinkStatus(const ucp::Packet& packet, const QHostAddress& sender);
     void ProcCmdGetSiteList(const ucp::Packet& packet, int datagramSize, const QHostAddress& sender);
-    void ProcCmdScanAP(const ucp::Packet& packet);
-    void ProcCmdEnableWPS(const ucp::Packet& packet);
+    void ProcCmdScanAP(const ucp::Packet& packet, bool logged);
+    void KeepInFullAPDevList(const APDeviceRecord& device);
+    void ProcCmdEnableWPS(const ucp::Packet& packet, const QHostAddress& sender);
     void MergeSiteRecords(const ucp::Packet& packet, int datagramSize);
     void MergeSiteRecord(int i, const SiteRecord& site);
     void StoreInFullSiteList(const SiteRecord& site);
@@ -187,7 +203,29 @@ private:
         int linesLeft = 0; // log lines still allowed for this survey's records
     } tally_;
     static constexpr int kSurveyLogLines = 2 * kMaxSiteRecords;
-    // Discovery answers count only inside a discovery window.
+    // Discovery answers count only inside a discovery window, and log within the survey's budget.
     int apOutside_ = 0;
     bool apDevListFullLogged_ = false;
+    bool apOverflowed_ = false;
+    int apLinesLeft_ = 0;
+    int apUnlogged_ = 0;
+    // Answers with the adapter's MAC from another address: not its own.
+    quint64 notFromAdapter_ = 0;
+    quint64 notFromAdapterReported_ = 0;
+    // A silent re-login is answered from the adapter's address; a login started afresh for the
+    // same adapter (after its restart) may find it at another one.
+    bool loginFromPeerAddress_ = false;
+    // The passwords of the login attempts since the last accepted login, newest last: a slow
+    // adapter's answer to an earlier attempt arrives during a later one.
+    QStringList loginPasswords_;
+    static constexpr int kLoginAttemptsKept = 4;
+    // Adapters other than the peer that answered the current login for any adapter.
+    QList<MacAddress> otherAdapters_;
+    bool loginForAnyAdapter_ = false;
+    struct HeldAnswer {
+        ucp::Packet packet;
+        QByteArray datagram;
+        QHostAddress sender;
+    };
+    std::optional<HeldAnswer> held_;
 };

@@ -458,7 +458,8 @@ TEST_F(EngineTest, RememberedPasswordFollowsTheAcceptedChangeAtReboot) {
     }
 }
 
-TEST_F(EngineTest, WirelessSetWithTheFactoryPasswordKeptStoresOrForgetsIt) {
+// Not remembering leaves the store alone: a slow adapter may still use the password kept there.
+TEST_F(EngineTest, WirelessSetWithTheFactoryPasswordKeptStoresItOnlyWhenRemembered) {
     loggedIn(adapter);
     run.PasswordChangeRequired = true;
     run.RememberPassword = true;
@@ -467,7 +468,7 @@ TEST_F(EngineTest, WirelessSetWithTheFactoryPasswordKeptStoresOrForgetsIt) {
     engine->WirelessSet(true, 1500);
     EXPECT_TRUE(vaultActions.empty()) << "reported from the event loop, not from the request";
     clock.advance(0);
-    EXPECT_EQ(vaultActions, (std::vector<QString>{"write pelto", "forget"}));
+    EXPECT_EQ(vaultActions, (std::vector<QString>{"write pelto"}));
 }
 
 // The credential store may spin an event loop: nothing of it may run inside the answer handling.
