@@ -221,8 +221,8 @@ TEST_F(DispatcherTest, PinWpsCountsOnlyTheSilence) {
 }
 
 // Push button with every answer of the "in WPS" window lost: the adapter's return after its
-// restart ends the watch instead of the 283.5 s limit; silence before WPS was seen keeps the
-// limit, and a state 2 after it still counts as entering WPS. Before the limit is armed (WPS not
+// restart with its link up ends the watch instead of the 283.5 s limit; silence before WPS was
+// seen keeps the limit, and a state 2 after it still counts as entering WPS. Before the limit is armed (WPS not
 // yet started) silence changes nothing.
 TEST_F(DispatcherTest, PushButtonWpsSeesTheAdaptersReturnWhenItsWpsAnswersWereLost) {
     const struct {
@@ -233,6 +233,8 @@ TEST_F(DispatcherTest, PushButtonWpsSeesTheAdaptersReturnWhenItsWpsAnswersWereLo
         {true, {{10, 2, 0}, {10, 2, 0}, {1, 3, -2}}, false},
         {true, {{10, 2, 0}, {2, 1, 1}, {10, 2, 60}, {1, 3, -2}}, true},
         {true, {{10, 2, 0}, {2, 1, 1}, {0, 4, -2}}, true},
+        // One lost poll is no restart: an answer without a link ends nothing, WPS may still come.
+        {true, {{10, 2, 0}, {0, 0, 0}, {2, 1, 1}}, true},
         {false, {{10, 0, -1}, {1, 0, -1}}, false},
     };
     for (const auto& c : cases) {

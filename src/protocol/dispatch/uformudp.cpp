@@ -6,6 +6,7 @@
 #include "settings/appsettings.h"
 #include "settings/profile.h"
 #include "settings/udebug.h"
+#include "settings/uutility.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,6 +57,10 @@ TUCP& TFormUDP::EnsureEngine() {
         connect(engine_, &TUCP::linkStatusAnswered, this, &TFormUDP::OnLinkStatus);
         connect(engine_, &TUCP::passwordToRemember, this, &TFormUDP::KeepRememberedPassword);
         connect(engine_, &TUCP::passwordStaged, this, &TFormUDP::KeepStagedPassword);
+        connect(engine_, &TUCP::anotherAdapterAnswered, this, [this](const MacAddress& other) {
+            LogPrint("TFormUDP: another adapter answered the login too: %s", FormatMAC(other.data()));
+            emit AnotherAdapterAnswered(other);
+        });
     }
     return *engine_;
 }
@@ -124,6 +129,10 @@ int TFormUDP::CopySiteList(QList<SiteRecord>* list) const {
 
 int TFormUDP::CopyAPDevList(QList<APDeviceRecord>* list) const {
     return engine_ ? engine_->CopyAPDevList(list) : 0;
+}
+
+bool TFormUDP::DiscoveryOverflowed() const {
+    return engine_ && engine_->APDevListOverflowed();
 }
 
 // ---- Progress runs -------------------------------------------------------------------------
@@ -257,7 +266,11 @@ void TFormUDP::TryLoginAttempt() {
 
 void TFormUDP::LoginAttemptEnded(TaskResult result) {
     if (result == TaskResult::Success) {
-        lastLoginSource_ = login_->attempts[login_->next].source;
+        // A slow adapter's answer may be to an earlier attempt: the engine names its password.
+        const auto answered =
+            std::find_if(login_->attempts.cbegin(), login_->attempts.cend(),
+                         [this](const PasswordAttempt& a) { return a.password == run_.LoginPassword; });
+        lastLoginSource_ = (answered != login_->attempts.cend() ? *answered : login_->attempts[login_->next]).source;
         loggedIn_ = true;
         return EndLogin(true);
     }
@@ -495,6 +508,13 @@ void TFormUDP::ResponseWPSStatus(int status) {
             StopWPSWatch(WPSState::Failed);
         }
     } else if (wpsState_ == WPSState::Restarting && answered) {
+        if (wpsRestartUnseen_ && status == CodeOf(LinkState::NotConnected)) {
+            // Never seen in WPS, back without a link: that silence was a lost poll, no restart.
+            LogLine(QStringLiteral("adapter answered without a link: still waiting for WPS"));
+            wpsState_ = WPSState::Waiting;
+            wpsRestartUnseen_ = false;
+            return;
+        }
         LogLine(QStringLiteral("adapter enter WPS done"));
         StopWPSWatch(WPSState::Done);
     }

@@ -67,6 +67,8 @@ public:
 
     int CopySiteList(QList<SiteRecord>* list) const override;
     int CopyAPDevList(QList<APDeviceRecord>* list) const override;
+    // The last discovery heard more adapters than its list holds.
+    bool DiscoveryOverflowed() const;
 
     // ---- Progress runs. Each continuation is called once, from the event loop, unless `context`
     // is gone by then.
@@ -135,6 +137,9 @@ signals:
     // A link-status answer, or the cleared record when the adapter did not answer.
     void LinkStatusReported(LinkStatusRecord status);
     void WPSEntered();
+    // A login for any adapter was answered by another one too (the one logged in to is the
+    // engine's peer).
+    void AnotherAdapterAnswered(MacAddress other);
 
 private:
     TUCP& EnsureEngine();
