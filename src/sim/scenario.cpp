@@ -256,6 +256,7 @@ void readFaults(const QJsonObject& object, const QString& where, FaultPlan& faul
         int max;
         bool always;
     } maps[] = {{QStringLiteral("ignore"), faults.ignore, 1000000, true},
+                {QStringLiteral("lose"), faults.lose, 1000000, true},
                 {QStringLiteral("fail"), faults.fail, 1000000, true},
                 {QStringLiteral("delayMs"), faults.delayMs, 600000, false},
                 {QStringLiteral("powerCutAfter"), faults.powerCutAfter, 1000000, true}};

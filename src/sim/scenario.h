@@ -61,6 +61,7 @@ struct WpsBehaviour {
 struct FaultPlan {
     bool refuseLogin = false;
     QMap<Command, int> ignore;  // the first N requests of a command get no answer
+    QMap<Command, int> lose;    // the first N answers of a command are lost after it was carried out
     QMap<Command, int> fail;    // the next N answers report failure; negative: always
     QMap<Command, int> delayMs; // answers to a command go out this much later (never scaled)
     double dropRate = 0.0;      // fraction of answer datagrams lost

@@ -113,6 +113,7 @@ SimulatedAdapter::SimulatedAdapter(AdapterScenario scenario, DatagramNetwork& ne
     password_ = scenario_.password ? scenario_.password->toLatin1() : options_.factoryPassword;
     active_ = staged_ = scenario_.configuration;
     ignoresLeft_ = scenario_.faults.ignore;
+    lossesLeft_ = scenario_.faults.lose;
     failuresLeft_ = scenario_.faults.fail;
     powerCutsLeft_ = scenario_.faults.powerCutAfter;
 }
@@ -427,6 +428,12 @@ void SimulatedAdapter::onEnableWPS(const Request& request) {
 void SimulatedAdapter::answer(const Request& request, quint16 sequence, const QByteArray& payload,
                               bool clear) {
     const auto command = Command(request.packet.command);
+    if (auto lost = lossesLeft_.find(command); lost != lossesLeft_.end() && *lost != 0) {
+        if (*lost > 0)
+            --*lost;
+        log(QStringLiteral("   carried out, its answer lost (fault)"));
+        return;
+    }
     // A second adapter answers first, except a login, where the first answer wins.
     const bool impostor = scenario_.faults.impostor && command != Command::ScanAP;
     if (impostor && command != Command::Login)

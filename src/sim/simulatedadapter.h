@@ -130,6 +130,7 @@ private:
     std::optional<Mac> session_;
 
     QMap<Command, int> ignoresLeft_;
+    QMap<Command, int> lossesLeft_;
     QMap<Command, int> failuresLeft_;
     QMap<Command, int> powerCutsLeft_;
     QRandomGenerator random_;

@@ -57,20 +57,23 @@ protected:
 // The case the staged password is kept for: the configuration fails after the password change
 // was accepted (or its answer never comes), and a power cut later applies the new password.
 TEST_F(StagedPasswordTest, AfterAFailedConfigurationAndARestartTheStagedPasswordLogsIn) {
+    enum Fault { Refused, Unanswered, AnswerLost };
     const struct {
         const char* name;
         sim::Command command;
-        bool answered;
+        Fault fault;
     } failures[] = {
-        {"the configuration is refused", sim::Command::SetConfiguration, true},
-        {"the configuration is never answered", sim::Command::SetConfiguration, false},
+        {"the configuration is refused", sim::Command::SetConfiguration, Refused},
+        {"the configuration is never answered", sim::Command::SetConfiguration, Unanswered},
+        {"the password change is carried out, its answer lost", sim::Command::ChangePassword, AnswerLost},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);
         vault->stored.reset();
         vault->ForgetStaged();
         auto scenario = homeScenario();
-        (failure.answered ? scenario.faults.fail : scenario.faults.ignore)[failure.command] = -1;
+        QMap<sim::Command, int>* faults[] = {&scenario.faults.fail, &scenario.faults.ignore, &scenario.faults.lose};
+        (*faults[failure.fault])[failure.command] = -1;
         startAdapter(scenario);
         nextRun();
         ASSERT_TRUE(runs().EnsureLoggedIn());
