@@ -197,8 +197,6 @@ bool PlausibleLoginAnswer(const QByteArray& payload) {
     const int size = int(payload.size());
     if (size < 2 || (bytes[0] == 0 && bytes[1] == 0))
         return false;
-    if (size >= 6 && qFromBigEndian<quint32>(bytes + 2) > 99999999)
-        return false;
     int position = 6;
     for (const auto inBand : {channelOf24, channelOf5}) {
         if (position >= size)

@@ -69,9 +69,9 @@ struct LoginData {
 };
 // Needs at least 2 payload bytes (fewer is a refusal, for the caller to decide).
 LoginData ReadLoginData(const QByteArray& payload);
-// Whether a deciphered login answer reads as one: a port, a PIN of at most eight digits, channel
-// lists that fit the payload with channels of their band. Deciphered under another key, an
-// answer fails this but for a bare port, which no key can be told from.
+// Whether a deciphered login answer reads as one: a port, and channel lists that fit the payload
+// with channels of their band. Deciphered under another key, an answer with its lists fails
+// this; a bare port or PIN cannot be told from garbage (an adapter may send a PIN out of range).
 bool PlausibleLoginAnswer(const QByteArray& payload);
 
 // The ranges of `payload` a dump must not show when the datagram was received: the new password

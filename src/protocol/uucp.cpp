@@ -127,6 +127,7 @@ void TUCP::BeginOperation(bool reset, int operation, int command, bool allowRelo
         CloseSurvey();
     ++operationEpoch_;
     held_.reset();
+    lateLoginWelcome_ = false;
     pending_.clear();
     currentOperation_ = operation;
     pending_.push_back(command);
@@ -176,6 +177,7 @@ void TUCP::Login(bool reset, int timeout, bool forgetPeer) {
         loginForAnyAdapter_ = false;
     }
     loginFromPeerAddress_ = !reset && !isZero(peerMAC_);
+    lateLoginWelcome_ = false;
     loginPasswords_.removeAll(run_.LoginPassword);
     loginPasswords_.append(run_.LoginPassword);
     while (loginPasswords_.size() > kLoginAttemptsKept)
@@ -322,6 +324,8 @@ void TUCP::TimerProcTimeOutOnTimer1() {
         result = TaskResult::NoAnswer;
     }
     PostTaskDone(TaskId(currentOperation_), result);
+    // A slow adapter's answer may still come before anything else is asked; it logs in then.
+    lateLoginWelcome_ = top == ucp::CmdLogin && pending_.size() == 1;
     currentOperation_ = 0;
     pending_.clear();
     ++operationEpoch_;
@@ -530,7 +534,8 @@ void TUCP::Finish(uint8_t command, TaskId task, TaskResult result) {
 
 // The adapter was slow, not gone: its answer to the command under the re-login still answers
 // it. Taken once the re-login is over, so that the connection the adapter now has is known.
-bool TUCP::HoldDuringRelogin(const ucp::Packet& packet, const QByteArray& datagram, const QHostAddress& sender) {
+bool TUCP::HoldDuringRelogin(const ucp::Packet& packet, const QByteArray& datagram,
+                             const QHostAddress& sender) {
     const bool reloginOnTop =
         pending_.size() > 1 && (TopCommand() == ucp::CmdLogin || TopCommand() == ucp::CmdLogout);
     if (!reloginOnTop || held_ || pending_[pending_.size() - 2] != packet.header.Command ||
@@ -598,6 +603,11 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QByteArray& datagram, c
         }
     }
     sequence_ = packet.header.Sequence;
+    if (std::exchange(lateLoginWelcome_, false) && pending_.empty()) {
+        Console(QStringLiteral("ProcCmdLogin: late answer to the last login, taken"));
+        currentOperation_ = TASK_PROG_LOGIN;
+        pending_.push_back(ucp::CmdLogin);
+    }
     if (TopCommand() != ucp::CmdLogin) {
         Console(QStringLiteral("ProcCmdLogin: ignore package"));
         return;
@@ -612,7 +622,8 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QByteArray& datagram, c
         Console(QStringLiteral("ProcCmdLogin: Login fail"));
     } else {
         if (*password != run_.LoginPassword) {
-            Console(QStringLiteral("ProcCmdLogin: the answer is to an earlier attempt, whose password got in"));
+            Console(
+                QStringLiteral("ProcCmdLogin: the answer is to an earlier attempt, whose password got in"));
             run_.LoginPassword = *password;
         }
         QByteArray clear = datagram;

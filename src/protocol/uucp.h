@@ -222,6 +222,8 @@ private:
     // Adapters other than the peer that answered the current login for any adapter.
     QList<MacAddress> otherAdapters_;
     bool loginForAnyAdapter_ = false;
+    // The last login timed out and nothing was sent since: its answer may still arrive.
+    bool lateLoginWelcome_ = false;
     struct HeldAnswer {
         ucp::Packet packet;
         QByteArray datagram;

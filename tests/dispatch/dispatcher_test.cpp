@@ -222,8 +222,8 @@ TEST_F(DispatcherTest, PinWpsCountsOnlyTheSilence) {
 
 // Push button with every answer of the "in WPS" window lost: the adapter's return after its
 // restart with its link up ends the watch instead of the 283.5 s limit; silence before WPS was
-// seen keeps the limit, and a state 2 after it still counts as entering WPS. Before the limit is armed (WPS not
-// yet started) silence changes nothing.
+// seen keeps the limit, and a state 2 after it still counts as entering WPS. Before the limit is armed (WPS
+// not yet started) silence changes nothing.
 TEST_F(DispatcherTest, PushButtonWpsSeesTheAdaptersReturnWhenItsWpsAnswersWereLost) {
     const struct {
         bool armed;

@@ -127,6 +127,39 @@ TEST_F(FaultsTest, ConfigurationRunUnderOneFault) {
     }
 }
 
+// A slow adapter, or answers lost on the way: the run does not call the adapter absent while it
+// carries the requests out. When answers went missing, the link, on the network asked for,
+// decides; an adapter still on its old network is no success.
+TEST_F(FaultsTest, ConfigurationWithLateOrLostAnswersEndsWithTheLinksTruth) {
+    const auto everyAnswerLate = [](sim::AdapterScenario& s) {
+        for (const auto command : {sim::Command::Login, sim::Command::Logout, sim::Command::Reboot,
+                                   sim::Command::SetConfiguration, sim::Command::GetLinkStatus})
+            s.faults.delayMs[command] = 1600;
+    };
+    const struct {
+        const char* name;
+        Mutation fault;
+        TaskResult result;
+        AskedProfile active;
+    } cases[] = {
+        {"every answer 1.6 s late", everyAnswerLate, TaskResult::Success, kWpa},
+        {"the restart's answer lost", [](auto& s) { s.faults.lose[sim::Command::Reboot] = 1; },
+         TaskResult::Success, kWpa},
+        {"no restart, no answer: still on the old network",
+         [](auto& s) { s.faults.ignore[sim::Command::Reboot] = -1; }, TaskResult::NoAnswer, kBefore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFaultyAdapter(c.fault);
+        ASSERT_TRUE(runs().EnsureLoggedIn()) << log.join('\n').toStdString();
+        askFor(kWpa);
+        EXPECT_EQ(runs().RunProgressTask(SessionStep::Configure), c.result);
+        EXPECT_EQ(held(), c.active);
+        dispatcher->Logout();
+        runFor(10000);
+    }
+}
+
 // A link-status answer that comes after the reply timer: the engine logs out and in again and
 // asks once more; whatever arrives late must not end the run twice or leave it waiting.
 TEST_F(FaultsTest, StatusAnswersBeyondTheReplyTimer) {

@@ -72,7 +72,8 @@ TEST_F(StagedPasswordTest, AfterAFailedConfigurationAndARestartTheStagedPassword
         vault->stored.reset();
         vault->ForgetStaged();
         auto scenario = homeScenario();
-        QMap<sim::Command, int>* faults[] = {&scenario.faults.fail, &scenario.faults.ignore, &scenario.faults.lose};
+        QMap<sim::Command, int>* faults[] = {&scenario.faults.fail, &scenario.faults.ignore,
+                                             &scenario.faults.lose};
         (*faults[failure.fault])[failure.command] = -1;
         startAdapter(scenario);
         nextRun();
@@ -144,7 +145,8 @@ TEST_F(StagedPasswordTest, LoginTriesInUseThenStagedThenFactoryThenAsks) {
         QString adapterHas;
         std::optional<QString> remembered;
         std::optional<StagedPassword> staged;
-        QStringList tried; // silent attempts, then what was typed
+        // Silent attempts (the first once more at the end, for a slow adapter), then what was typed.
+        QStringList tried;
         int prompts;
         std::optional<QString> rememberedAfter;
         bool stagedKept;
@@ -189,11 +191,11 @@ TEST_F(StagedPasswordTest, LoginTriesInUseThenStagedThenFactoryThenAsks) {
          0,
          staged,
          false},
-        {"staged equal to the remembered one is not tried twice",
+        {"staged equal to the remembered one has no attempt of its own",
          typed,
          remembered,
          StagedPassword{remembered, true},
-         {remembered, kFactory, typed},
+         {remembered, kFactory, remembered, typed},
          1,
          remembered,
          true},
@@ -201,7 +203,7 @@ TEST_F(StagedPasswordTest, LoginTriesInUseThenStagedThenFactoryThenAsks) {
          typed,
          remembered,
          StagedPassword{staged, true},
-         {remembered, staged, kFactory, typed},
+         {remembered, staged, kFactory, remembered, typed},
          1,
          remembered,
          true},
@@ -248,7 +250,7 @@ TEST_F(StagedPasswordTest, OnlyThePasswordInUseWhenStoredOnesAreOff) {
     startAdapter(scenario);
     dispatcher->SetTryStoredPasswords(false);
     EXPECT_FALSE(runs().EnsureLoggedIn());
-    EXPECT_EQ(tried, QStringList{kFactory});
+    EXPECT_EQ(tried, (QStringList{kFactory, kFactory}));
 }
 
 } // namespace

@@ -100,15 +100,20 @@ TEST_F(EngineTest, RefusedLoginAndStaleLoginAnswer) {
     EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::Refused}}));
     EXPECT_EQ(engine->PeerMAC(), MacAddress{});
 
-    forget();
-    engine->Login(true, 1500, true);
-    clock.advance(1500);
-    EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::NoAnswer}}));
-    adapter.answer(ucp::CmdLogin, 1, port(5432));
-    clock.advance(2);
-    EXPECT_TRUE(consoleHas("ProcCmdLogin: ignore package"));
-    EXPECT_EQ(posts.size(), 1u);
-    EXPECT_EQ(engine->PeerMAC(), MacAddress{}) << "a stale answer logs nobody in";
+    // Late, with nothing asked since: a slow adapter, which logs in. After another request: stale.
+    for (const bool askedSince : {false, true}) {
+        forget();
+        engine->Login(true, 1500, true);
+        clock.advance(1500);
+        EXPECT_EQ(posts, (std::vector<Posted>{TaskOutcome{TaskId::Login, TaskResult::NoAnswer}}));
+        if (askedSince)
+            engine->GetLinkStatus(true, 1000);
+        adapter.answer(ucp::CmdLogin, 1, port(5432));
+        clock.advance(2);
+        EXPECT_EQ(posts.size(), askedSince ? 1u : 2u);
+        EXPECT_EQ(engine->PeerMAC(), askedSince ? MacAddress{} : kAdapterMAC)
+            << "a stale answer logs nobody in";
+    }
 }
 
 // ---- Time-outs and the silent re-login ------------------------------------------------------

@@ -137,18 +137,20 @@ TEST_F(UcpClientTest, LoginReportsWhatTheAdapterSent) {
 TEST_F(UcpClientTest, FailedLoginsEndWithoutAPrompt) {
     auto refusing = homeScenario();
     refusing.faults.refuseLogin = true;
+    // Unanswered, the login goes once more: a slow adapter's answer to the first arrives then.
     const struct {
         const char* password;
         bool refuse;
         int result;
-    } cases[] = {{"not-it", false, TASK_RESULT_NO_ANSWER}, {"pelto", true, TASK_RESULT_REFUSED}};
+        int logins;
+    } cases[] = {{"not-it", false, TASK_RESULT_NO_ANSWER, 2}, {"pelto", true, TASK_RESULT_REFUSED, 1}};
     for (const auto& c : cases) {
         TearDown();
         SetUp();
         startAdapter(c.refuse ? refusing : homeScenario());
         prepare(c.password);
         EXPECT_EQ(client->Login(std::nullopt).result, c.result) << c.password;
-        EXPECT_EQ(steps, QStringList{QStringLiteral("logging in")}) << "one login run, then the end";
+        EXPECT_EQ(steps, QStringList(c.logins, QStringLiteral("logging in"))) << "then the end, no prompt";
     }
 }
 

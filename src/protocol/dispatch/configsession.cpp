@@ -27,6 +27,7 @@ SessionProgress TConfigSession::Progress() const {
 
 void TConfigSession::Start(SessionStep first) {
     running_ = true;
+    answersMissed_ = false;
     ticks_ = 0;
     Enter(first);
     emit Started(first);
@@ -122,6 +123,18 @@ bool TConfigSession::AsksAgain(const StepRule& rule, TaskResult result) const {
     return false;
 }
 
+// After a step went unanswered, only a link on the network asked for is a success (a WPS run
+// asks for none by name).
+TaskResult TConfigSession::LinkVerdict(TaskResult result) const {
+    const LinkStatusRecord& link = run_.LinkStatus;
+    const bool byWPS = run_.WirelessProfile.WPSMethod != CodeOf(WPSMethodCode::None);
+    const bool linkAsked =
+        link.State != CodeOf(LinkState::NotConnected) && (byWPS || link.SSID == run_.WirelessProfile.SSID);
+    if (result == TaskResult::Success && !linkAsked)
+        return TaskResult::NoAnswer;
+    return result;
+}
+
 void TConfigSession::EndTask(TaskResult result) {
     LogPrint("TFormProgress::EndTask %d %d", int(step_), int(result));
     emit StepEnded(step_, result);
@@ -135,9 +148,15 @@ void TConfigSession::EndTask(TaskResult result) {
         ticksLeft_ = rule.retryWaitTicks;
         return;
     }
-    const SessionStep next = result == TaskResult::Success ? rule.onSuccess : rule.onFailure;
+    if (result == TaskResult::NoAnswer && rule.onNoAnswer != rule.onFailure) {
+        LogPrint("TFormProgress: no answer, the adapter's return decides");
+        answersMissed_ = true;
+    }
+    const SessionStep next = result == TaskResult::Success    ? rule.onSuccess
+                             : result == TaskResult::NoAnswer ? rule.onNoAnswer
+                                                              : rule.onFailure;
     if (next == SessionStep::End)
-        return Close(result);
+        return Close(answersMissed_ ? LinkVerdict(result) : result);
     if (next == SessionStep::LinkStatus)
         LogPrint("**m_iTask = TASK_PROG_GETSTATUS**");
     Enter(next);

@@ -62,11 +62,14 @@ private:
     int& RetryCount(const StepRule& rule);
     int WaitOf(const StepRule& rule) const;
     void Close(TaskResult result);
+    TaskResult LinkVerdict(TaskResult result) const;
 
     ProtocolClock& clock_;
     ProgressOperations& operations_;
     const TRunValues& run_;
     SessionRules rules_;
+    // A step of this run went unanswered and the run went on: the link has the last word.
+    bool answersMissed_ = false;
     ProtocolTimer* timer_;
     SessionStep step_ = SessionStep::End;
     int ticks_ = 0;

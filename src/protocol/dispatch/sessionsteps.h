@@ -46,6 +46,8 @@ struct StepRule {
     int retryWaitTicks;
     SessionStep onSuccess;
     SessionStep onFailure;
+    // No answer is not a refusal: a restart whose answer was lost may be under way all the same.
+    SessionStep onNoAnswer;
 };
 
 // The one table: the configuration run is Configure -> Reboot -> WaitForRestart -> LinkStatus; a

@@ -218,11 +218,17 @@ void TFormUDP::RunWPSWait(QObject* context, Done done) {
 }
 
 // The passwords worth one silent attempt before the user is asked: the one in use (at start the
-// remembered one), the staged one, the factory password; each only once.
+// remembered one), the staged one, the factory password; each once, then the first once more: a
+// slow adapter's answer to the last attempt arrives during it, and is read under its own key.
 QList<TFormUDP::PasswordAttempt> TFormUDP::PasswordsToTry() const {
     QList<PasswordAttempt> attempts{{run_.LoginPassword, LoginSource::InUse}};
-    if (!tryStoredPasswords_)
-        return attempts;
+    if (tryStoredPasswords_)
+        AddStoredPasswords(attempts);
+    attempts.append(attempts.first());
+    return attempts;
+}
+
+void TFormUDP::AddStoredPasswords(QList<PasswordAttempt>& attempts) const {
     const auto add = [&attempts](const QString& password, LoginSource source) {
         const bool tried =
             std::any_of(attempts.cbegin(), attempts.cend(),
@@ -233,7 +239,6 @@ QList<TFormUDP::PasswordAttempt> TFormUDP::PasswordsToTry() const {
     if (const std::optional<StagedPassword> staged = passwords_.ReadStaged())
         add(staged->password, LoginSource::Staged);
     add(AppSettings.FactoryPassword, LoginSource::Factory);
-    return attempts;
 }
 
 void TFormUDP::EnsureLoggedIn(std::optional<MacAddress> mac, QObject* context, Done done) {
@@ -270,7 +275,8 @@ void TFormUDP::LoginAttemptEnded(TaskResult result) {
         const auto answered =
             std::find_if(login_->attempts.cbegin(), login_->attempts.cend(),
                          [this](const PasswordAttempt& a) { return a.password == run_.LoginPassword; });
-        lastLoginSource_ = (answered != login_->attempts.cend() ? *answered : login_->attempts[login_->next]).source;
+        lastLoginSource_ =
+            (answered != login_->attempts.cend() ? *answered : login_->attempts[login_->next]).source;
         loggedIn_ = true;
         return EndLogin(true);
     }

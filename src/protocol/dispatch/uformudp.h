@@ -157,6 +157,7 @@ private:
         LoginSource source;
     };
     QList<PasswordAttempt> PasswordsToTry() const;
+    void AddStoredPasswords(QList<PasswordAttempt>& attempts) const;
     // The login procedure's state between its runs and its questions to the user.
     struct LoginProcedure {
         QList<PasswordAttempt> attempts;
