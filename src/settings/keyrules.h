@@ -33,3 +33,14 @@ WEPKeyEntry ReadWEPKeyEntry(const QString& typed);
 // The WPA pre-shared key: 64 hex digits ("ErPassphraseHex"), or 8 to 63 characters of any kind
 // ("ErPassphrase" for other lengths).
 std::optional<RuleMessage> CheckPassphrase(const QString& passphrase);
+
+// The adapter's password is the cipher key and goes out as it is, one byte a character: only
+// printable ASCII (space to "~") reaches the adapter unchanged. A new password has 1 to
+// kMaxDevicePassword of them, as many as the password fields take.
+inline constexpr int kMaxDevicePassword = 15;
+bool IsDevicePasswordCharacter(QChar c);
+// Any password sent to the adapter, the login's included: "ErDevicePassword" for a character
+// outside the set.
+std::optional<RuleMessage> DevicePasswordProblem(const QString& password);
+// A password the adapter is to take: the characters first, then "ErDevicePasswordLength".
+std::optional<RuleMessage> NewDevicePasswordProblem(const QString& password);
