@@ -17,6 +17,10 @@ RuleMessage message(const char* key, const QString& defaultText) {
     return {name, ReadMessage(name, defaultText)};
 }
 
+bool isDevicePasswordCharacter(QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+}
+
 QString generalWEPKeyText() {
     return ReadMessage(QStringLiteral("ErWEPKey"), QString::fromLatin1(kWEPKeyDefault));
 }
@@ -71,12 +75,8 @@ std::optional<RuleMessage> CheckPassphrase(const QString& passphrase) {
                    QStringLiteral("Passphrase should be between 8 to 63 charachers in ASCII format."));
 }
 
-bool IsDevicePasswordCharacter(QChar c) {
-    return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
-}
-
 std::optional<RuleMessage> DevicePasswordProblem(const QString& password) {
-    if (std::all_of(password.cbegin(), password.cend(), IsDevicePasswordCharacter))
+    if (std::all_of(password.cbegin(), password.cend(), isDevicePasswordCharacter))
         return std::nullopt;
     return message("ErDevicePassword",
                    QCoreApplication::translate(

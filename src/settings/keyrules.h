@@ -34,11 +34,11 @@ WEPKeyEntry ReadWEPKeyEntry(const QString& typed);
 // ("ErPassphrase" for other lengths).
 std::optional<RuleMessage> CheckPassphrase(const QString& passphrase);
 
-// The adapter's password is the cipher key and goes out as it is, one byte a character: only
-// printable ASCII (space to "~") reaches the adapter unchanged. A new password has 1 to
+// The adapter's password is the cipher key, one byte a character. Outside printable ASCII
+// (space to "~") a character has no such byte (€, 密) or one the adapter does not take as the
+// user meant it (é), so the rule allows those 95 only. A new password has 1 to
 // kMaxDevicePassword of them, as many as the password fields take.
 inline constexpr int kMaxDevicePassword = 15;
-bool IsDevicePasswordCharacter(QChar c);
 // Any password sent to the adapter, the login's included: "ErDevicePassword" for a character
 // outside the set.
 std::optional<RuleMessage> DevicePasswordProblem(const QString& password);
