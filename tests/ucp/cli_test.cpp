@@ -208,14 +208,63 @@ TEST_F(Inputs, LoginPasswordComesFromFileThenEnvironmentThenStore) {
         ChooseLoginPassword(parse("login --password-file nope"), source(), environment, remembered).password);
 }
 
-TEST_F(Inputs, NewPasswordFitsThePasswordFields) {
-    files = {{"ok", "fifteen-chars-x\n"}, {"long", "sixteen-chars-xx\n"}, {"empty", "\n"}};
+// The bytes of the files and of UCP_PASSWORD as they come: UTF-8 from an editor or a terminal,
+// Latin-1, a tab.
+const std::map<QString, QByteArray> kPasswordsOutsideTheRule = {
+    {"umlaut", "p\xC3\xA4sswort\n"},
+    {"euro", "p\xE2\x82\xACss\n"},
+    {"cjk", "\xE5\xAF\x86\xE7\xA0\x81\xE5\xAF\x86\xE7\xA0\x81\n"},
+    {"latin1", "caf\xE9\n"},
+    {"tab", "a\tb\n"},
+    {"del", "del\x7F\n"}};
+
+TEST_F(Inputs, NewPasswordFollowsTheDevicePasswordRule) {
+    files = kPasswordsOutsideTheRule;
+    files.insert({{"ok", "fifteen-chars-~\n"}, {"long", "sixteen-chars-xx\n"}, {"empty", "\n"}});
     EXPECT_EQ(ReadNewPassword(parse("wps pbc --new-password-file ok"), source()).password->reveal(),
-              QStringLiteral("fifteen-chars-x"));
-    EXPECT_TRUE(ReadNewPassword(parse("wps pbc --new-password-file long"), source()).failed());
-    EXPECT_TRUE(ReadNewPassword(parse("wps pbc --new-password-file empty"), source()).password->isEmpty())
-        << "an empty new password is what the new-password page accepts too";
+              QStringLiteral("fifteen-chars-~"));
     EXPECT_FALSE(ReadNewPassword(parse("wps pbc"), source()).password);
+    std::map<QString, QString> refused = {{"long", "ErDevicePasswordLength"},
+                                          {"empty", "ErDevicePasswordLength"}};
+    for (const auto& [name, bytes] : kPasswordsOutsideTheRule)
+        refused[name] = QStringLiteral("ErDevicePassword");
+    for (const auto& [name, key] : refused) {
+        const QByteArray line = "wps pbc --new-password-file " + name.toLatin1();
+        const NewPasswordRead read = ReadNewPassword(parse(line.constData()), source());
+        EXPECT_FALSE(read.password) << name.toStdString();
+        EXPECT_EQ(read.error.messageKey, key) << name.toStdString();
+        EXPECT_TRUE(read.error.text.startsWith(QLatin1String("--new-password-file: "))) << name.toStdString();
+    }
+}
+
+TEST_F(Inputs, GivenLoginPasswordFollowsTheDevicePasswordRule) {
+    files = kPasswordsOutsideTheRule;
+    files.insert({{"empty", "\n"}, {"long", "sixteen-chars-xx\n"}});
+    const auto noEnvironment = [] { return std::optional<QByteArray>(); };
+    const auto remembered = [] { return QStringLiteral("remembered"); };
+    for (const auto& [name, bytes] : kPasswordsOutsideTheRule) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray line = "login --password-file " + name.toLatin1();
+        const PasswordChoice fromFile =
+            ChooseLoginPassword(parse(line.constData()), source(), noEnvironment, remembered);
+        EXPECT_FALSE(fromFile.password);
+        EXPECT_EQ(fromFile.error.messageKey, QStringLiteral("ErDevicePassword"));
+        EXPECT_TRUE(fromFile.error.text.startsWith(QLatin1String("--password-file: ")));
+
+        const auto environment = [&bytes] { return std::optional<QByteArray>(bytes.chopped(1)); };
+        const PasswordChoice fromEnvironment =
+            ChooseLoginPassword(parse("login"), source(), environment, remembered);
+        EXPECT_FALSE(fromEnvironment.password);
+        EXPECT_EQ(fromEnvironment.error.messageKey, QStringLiteral("ErDevicePassword"));
+        EXPECT_TRUE(fromEnvironment.error.text.startsWith(QLatin1String("UCP_PASSWORD: ")));
+    }
+    // Only a new password has a length rule: an empty login takes the default cipher key.
+    for (const char* name : {"empty", "long"}) {
+        const QByteArray line = QByteArray("login --password-file ") + name;
+        EXPECT_TRUE(
+            ChooseLoginPassword(parse(line.constData()), source(), noEnvironment, remembered).password)
+            << name;
+    }
 }
 
 TEST_F(Inputs, ProfileStartsFromTheResetProfile) {
