@@ -251,7 +251,7 @@ TEST_F(Inputs, GivenLoginPasswordFollowsTheDevicePasswordRule) {
         EXPECT_EQ(fromFile.error.messageKey, QStringLiteral("ErDevicePassword"));
         EXPECT_TRUE(fromFile.error.text.startsWith(QLatin1String("--password-file: ")));
 
-        const auto environment = [&bytes] { return std::optional<QByteArray>(bytes.chopped(1)); };
+        const auto environment = [value = bytes.chopped(1)] { return std::optional<QByteArray>(value); };
         const PasswordChoice fromEnvironment =
             ChooseLoginPassword(parse("login"), source(), environment, remembered);
         EXPECT_FALSE(fromEnvironment.password);
