@@ -133,8 +133,9 @@ bool DebugLog::followPathLocked() {
 
 // The full file becomes the previous one. Programs that share it take turns through a lock on it:
 // the one that gets the lock moves the file only while it is still the one at the path; one that
-// does not get it writes on, and follows the fresh file from its next line. When the file cannot be
-// moved or a fresh one made, logging stops rather than growing without end.
+// does not get it writes on, and follows the fresh file from its next line. A line that reaches the
+// moved file meanwhile stays in "<file>.1". When the file cannot be moved or a fresh one made,
+// logging stops rather than growing without end.
 void DebugLog::startFreshFileLocked() {
     const QByteArray path = QFile::encodeName(filePath_);
     const QByteArray previous = path + ".1";

@@ -14,8 +14,8 @@
 // ".Log" exists beside it at start. Every running program of that name appends to that one file,
 // each line in one write, so the lines of two programs never mix within a line. A file that would
 // grow past its bound is moved aside to "<file>.1" (replacing the one before) and a fresh file with
-// the same mode goes on, so the log keeps the newest lines and never takes more than twice the
-// bound; a program that finds the file moved by another goes on in the fresh one. Only when the
+// the same mode goes on, so the log keeps the newest lines and takes about twice the bound at
+// most; a program that finds the file moved by another goes on in the fresh one. Only when the
 // file cannot be opened for writing does a program take a numbered file of its own (Setup_000.Log,
 // ...), readable by its owner alone: a log holds network names and addresses.
 class DebugLog {
