@@ -514,7 +514,17 @@ TEST(Report, TerminalSafeText) {
         {"abc\xE2\x80\xAEgpj", "abc\\u202Egpj"}, // right-to-left override
         {"a\xE2\x81\xA7"
          "b\xE2\x80\xA9",
-         "a\\u2067b\\u2029"}, // isolate, paragraph separator
+         "a\\u2067b\\u2029"},                          // isolate, paragraph separator
+        {"l\xE2\x80\x8Ex", "l\\u200Ex"},               // left-to-right mark
+        {"r\xE2\x80\x8Fx", "r\\u200Fx"},               // right-to-left mark
+        {"a\xD8\x9Cx", "a\\u061Cx"},                   // Arabic letter mark
+        {"zero\xE2\x80\x8Bwidth", "zero\\u200Bwidth"}, // zero width space
+        {"\xEF\xBB\xBFHomeNet", "\\uFEFFHomeNet"},     // byte-order mark: an invisible prefix
+        {"word\xE2\x81\xA0joiner", "word\\u2060joiner"},
+        {"a\xE2\x80\x8D"
+         "b",
+         "a\xE2\x80\x8D"
+         "b"}, // zero width joiner: emoji and scripts need it, so it stays
     };
     for (const auto& c : cases)
         EXPECT_EQ(TerminalSafe(NameFromBytes(c.in)).toUtf8(), c.out) << c.in.toHex().toStdString();
@@ -540,6 +550,11 @@ TEST(Report, DiagnosticLinesAreTerminalSafe) {
         {"SSID=\xE2\x80\xAB"
          "x\xE2\x80\xA8",
          "SSID=\\u202Bx\\u2028"},
+        {"SSID=\xE2\x80\x8Fx", "SSID=\\u200Fx"},
+        {"SSID=\xE2\x80\x8Ex", "SSID=\\u200Ex"},
+        {"SSID=\xD8\x9Cx", "SSID=\\u061Cx"},
+        {"SSID=\xE2\x80\x8Bx", "SSID=\\u200Bx"},
+        {"SSID=\xEF\xBB\xBFx", "SSID=\\uFEFFx"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TerminalSafeBytes(c.line), c.shown) << c.line;
@@ -567,6 +582,31 @@ TEST(Output, JsonKeepsC1ControlsEscaped) {
     EXPECT_TRUE(document.contains("\xC3\xA9")) << "printable text stays as it is";
     EXPECT_EQ(documentOf(document).value("networks").toArray().first().toObject().value("ssid").toString(),
               ssid);
+}
+
+// toJson writes DEL and every non-ASCII character raw; the invisible ones must come out as escapes
+// that decode to the same name.
+TEST(Output, JsonEscapesDelAndInvisibleCharacters) {
+    const struct {
+        char16_t character;
+        QByteArray raw;
+        QByteArray escaped;
+    } cases[] = {
+        {0x7F, "\x7F", "\\u007f"},           {0x200B, "\xE2\x80\x8B", "\\u200b"},
+        {0x200E, "\xE2\x80\x8E", "\\u200e"}, {0x200F, "\xE2\x80\x8F", "\\u200f"},
+        {0x061C, "\xD8\x9C", "\\u061c"},     {0xFEFF, "\xEF\xBB\xBF", "\\ufeff"},
+    };
+    for (const auto& c : cases) {
+        const QString ssid = QStringLiteral("live") + QChar(c.character) + QStringLiteral("net");
+        CommandResult result;
+        result.json = {{"networks", QJsonArray{SiteJson({ssid, 0, 1, 50, 0, 0})}}};
+        const QByteArray document = ResultDocument(result);
+        EXPECT_FALSE(document.contains(c.raw)) << c.escaped.toStdString();
+        EXPECT_TRUE(document.contains("live" + c.escaped + "net")) << document.toStdString();
+        EXPECT_EQ(
+            documentOf(document).value("networks").toArray().first().toObject().value("ssid").toString(),
+            ssid);
+    }
 }
 
 TEST(Report, Records) {
