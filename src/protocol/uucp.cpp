@@ -523,6 +523,10 @@ bool TUCP::Retire(uint8_t command) {
     pending_.pop_back();
     if (pending_.empty())
         return true;
+    // The operation's next step is a request of its own: a slow adapter may need a re-login for it
+    // as much as for the first.
+    if (mayRelogin(TopCommand()))
+        reloginAllowed_ = true;
     SendAgain();
     return false;
 }

@@ -132,6 +132,24 @@ TEST_F(AnswersTest, AnswerArrivingDuringTheReloginIsTakenAfterIt) {
     }
 }
 
+// Each step of a password change and configuration gets its own silent re-login: a slow adapter is
+// late for both.
+TEST_F(AnswersTest, EachStepOfTheWirelessSetMayLogInAgain) {
+    loggedIn(adapter);
+    run.NewPassword = "n3w-pass";
+    engine->WirelessSet(true, 1500);
+    const uint16_t change = engine->Sequence();
+    clock.advance(1500); // the re-login starts; the change's answer comes during it
+    adapter.answer(ucp::CmdChangePassword, change, hex("00"));
+    adapter.answer(ucp::CmdLogin, 1, fullLoginAnswer(ucp::kPort));
+    clock.advance(2);
+    ASSERT_EQ(engine->PendingCommands(), QList<int>{ucp::CmdSetConfiguration});
+    clock.advance(1500); // the configuration's answer is late as well
+    EXPECT_TRUE(posts.empty()) << "logs in again instead of giving up";
+    EXPECT_EQ(engine->PendingCommands().last(), ucp::CmdLogin);
+    run.NewPassword = run.LoginPassword;
+}
+
 // ---- Two adapters, a flood of discovery answers ---------------------------------------------
 
 TEST_F(AnswersTest, AnotherAdapterAnsweringTheSameLoginIsNamed) {
