@@ -550,4 +550,11 @@
         <translation>Willkommen beim Einrichtungsassistenten des Adapters</translation>
     </message>
 </context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>Zwei Adapter haben geantwortet. Der Assistent richtet den Adapter mit der MAC-Adresse %1 ein; %2 bleibt unverändert. Um stattdessen den anderen einzurichten, schalten Sie diesen Adapter aus und starten Sie den Assistenten erneut.</translation>
+    </message>
+</context>
 </TS>

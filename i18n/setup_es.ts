@@ -550,4 +550,11 @@
         <translation>Bienvenido al asistente de configuración del adaptador</translation>
     </message>
 </context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>Han respondido dos adaptadores. El asistente configura el que tiene la dirección MAC %1; %2 no se modifica. Para configurar el otro, apague este y vuelva a iniciar el asistente.</translation>
+    </message>
+</context>
 </TS>

@@ -550,4 +550,11 @@
         <translation>Bienvenue dans l'assistant de configuration de l'adaptateur</translation>
     </message>
 </context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>Deux adaptateurs ont répondu. L’assistant configure celui dont l’adresse MAC est %1 ; %2 reste inchangé. Pour configurer l’autre, éteignez celui-ci et relancez l’assistant.</translation>
+    </message>
+</context>
 </TS>

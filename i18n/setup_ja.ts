@@ -550,4 +550,11 @@
         <translation>アダプターのセットアップウィザードへようこそ</translation>
     </message>
 </context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>2 台のアダプターが応答しました。ウィザードは MAC アドレス %1 のアダプターを設定します。%2 は変更されません。もう一方を設定するには、このアダプターの電源を切ってから、ウィザードをもう一度起動してください。</translation>
+    </message>
+</context>
 </TS>

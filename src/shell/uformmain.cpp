@@ -21,6 +21,7 @@
 #include "protocol/dispatch/mainrouting.h"
 #include "protocol/dispatch/uformudp.h"
 #include "protocol/dispatch/wpssession.h"
+#include "protocol/uucp.h"
 #include "settings/appsettings.h"
 #include "settings/passwordvault.h"
 #include "settings/records.h"
@@ -188,6 +189,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     SetRoundedOutline(this);
     CentreOver(this, nullptr);
 
+    connect(dispatcher_, &TFormUDP::AnotherAdapterAnswered, this, &TFormMain::TellAnotherAdapter);
     connect(routing_, &TMainRouting::ShowLinkStatus, this, [this] { Request(Transition::Configured); });
     connect(routing_, &TMainRouting::ShowSecurityProfWPSFailure, this,
             [this] { FrameSecurityProf1->ShowWPSFailure(); });
@@ -515,6 +517,17 @@ void TFormMain::BtnUGClick() {
                                               QStringLiteral("Unable to find Acrobat Reader setup file.")));
         }
     }
+}
+
+// Which adapter answered first decides which one is set up: the user is told, and how to pick.
+void TFormMain::TellAnotherAdapter(const MacAddress& other) {
+    const TUCP* engine = dispatcher_->Engine();
+    if (!engine)
+        return;
+    Dialogs().Information(tr("Two adapters answered. The wizard sets up the one with the MAC address %1; %2 "
+                             "stays as it is. To set up the other one instead, switch this one off and start "
+                             "the wizard again.")
+                              .arg(FormatMAC(engine->PeerMAC().data()), FormatMAC(other.data())));
 }
 
 void TFormMain::TimerInstAcrobatTimer() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "protocol/clock.h"
 #include "protocol/datagram.h"
+#include "settings/records.h"
 #include "shell/pageflow.h"
 #include "wizard/uframebase.h"
 
@@ -151,6 +152,7 @@ private:
     void PostWPSFinished();
     void PostWPSEntered();
     void TimerInstAcrobatTimer();
+    void TellAnotherAdapter(const MacAddress& other);
     void ActivateDefault();
     QAbstractButton* DefaultButton() const;
 

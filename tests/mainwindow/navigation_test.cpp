@@ -73,6 +73,20 @@ TEST_F(Navigation, LeavingTheLicenceResetsTheProfileToTheIniDefaults) {
     EXPECT_EQ(run.WirelessProfile.GamingSetType, 1);
 }
 
+// Two adapters on the LAN and none named: the user is told which one the wizard sets up.
+TEST_F(Navigation, ASecondAdapterAnsweringTheLoginIsNamed) {
+    auto attic = sim::defaultScenario();
+    attic.mac = {0x00, 0x0C, 0x43, 0x26, 0x60, 0x02};
+    sim::AdapterOptions options;
+    options.bindAddresses = {QHostAddress(QStringLiteral("10.0.0.3"))};
+    sim::SimulatedAdapter second(attic, network, clock, options);
+    ASSERT_TRUE(second.start());
+    walkToNewPassword();
+    ASSERT_EQ(dialogs.informations.size(), 1) << dialogs.informations.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.informations.first().contains(QStringLiteral("02:60:26:43:0C:00")));
+    EXPECT_TRUE(dialogs.informations.first().contains(QStringLiteral("01:60:26:43:0C:00")));
+}
+
 TEST_F(Navigation, InstructionStepsMoveInsideThePage) {
     QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
     window->FrameLicense1->ChkAccept->click();

@@ -18,6 +18,7 @@
 #include "virtualtime.h"
 #include "waiter.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -206,6 +207,38 @@ TEST_F(UcpClientTest, TargetAddressesOneAdapter) {
     ASSERT_EQ(r.result, 0);
     EXPECT_EQ(r.json.value("mac").toString(), QStringLiteral("00:0C:43:26:60:02"));
     EXPECT_EQ(r.json.value("port").toInt(), 6001);
+}
+
+// No adapter named and two answer: the user learns which one this run talks to, and how to name
+// the other; a named one is nothing to tell.
+TEST_F(UcpClientTest, TwoAdaptersAnsweringAnUnnamedLoginAreBothNamed) {
+    auto attic = homeScenario();
+    attic.mac = {0x00, 0x0C, 0x43, 0x26, 0x60, 0x02};
+    startAdapter(homeScenario(), "10.0.0.2");
+    startAdapter(attic, "10.0.0.3");
+    QStringList said;
+    client->SetDiagnosticSink([&said](const QString& line) { said << line; });
+    prepare();
+    const CommandResult r = client->Login(std::nullopt);
+    ASSERT_EQ(r.result, 0);
+    clock.advance(100);
+    ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+    QStringList wireOrder = r.json.value("mac").toString().split(':');
+    std::reverse(wireOrder.begin(), wireOrder.end());
+    const QString talksTo = wireOrder.join(':'); // as --target takes it
+    EXPECT_TRUE(said.first().contains("this run talks to " + talksTo)) << said.first().toStdString();
+    EXPECT_TRUE(said.first().contains("--target")) << said.first().toStdString();
+
+    TearDown();
+    SetUp();
+    startAdapter(homeScenario(), "10.0.0.2");
+    startAdapter(attic, "10.0.0.3");
+    said.clear();
+    client->SetDiagnosticSink([&said](const QString& line) { said << line; });
+    prepare();
+    ASSERT_EQ(client->Login(attic.mac).result, 0);
+    clock.advance(100);
+    EXPECT_TRUE(said.isEmpty());
 }
 
 TEST_F(UcpClientTest, DiscoverListsEveryAdapterAndMayFilter) {

@@ -92,6 +92,7 @@ UcpClient::UcpClient(TRunValues& run, ProtocolClock& clock, DatagramNetwork& net
     dispatcher_ = new TFormUDP(run_, clock, network, networkInfo, vault, std::move(hooks), this);
     connect(dispatcher_, &TFormUDP::TaskDone, this,
             [this](TaskId task, TaskResult result) { mainDone_[int(task)] = int(result); });
+    connect(dispatcher_, &TFormUDP::AnotherAdapterAnswered, this, &UcpClient::NameBothAdapters);
     wps_ = new TWPSSession(clock, *dispatcher_, run_, this);
     connect(&dispatcher_->Progress(), &TConfigSession::StepChanged, this,
             [this](SessionStep step) { Step(stepText(step)); });
@@ -185,10 +186,26 @@ int UcpClient::LinkResult() const {
 
 // ---- Commands --------------------------------------------------------------------------------
 
+// Which adapter this run talks to is chosen by whichever answered first: the user is told.
+void UcpClient::NameBothAdapters(const MacAddress& other) {
+    if (!diagnostic_ || !dispatcher_->Engine())
+        return;
+    diagnostic_(
+        QStringLiteral("ucp: another adapter answered too (%1); this run talks to %2: name the one you "
+                       "mean with --target MAC")
+            .arg(FormatMAC(other.data()), FormatMAC(dispatcher_->Engine()->PeerMAC().data())));
+}
+
 CommandResult UcpClient::Discover(Target target) {
+    run_.TargetMAC = target.value_or(kAnyMAC); // a flood that fills the list keeps this one
     Await<bool>([this](auto done) { dispatcher_->RunDiscovery(this, done); });
     QList<APDeviceRecord> found;
     dispatcher_->CopyAPDevList(&found);
+    const bool overflowed = dispatcher_->DiscoveryOverflowed();
+    if (overflowed && diagnostic_)
+        diagnostic_(QStringLiteral("ucp: more than %1 adapters answered; the list is cut (name yours with "
+                                   "--target MAC)")
+                        .arg(TUCP::kMaxAPDevices));
     QList<APDeviceRecord> adapters;
     for (const APDeviceRecord& adapter : std::as_const(found))
         if (!target || adapter.MAC == *target)
@@ -196,7 +213,10 @@ CommandResult UcpClient::Discover(Target target) {
     QJsonArray list;
     for (const APDeviceRecord& adapter : std::as_const(adapters))
         list.append(AdapterJson(adapter));
-    return {TASK_RESULT_SUCCESS, {{"adapters", list}}, AdaptersText(adapters), {}};
+    QJsonObject json{{"adapters", list}};
+    if (overflowed)
+        json.insert(QStringLiteral("overflowed"), true);
+    return {TASK_RESULT_SUCCESS, json, AdaptersText(adapters), {}};
 }
 
 CommandResult UcpClient::Login(Target target) {

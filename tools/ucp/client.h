@@ -79,6 +79,7 @@ private:
     // Starts a run with a continuation and waits, at the command's top level, for its result.
     template <typename Result, typename Start> std::optional<Result> Await(Start start);
     int LogIn(Target target);
+    void NameBothAdapters(const MacAddress& other);
     QString LoginSourceText() const;
     int EnableWPS();
     void SetPasswords(const std::optional<Secret>& newPassword);
