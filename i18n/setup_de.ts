@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>KeyRules</name>
+    <message>
+        <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
+        <translation>Das Kennwort des Adapters darf nur die Buchstaben A–Z und a–z, Ziffern, Leerzeichen und die Sonderzeichen einer englischen Tastatur enthalten (keine Umlaute, kein ß, keine Buchstaben mit Akzent, kein € und keine Zeichen anderer Schriften).</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s password must have 1 to %1 characters.</source>
+        <translation>Das Kennwort des Adapters muss 1 bis %1 Zeichen lang sein.</translation>
+    </message>
+</context>
+<context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>

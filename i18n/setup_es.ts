@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>KeyRules</name>
+    <message>
+        <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
+        <translation>La contraseña del adaptador solo puede contener las letras A–Z y a–z, dígitos, espacios y los símbolos de un teclado inglés (sin letras acentuadas ni ñ, sin € y sin caracteres de otros alfabetos).</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s password must have 1 to %1 characters.</source>
+        <translation>La contraseña del adaptador debe tener entre 1 y %1 caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>KeyRules</name>
+    <message>
+        <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
+        <translation>Le mot de passe de l'adaptateur ne peut contenir que les lettres A–Z et a–z, des chiffres, des espaces et les symboles d'un clavier anglais (ni lettres accentuées ni ç, ni €, ni caractères d'autres écritures).</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s password must have 1 to %1 characters.</source>
+        <translation>Le mot de passe de l'adaptateur doit compter de 1 à %1 caractères.</translation>
+    </message>
+</context>
+<context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>

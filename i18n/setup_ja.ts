@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>KeyRules</name>
+    <message>
+        <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
+        <translation>アダプターのパスワードに使えるのは、半角の英字（A～Z、a～z）、数字、スペース、英語キーボードの記号だけです（アクセント付きの文字、€、全角文字、日本語などは使えません）。</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s password must have 1 to %1 characters.</source>
+        <translation>アダプターのパスワードは 1～%1 文字にしてください。</translation>
+    </message>
+</context>
+<context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>

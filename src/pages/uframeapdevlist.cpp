@@ -105,7 +105,7 @@ void TFrameAPDevList::ShowDevices(const QList<APDeviceRecord>& devices) {
     const QSignalBlocker quiet(LBoxDev);
     devices_ = devices;
     for (const APDeviceRecord& device : devices)
-        LBoxDev->addItem(device.DeviceName);
+        LBoxDev->addItem(DeviceTexts(device).DeviceName);
 }
 
 const APDeviceRecord* TFrameAPDevList::SelectedDevice() const {

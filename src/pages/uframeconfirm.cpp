@@ -3,6 +3,7 @@
 #include "pages/pagecontrols.h"
 #include "settings/profilefields.h"
 #include "settings/runvalues.h"
+#include "settings/terminaltext.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ void TFrameConfirm::InitPage() {
 }
 
 bool TFrameConfirm::EnterPage(TFrameBase* from, PageDirection direction) {
-    const ConfirmLabels texts = ConfirmTexts(Run().WirelessProfile);
+    ConfirmLabels texts = ConfirmTexts(Run().WirelessProfile);
+    texts.LbSSID = TerminalSafe(texts.LbSSID); // as the survey list showed it
     const std::pair<TEllipsisLabel*, const QString*> labels[] = {
         {LbSSID, &texts.LbSSID},       {LbWlBand, &texts.LbWlBand},       {LbWlType, &texts.LbWlType},
         {LbChannel, &texts.LbChannel}, {LbSecurity, &texts.LbSecurity},   {LbAuthen, &texts.LbAuthen},

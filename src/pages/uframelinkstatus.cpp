@@ -3,6 +3,7 @@
 #include "protocol/clock.h"
 #include "protocol/dispatch/adapterrequests.h"
 #include "settings/runvalues.h"
+#include "settings/terminaltext.h"
 #include "wizard/skinning.h"
 
 #include <QLabel>
@@ -151,7 +152,7 @@ void TFrameLinkStatus::UpdateStatus(const LinkStatusRecord& status) {
         linkUp_ = false;
     } else if (connected_) {
         background = "ImgFrBgLinkStatus1";
-        text = QStringLiteral("\"%1\"").arg(status.SSID);
+        text = QStringLiteral("\"%1\"").arg(TerminalSafe(status.SSID)); // no override turns the quotes
         linkUp_ = true;
     } else {
         background = downBackground(Run().WirelessProfile.WPSMethod, Run().WirelessProfile.Security);

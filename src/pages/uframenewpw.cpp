@@ -1,5 +1,7 @@
 #include "pages/uframenewpw.h"
 
+#include "pages/pagecontrols.h"
+#include "settings/keyrules.h"
 #include "settings/runvalues.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
@@ -7,17 +9,13 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace {
-constexpr int kMaxPassword = 15;
-}
-
 TFrameNewPw::TFrameNewPw(PageHost& host, TRunValues& run, QWidget* parent) : TFrameBase(host, run, parent) {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(13);
     EdtPassword =
-        MakeStarPasswordEdit(this, QStringLiteral("EdtPassword"), {240, 296, 189, 24}, kMaxPassword);
+        MakeStarPasswordEdit(this, QStringLiteral("EdtPassword"), {240, 296, 189, 24}, kMaxDevicePassword);
     EdtConfirmPW =
-        MakeStarPasswordEdit(this, QStringLiteral("EdtConfirmPW"), {240, 332, 189, 24}, kMaxPassword);
+        MakeStarPasswordEdit(this, QStringLiteral("EdtConfirmPW"), {240, 332, 189, 24}, kMaxDevicePassword);
     EdtPassword->setFont(tahoma);
     EdtConfirmPW->setFont(tahoma);
     // The background carries the box's words.
@@ -52,6 +50,8 @@ void TFrameNewPw::PageShown(TFrameBase* from, PageDirection direction) {
 
 bool TFrameNewPw::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
+        if (!PassesRule(Host().Dialogs(), NewDevicePasswordProblem(EdtPassword->text()), EdtPassword))
+            return false;
         // Exact comparison; a mismatch is shown by the emptied, focused confirmation alone.
         if (EdtPassword->text() != EdtConfirmPW->text()) {
             EdtConfirmPW->clear();

@@ -6,6 +6,7 @@
 #include "settings/profile.h"
 #include "settings/profilecodes.h"
 #include "settings/runvalues.h"
+#include "settings/terminaltext.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "skin/utrifacebtn.h"
@@ -56,8 +57,10 @@ QString securityAsText(const SiteRecord& site) {
     return QString::number(site.Security);
 }
 
+// Anyone nearby names a network: its invisible characters show as their numbers, so a name
+// can neither read backwards nor pass for another.
 QStringList rowTexts(const SiteRecord& site) {
-    return {site.SSID, SiteBandText(site.Band), QString::number(site.Channel),
+    return {TerminalSafe(site.SSID), SiteBandText(site.Band), QString::number(site.Channel),
             QStringLiteral("%1%").arg(site.Signal), SiteSecurityText(site.Security)};
 }
 

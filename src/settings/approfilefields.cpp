@@ -1,6 +1,7 @@
 #include "settings/approfilefields.h"
 
 #include "settings/appsettings.h"
+#include "settings/terminaltext.h"
 #include "settings/uutility.h"
 
 namespace {
@@ -10,12 +11,13 @@ constexpr int kMaxSSID = 32;
 constexpr int kAutomatically = 1;
 } // namespace
 
+// The names come from the wire: their invisible characters show as their numbers.
 APDeviceTexts DeviceTexts(const APDeviceRecord& device) {
-    return {device.DeviceName,
-            device.Domain.left(kMaxDomain),
-            device.FirmwareVersion.left(kMaxFirmware),
+    return {TerminalSafe(device.DeviceName),
+            TerminalSafe(device.Domain.left(kMaxDomain)),
+            TerminalSafe(device.FirmwareVersion.left(kMaxFirmware)),
             FormatMAC(device.MAC.data()),
-            device.SSID.left(kMaxSSID),
+            TerminalSafe(device.SSID.left(kMaxSSID)),
             ChannelText(device.Channel),
             SecurityText(device.Security)};
 }

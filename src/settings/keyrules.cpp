@@ -4,6 +4,10 @@
 #include "settings/profilecodes.h"
 #include "settings/uutility.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace {
 
 const char* const kWEPKeyDefault = "You have entered an incorrect WEP key. Please try again.";
@@ -11,6 +15,10 @@ const char* const kWEPKeyDefault = "You have entered an incorrect WEP key. Pleas
 RuleMessage message(const char* key, const QString& defaultText) {
     const QString name = QString::fromLatin1(key);
     return {name, ReadMessage(name, defaultText)};
+}
+
+bool isDevicePasswordCharacter(QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
 }
 
 QString generalWEPKeyText() {
@@ -65,4 +73,25 @@ std::optional<RuleMessage> CheckPassphrase(const QString& passphrase) {
         return std::nullopt;
     return message("ErPassphrase",
                    QStringLiteral("Passphrase should be between 8 to 63 charachers in ASCII format."));
+}
+
+std::optional<RuleMessage> DevicePasswordProblem(const QString& password) {
+    if (std::all_of(password.cbegin(), password.cend(), isDevicePasswordCharacter))
+        return std::nullopt;
+    return message("ErDevicePassword",
+                   QCoreApplication::translate(
+                       "KeyRules", "The adapter's password may use only the letters A–Z and a–z, digits, "
+                                   "spaces and the symbols of an English keyboard (no accented letters, "
+                                   "no € and no characters of other scripts)."));
+}
+
+std::optional<RuleMessage> NewDevicePasswordProblem(const QString& password) {
+    if (auto problem = DevicePasswordProblem(password))
+        return problem;
+    if (!password.isEmpty() && password.size() <= kMaxDevicePassword)
+        return std::nullopt;
+    return message(
+        "ErDevicePasswordLength",
+        QCoreApplication::translate("KeyRules", "The adapter's password must have 1 to %1 characters.")
+            .arg(kMaxDevicePassword));
 }

@@ -33,3 +33,14 @@ WEPKeyEntry ReadWEPKeyEntry(const QString& typed);
 // The WPA pre-shared key: 64 hex digits ("ErPassphraseHex"), or 8 to 63 characters of any kind
 // ("ErPassphrase" for other lengths).
 std::optional<RuleMessage> CheckPassphrase(const QString& passphrase);
+
+// The adapter's password is the cipher key, one byte a character. Outside printable ASCII
+// (space to "~") a character has no such byte (€, 密) or one the adapter does not take as the
+// user meant it (é), so the rule allows those 95 only. A new password has 1 to
+// kMaxDevicePassword of them, as many as the password fields take.
+inline constexpr int kMaxDevicePassword = 15;
+// Any password sent to the adapter, the login's included: "ErDevicePassword" for a character
+// outside the set.
+std::optional<RuleMessage> DevicePasswordProblem(const QString& password);
+// A password the adapter is to take: the characters first, then "ErDevicePasswordLength".
+std::optional<RuleMessage> NewDevicePasswordProblem(const QString& password);

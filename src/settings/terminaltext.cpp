@@ -37,11 +37,14 @@ bool isControl(char32_t codePoint) {
     return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
 }
 
-// Bidi embeddings, overrides and isolates reorder what follows them on screen (a name can make a
-// log line read backwards); the two separators break a line where no line break shows.
-bool isInvisibleLayout(char32_t codePoint) {
-    return (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069) ||
-           codePoint == 0x2028 || codePoint == 0x2029;
+// Characters that show nothing of themselves: bidi marks, embeddings, overrides and isolates
+// reorder what follows them on screen (a name can make a log line or a list entry read backwards),
+// zero-width ones make two different names look alike, and the two separators break a line where
+// no line break shows. The zero width (non-)joiners stay: emoji and several scripts need them.
+bool isInvisibleFormat(char32_t codePoint) {
+    return codePoint == 0x061C || codePoint == 0x200B || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x2028 && codePoint <= 0x202E) || (codePoint >= 0x2060 && codePoint <= 0x206F) ||
+           codePoint == 0xFEFF;
 }
 
 std::string codePointEscape(char32_t codePoint) {
@@ -62,7 +65,7 @@ std::string TerminalSafeBytes(std::string_view bytes) {
         if (length == 0 || isControl(codePoint)) {
             for (size_t i = 0; i < taken; ++i)
                 appendEscaped(safe, uint8_t(bytes[at + i]));
-        } else if (isInvisibleLayout(codePoint)) {
+        } else if (isInvisibleFormat(codePoint)) {
             safe += codePointEscape(codePoint);
         } else {
             safe.append(bytes.substr(at, taken));
@@ -80,7 +83,7 @@ QString TerminalSafe(const QString& text) {
             std::string escaped;
             appendEscaped(escaped, uint8_t(c.unicode()));
             safe += QString::fromStdString(escaped);
-        } else if (isInvisibleLayout(c.unicode())) {
+        } else if (isInvisibleFormat(c.unicode())) {
             safe += QString::fromStdString(codePointEscape(c.unicode()));
         } else {
             safe += c;
@@ -89,8 +92,8 @@ QString TerminalSafe(const QString& text) {
     return safe;
 }
 
-// JSON's own syntax is ASCII, so any sequence that decodes to a control or layout character can
-// only be inside a string, where \uXXXX stands for the same value.
+// JSON's own syntax is printable ASCII, so DEL or any sequence that decodes to a control or
+// invisible character can only be inside a string, where \uXXXX stands for the same value.
 QByteArray TerminalSafeJson(const QByteArray& document) {
     const std::string_view bytes(document.constData(), size_t(document.size()));
     QByteArray safe;
@@ -98,7 +101,7 @@ QByteArray TerminalSafeJson(const QByteArray& document) {
     for (size_t at = 0; at < bytes.size();) {
         char32_t codePoint = uint8_t(bytes[at]);
         const int length = codePoint < 0x80 ? 1 : utf8Sequence(bytes, at, codePoint);
-        if (length > 1 && (isControl(codePoint) || isInvisibleLayout(codePoint))) {
+        if (codePoint == 0x7F || (length > 1 && (isControl(codePoint) || isInvisibleFormat(codePoint)))) {
             safe += QByteArray::fromStdString(codePointEscape(codePoint)).toLower();
             at += size_t(length);
         } else {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -49,19 +50,34 @@ DebugLog::~DebugLog() {
         ::close(handle_);
 }
 
-// Opens `path` for writing and takes an exclusive advisory lock on it, so a second running
-// program does not write into the same file.
-bool DebugLog::takeFile(const QString& path, bool create) {
-    const int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0);
-    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0644);
+namespace {
+
+bool sameFile(const struct stat& a, quint64 device, quint64 inode) {
+    return quint64(a.st_dev) == device && quint64(a.st_ino) == inode;
+}
+
+// One line, one write: the kernel appends it whole, whoever else writes to the file. A failed
+// write is not reported; the log has nowhere to report it.
+void writeOnce(int fd, const char* bytes, size_t length) {
+    [[maybe_unused]] const ssize_t written = ::write(fd, bytes, length);
+}
+
+} // namespace
+
+// Holds `fd` (when it is one) as the log's file, replacing the file held before.
+bool DebugLog::adopt(int fd) {
+    struct stat opened {};
     if (fd < 0)
         return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::fstat(fd, &opened) != 0) {
         ::close(fd);
         return false;
     }
+    if (handle_ >= 0)
+        ::close(handle_);
     handle_ = fd;
-    filePath_ = path;
+    device_ = quint64(opened.st_dev);
+    inode_ = quint64(opened.st_ino);
     return true;
 }
 
@@ -71,56 +87,84 @@ void DebugLog::open(const QString& executablePath) {
     filePath_ = folder + exe.completeBaseName() + QStringLiteral(".Log");
     if (!QFileInfo::exists(filePath_))
         return;
-    if (!takeFile(filePath_, false)) {
-        for (int i = 0; i < kNumberedFiles && handle_ < 0; ++i)
-            takeFile(folder + QString::asprintf("%s_%03d.Log", qPrintable(exe.completeBaseName()), i), true);
+    if (!adopt(::open(QFile::encodeName(filePath_).constData(), O_RDWR | O_APPEND | O_CLOEXEC))) {
+        for (int i = 0; i < kNumberedFiles && handle_ < 0; ++i) {
+            const QString numbered =
+                folder + QString::asprintf("%s_%03d.Log", qPrintable(exe.completeBaseName()), i);
+            if (adopt(::open(QFile::encodeName(numbered).constData(),
+                             O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600)))
+                filePath_ = numbered;
+        }
     }
     if (handle_ < 0)
         return;
-    size_ = ::lseek(handle_, 0, SEEK_END);
-    if (size_ < 0) {
-        ::close(handle_);
-        handle_ = -1;
-        return;
-    }
-    WriteRaw("\r\n", 2);
-    WriteLine("== START LOG ==");
+    const std::string start = "\r\n" + stampedLine("== START LOG ==");
+    WriteRaw(start.data(), start.size());
 }
 
 void DebugLog::WriteRaw(const char* bytes, size_t length) {
     std::lock_guard lock(writeLock_);
-    if (handle_ >= 0 && size_ > 0 && size_ + qint64(length) > sizeBound_)
-        startFreshFileLocked();
     if (handle_ < 0)
         return;
-    const ssize_t written = ::write(handle_, bytes, length);
-    if (written > 0)
-        size_ += written; // a failed write is not reported
+    const std::optional<qint64> size = sizeAtPathLocked();
+    if (size && *size > 0 && *size + qint64(length) > sizeBound_)
+        startFreshFileLocked();
+    if (handle_ >= 0)
+        writeOnce(handle_, bytes, length);
 }
 
-// The full file becomes the previous one; when it cannot be moved or a new file cannot be made,
+// The size of the file at the log's path, after going over to it when another program moved the
+// held one aside. None when nothing is there (a rotation half done, or the file was removed): the
+// line goes to the file held.
+std::optional<qint64> DebugLog::sizeAtPathLocked() {
+    struct stat atPath {};
+    if (::stat(QFile::encodeName(filePath_).constData(), &atPath) != 0)
+        return std::nullopt;
+    if (sameFile(atPath, device_, inode_))
+        return qint64(atPath.st_size);
+    if (!followPathLocked() || ::fstat(handle_, &atPath) != 0)
+        return std::nullopt;
+    return qint64(atPath.st_size);
+}
+
+bool DebugLog::followPathLocked() {
+    return adopt(::open(QFile::encodeName(filePath_).constData(), O_RDWR | O_APPEND | O_CLOEXEC));
+}
+
+// The full file becomes the previous one. Programs that share it take turns through a lock on it:
+// the one that gets the lock moves the file only while it is still the one at the path; one that
+// does not get it writes on, and follows the fresh file from its next line. A line that reaches the
+// moved file meanwhile stays in "<file>.1". When the file cannot be moved or a fresh one made,
 // logging stops rather than growing without end.
 void DebugLog::startFreshFileLocked() {
     const QByteArray path = QFile::encodeName(filePath_);
     const QByteArray previous = path + ".1";
+    if (::flock(handle_, LOCK_EX | LOCK_NB) != 0)
+        return;
+    struct stat held {};
+    struct stat atPath {};
+    if (::fstat(handle_, &held) != 0 || ::stat(path.constData(), &atPath) != 0 ||
+        !sameFile(atPath, device_, inode_)) {
+        ::flock(handle_, LOCK_UN);
+        followPathLocked();
+        return;
+    }
     const int full = handle_;
     handle_ = -1;
-    size_ = 0;
     if (::rename(path.constData(), previous.constData()) == 0) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
-        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            handle_ = fd;
-        else if (fd >= 0)
-            ::close(fd);
+        const int fresh = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fresh >= 0)
+            ::fchmod(fresh, held.st_mode & 07777); // who may read the log is the user's choice
+        adopt(fresh);
     }
+    ::flock(full, LOCK_UN);
     ::close(full);
     if (handle_ < 0)
         return;
     const std::string first =
         stampedLine("== LOG CONTINUED, earlier lines in " +
                     QFileInfo(QFile::decodeName(previous)).fileName().toStdString() + " ==");
-    if (::write(handle_, first.data(), first.size()) > 0)
-        size_ = qint64(first.size());
+    writeOnce(handle_, first.data(), first.size());
 }
 
 void DebugLog::WriteLine(std::string_view text) {

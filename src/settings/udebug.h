@@ -6,15 +6,18 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The process-wide diagnostic log. It is on only when a file named like the executable with
-// ".Log" exists beside it at start; lines are appended, one write each, under a lock. When
-// that file is held by another running program (an exclusive advisory lock), a fresh numbered
-// file (Setup_000.Log, ...) is used instead. A file that would grow past its bound is moved
-// aside to "<file>.1" (replacing the one before) and a fresh file goes on, so the log keeps the
-// newest lines and never takes more than twice the bound.
+// ".Log" exists beside it at start. Every running program of that name appends to that one file,
+// each line in one write, so the lines of two programs never mix within a line. A file that would
+// grow past its bound is moved aside to "<file>.1" (replacing the one before) and a fresh file with
+// the same mode goes on, so the log keeps the newest lines and takes about twice the bound at
+// most; a program that finds the file moved by another goes on in the fresh one. Only when the
+// file cannot be opened for writing does a program take a numbered file of its own (Setup_000.Log,
+// ...), readable by its owner alone: a log holds network names and addresses.
 class DebugLog {
 public:
     static constexpr qint64 kDefaultSizeBound = 4 * 1024 * 1024;
@@ -42,13 +45,17 @@ public:
 
 private:
     void open(const QString& executablePath);
-    bool takeFile(const QString& path, bool create);
+    bool adopt(int fd);
+    std::optional<qint64> sizeAtPathLocked();
+    bool followPathLocked();
     void startFreshFileLocked();
 
     QString filePath_;
     int handle_ = -1;
+    // The file held, to tell whether the one at filePath_ is still it.
+    quint64 device_ = 0;
+    quint64 inode_ = 0;
     qint64 sizeBound_;
-    qint64 size_ = 0;
     std::mutex writeLock_;
 };
 

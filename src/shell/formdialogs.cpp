@@ -21,8 +21,11 @@ FormDialogs::~FormDialogs() {
 // Made on first use: its edit field is what would otherwise load the font database before the
 // first page is painted.
 TFormPassword* FormDialogs::FormPassword() {
-    if (!formPassword_)
+    if (!formPassword_) {
         formPassword_ = new TFormPassword(mainWindow_);
+        QObject::connect(formPassword_, &TFormPassword::RuleBroken, formPassword_,
+                         [this](const QString& text) { Information(text); });
+    }
     return formPassword_;
 }
 

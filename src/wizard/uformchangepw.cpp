@@ -1,13 +1,14 @@
 #include "wizard/uformchangepw.h"
 
+#include "settings/keyrules.h"
 #include "skin/utrifacebtn.h"
 
 #include <QLineEdit>
 
 TFormChangePW::TFormChangePW(QWidget* owner) : TSkinDialog(QStringLiteral("FormChangePW"), owner) {
     SetBackground("ImgBgChangePW", QSize(295, 298));
-    EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(126, 107), 127, kMaxPassword);
-    EdtConfirmPW = AddMaskedEdit(QStringLiteral("EdtConfirmPW"), QPoint(126, 146), 127, kMaxPassword);
+    EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(126, 107), 127, kMaxDevicePassword);
+    EdtConfirmPW = AddMaskedEdit(QStringLiteral("EdtConfirmPW"), QPoint(126, 146), 127, kMaxDevicePassword);
     BtnEnter = AddEnterButton(QPoint(206, 265));
     connect(BtnEnter, &QAbstractButton::clicked, this, &TFormChangePW::BtnEnterClick);
     setWindowTitle(tr("New adapter password"));
@@ -15,6 +16,12 @@ TFormChangePW::TFormChangePW(QWidget* owner) : TSkinDialog(QStringLiteral("FormC
 }
 
 void TFormChangePW::BtnEnterClick() {
+    if (const auto problem = NewDevicePasswordProblem(EdtPassword->text())) {
+        EdtPassword->setFocus(Qt::OtherFocusReason);
+        EdtPassword->selectAll();
+        emit RuleBroken(problem->text);
+        return;
+    }
     // Passwords are case-sensitive on the adapter; a mismatch just asks for the confirmation again.
     if (EdtPassword->text() != EdtConfirmPW->text()) {
         EdtConfirmPW->clear();

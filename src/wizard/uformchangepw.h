@@ -4,12 +4,11 @@
 class QLineEdit;
 class TTrifaceBtn;
 
-// A new password typed twice; closes with OK (1) only when both entries are exactly equal.
+// A new password typed twice; closes with OK (1) only when it is one the adapter can take and
+// both entries are exactly equal.
 class TFormChangePW : public TSkinDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxPassword = 15;
-
     explicit TFormChangePW(QWidget* owner = nullptr);
 
     QLineEdit* EdtPassword;
@@ -17,6 +16,10 @@ public:
     TTrifaceBtn* BtnEnter;
 
     void BtnEnterClick();
+
+signals:
+    // A password the adapter cannot take was refused; `text` names the rule.
+    void RuleBroken(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -309,10 +309,14 @@ wait_for 10 page_switched || fail "the window does not show the connect-method p
 # ---- Checks --------------------------------------------------------------------------------------
 
 # The dispatcher's outcome lines, each with what led to it and the result it ended the progress
-# task with: the reply timer and 5 (no answer), then the answer and 0.
+# task with: the reply timer and 5 (no answer) twice (the password in use, then once more for a slow
+# adapter's late answer), then, after the prompt, the answer and 0.
 grep -E 'TimerProcTimeOut OnTimer|ProcCmdLogin: |TFormUDP::WndProc TASK_PROG_LOGIN|TFormProgress::EndTask' \
     "$WORK/setup/Setup.Log" | sed 's/^([^)]*) //' | tr -d '\r' >"$WORK/outcomes"
 expected='TimerProcTimeOut OnTimer
+TFormUDP::WndProc TASK_PROG_LOGIN
+TFormProgress::EndTask 1 5
+TimerProcTimeOut OnTimer
 TFormUDP::WndProc TASK_PROG_LOGIN
 TFormProgress::EndTask 1 5
 ProcCmdLogin: Login success

@@ -44,11 +44,11 @@ check "log opens with CR LF" test "$(head -c 2 "$work/log/Setup.Log" | od -An -c
 check "start line in line format" grep -Eq "${line_re}== START LOG ==$(printf '\r')\$" "$work/log/Setup.Log"
 check "LangID line in line format" grep -Eq "${line_re}LangID: 0409$(printf '\r')\$" "$work/log/Setup.Log"
 
-# 3. A second start while the first runs: exit 0 and the reason in the log (a numbered file,
-#    since the first instance holds Setup.Log).
+# 3. A second start while the first runs: exit 0 and the reason in the one log both share.
 timeout 10 env LC_ALL=en_US.UTF-8 "$work/log/Setup"; status=$?
 check "second instance exits 0" test "$status" -eq 0
-check "second instance logs why" grep -Eq "${line_re}another instance is running" "$work/log/Setup_000.Log"
+check "second instance logs why" grep -Eq "${line_re}another instance is running" "$work/log/Setup.Log"
+check "no numbered log" test ! -e "$work/log/Setup_000.Log"
 check "first instance still runs" kill -0 "$first"
 kill -TERM "$first"; wait "$first"
 

@@ -2,6 +2,7 @@
 // through the real widgets.
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
+#include "pages/uframenewpw.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
 #include "protocol/dispatch/uformudp.h"
@@ -12,6 +13,7 @@
 #include "wizard_fixture.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTextEdit>
 
 using Answer = WizardDialogs::Answer;
@@ -26,6 +28,14 @@ QStringList names(std::initializer_list<const char*> list) {
     return out;
 }
 
+// The new-password page takes 1 to 15 characters, typed twice.
+void typeNewPassword(TFormMain& window) {
+    auto* page = qobject_cast<TFrameNewPw*>(window.FrameNewPw1);
+    ASSERT_NE(page, nullptr);
+    page->EdtPassword->setText(QStringLiteral("N3wPass"));
+    page->EdtConfirmPW->setText(QStringLiteral("N3wPass"));
+}
+
 class Navigation : public WizardFixture {
 protected:
     void SetUp() override {
@@ -33,11 +43,12 @@ protected:
         startAdapter();
         openWindow();
     }
-    // Logged in with the factory password: the new-password page.
+    // Logged in with the factory password: the new-password page, a new password typed in.
     void walkToNewPassword() {
         walkToLastInstruction();
         click(MainButton::BtnNext);
         ASSERT_EQ(page(), "TFrameNewPw");
+        typeNewPassword(*window);
     }
 };
 
@@ -458,6 +469,7 @@ TEST_F(AsBuiltByTheProgram, ButtonsAndFocusStayInSightOnEveryPageOfTheWalk) {
     click(MainButton::BtnNext);
     ASSERT_EQ(page(), "TFrameNewPw");
     checkWhatAPersonSees();
+    typeNewPassword(*window);
     click(MainButton::BtnNext);
     ASSERT_EQ(page(), "TFrameConnectMethod");
     checkWhatAPersonSees();

@@ -406,6 +406,26 @@ ucp-wrong-password)
     expect_errors 'no answer from the adapter'
     expect_sim_log adapter 'not deciphered'
     ;;
+ucp-password-rule)
+    # A password the adapter cannot take is refused with the rule and exit 2 before anything is
+    # sent; the same adapter then hears a valid login, so its silence before was ucp's.
+    make_pair
+    start_sim adapter ucp-home.json --time-scale 0.2
+    run_ucp 30 login --password-file "$(secret_file umlaut 'pässwort')"
+    expect_status 2
+    expect_errors "ucp: --password-file: The adapter's password may use only the letters A–Z"
+    UCP_PASSWORD='p€ss' run_ucp 30 --json survey
+    expect_status 2
+    expect_output '"message_key":"ErDevicePassword"'
+    run_ucp 30 configure --ssid HomeNet --security none --password-file "$(secret_file pw pelto)" \
+        --new-password-file "$(secret_file cjk '密码密码')"
+    expect_status 2
+    expect_errors 'ucp: --new-password-file: '
+    grep -qF 'from 10.77.0.1:' "$WORK/sim-adapter.log" && fail "the adapter heard from a refused ucp"
+    run_ucp 30 login --password-file "$(secret_file pw pelto)"
+    expect_status 0
+    expect_sim_log adapter 'from 10.77.0.1:'
+    ;;
 ucp-flood)
     # A hostile device beside the adapter floods the LAN for a minute (survey answers with the
     # adapter's MAC and its password, discovery answers, junk; names with escape sequences and

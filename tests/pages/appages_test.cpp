@@ -182,6 +182,15 @@ TEST_F(APPages, ChoosingAnAdapterShowsItsSettingsInBothColumnsAndEnablesNext) {
     }
 }
 
+TEST_F(APPages, AnAdaptersNameCannotReorderItsItem) {
+    openWithTwoAdapters();
+    showList();
+    APDeviceRecord device;
+    device.DeviceName = QChar(0x202E) + QStringLiteral("Attic");
+    list().ShowDevices({device});
+    EXPECT_EQ(items(), QStringList{"\\u202EAttic"});
+}
+
 TEST_F(APPages, ClickingTheListsEmptyAreaForgetsTheChoice) {
     openWithTwoAdapters();
     showListWithDevices();

@@ -714,6 +714,13 @@ TEST_F(CreateProfPages, TheConfirmationShowsTheProfile) {
          QStringList{"", "2.4 GHz or 5 GHz", "Infrastructure", "Auto", "WPA2-Personal", "AES"} + automatic},
         {"unknown security", [](TWirelessProfile& p) { p.Security = 3; },
          QStringList{"", "2.4 GHz or 5 GHz", "Infrastructure", "Auto", "", ""} + automatic},
+        {"a surveyed name with a right-to-left override",
+         [](TWirelessProfile& p) {
+             p.SSID = QChar(0x202E) + QStringLiteral("live");
+             p.Security = 0;
+         },
+         QStringList{"\\u202Elive", "2.4 GHz or 5 GHz", "Infrastructure", "Auto", "Disabled", "None"} +
+             automatic},
     };
     TFrameConfirm* confirm = prof().FrameConfirm1;
     const QList<TEllipsisLabel*> labels = {confirm->LbSSID,    confirm->LbWlBand,    confirm->LbWlType,

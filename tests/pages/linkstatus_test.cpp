@@ -146,6 +146,8 @@ TEST_F(LinkStatusPage, NetworkNameInQuotes) {
     reportLink(1, 70, QStringLiteral("Tom & Jerry's <b>net</b>"));
     EXPECT_EQ(ssidText(), "\"Tom & Jerry's <b>net</b>\"");
     EXPECT_EQ(linkPage()->LbSSID->textFormat(), Qt::PlainText) << "an SSID is never markup";
+    reportLink(1, 70, QStringLiteral("up") + QChar(0x202E) + QChar(0x200F));
+    EXPECT_EQ(ssidText(), "\"up\\u202E\\u200F\"") << "a name cannot turn its quotes around";
     reportLink(0, 0, QStringLiteral("Tom & Jerry's <b>net</b>"));
     EXPECT_EQ(ssidText(), "");
 }

@@ -4,6 +4,7 @@
 #include "pages/uframenewpw.h"
 #include "pages/uframewelcome.h"
 #include "protocol/dispatch/uformudp.h"
+#include "settings/keyrules.h"
 #include "wizard_fixture.h"
 
 #include <QApplication>
@@ -57,6 +58,28 @@ TEST_F(NewPasswordPage, EntriesMustAgreeExactly) {
     EXPECT_EQ(run.NewPassword, "Secret1");
 }
 
+// Pasted or typed, a password the adapter cannot take is named by the rule, and the page stays
+// before the run could send it.
+TEST_F(NewPasswordPage, PasswordOutsideTheRuleIsRefusedWithItsMessage) {
+    for (const QString& entry : {QStringLiteral("p\u00E4sswort"), QStringLiteral("p\u20ACss"),
+                                 QStringLiteral("\u5BC6\u7801\u5BC6\u7801"), QString()}) {
+        SCOPED_TRACE(entry.toStdString());
+        dialogs.informations.clear();
+        const qsizetype sent = sentToAdapter.size();
+        const QString before = run.NewPassword;
+        for (QLineEdit* field : {newPw->EdtPassword, newPw->EdtConfirmPW}) {
+            field->clear();
+            field->insert(entry);
+        }
+        click(MainButton::BtnNext);
+        EXPECT_EQ(page(), "TFrameNewPw");
+        EXPECT_EQ(dialogs.informations, QStringList{NewDevicePasswordProblem(entry)->text});
+        EXPECT_TRUE(newPw->EdtPassword->hasFocus());
+        EXPECT_EQ(run.NewPassword, before);
+        EXPECT_EQ(sentToAdapter.size(), sent);
+    }
+}
+
 TEST_F(NewPasswordPage, TypingThePasswordAgainEmptiesTheConfirmation) {
     type(newPw->EdtPassword, QStringLiteral("abc"));
     type(newPw->EdtConfirmPW, QStringLiteral("abc"));
@@ -72,10 +95,11 @@ TEST_F(NewPasswordPage, FieldsShowStarsAndHoldFifteenCharacters) {
 }
 
 TEST_F(NewPasswordPage, TheRememberBoxIsStoredAndShownAgain) {
+    type(newPw->EdtPassword, QStringLiteral("Secret1"));
+    type(newPw->EdtConfirmPW, QStringLiteral("Secret1"));
     newPw->ChkRemeber->setChecked(true);
     click(MainButton::BtnNext);
     EXPECT_TRUE(run.RememberPassword);
-    EXPECT_TRUE(run.NewPassword.isEmpty()) << "two empty entries are accepted";
     click(MainButton::BtnBack);
     click(MainButton::BtnBack);
     click(MainButton::BtnNext);

@@ -171,6 +171,27 @@ TEST_F(WNList, RowTextsOfUnusualRecords) {
     EXPECT_EQ(column(2), (QStringList{"149", "3"}));
 }
 
+// Anyone nearby names a network: a right-to-left override would show "\u202Elive" as "evil", and
+// invisible characters would make two names look alike. The list shows them by their numbers; the
+// record keeps the name as it came.
+TEST_F(WNList, NamesShowTheirInvisibleCharacters) {
+    start();
+    const struct {
+        QString ssid;
+        QString shown;
+    } cases[] = {
+        {QChar(0x202E) + QStringLiteral("live"), QStringLiteral("\\u202Elive")},
+        {QStringLiteral("Home") + QChar(0x200B) + QStringLiteral("Net"), QStringLiteral("Home\\u200BNet")},
+        {QStringLiteral("Net") + QChar(0x7F), QStringLiteral("Net\\x7F")},
+        {QString::fromUtf8("Caf\xC3\xA9"), QString::fromUtf8("Caf\xC3\xA9")},
+    };
+    for (const auto& c : cases) {
+        survey()->ShowSites({{c.ssid, 0, 6, 80, 0, 0}});
+        EXPECT_EQ(column(0), QStringList{c.shown});
+        EXPECT_EQ(survey()->Sites().first().SSID, c.ssid);
+    }
+}
+
 TEST_F(WNList, HeadersSortEachColumnAndKeepTheSelection) {
     start();
     survey()->ShowSites({{"beta", 1, 11, 50, 2, 0},

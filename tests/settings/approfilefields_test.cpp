@@ -63,6 +63,21 @@ TEST_F(SettingsFixture, AnAdaptersNamesAreCutToTheirFieldsAndItsMACIsReversed) {
     EXPECT_EQ(texts.MAC, QStringLiteral("55:44:33:22:11:00"));
 }
 
+// The adapters' texts come from the wire: no direction or invisible character of theirs reaches a label.
+TEST_F(SettingsFixture, AnAdaptersNamesShowTheirInvisibleCharacters) {
+    load();
+    APDeviceRecord d = device(6, 4);
+    d.DeviceName = QChar(0x202E) + QStringLiteral("Den");
+    d.Domain = QStringLiteral("WORK") + QChar(0x200F);
+    d.FirmwareVersion = QStringLiteral("1.0") + QChar(0x7F);
+    d.SSID = QChar(0xFEFF) + QStringLiteral("HomeNet");
+    const APDeviceTexts texts = DeviceTexts(d);
+    EXPECT_EQ(texts.DeviceName, QStringLiteral("\\u202EDen"));
+    EXPECT_EQ(texts.Domain, QStringLiteral("WORK\\u200F"));
+    EXPECT_EQ(texts.FWVer, QStringLiteral("1.0\\x7F"));
+    EXPECT_EQ(texts.SSID, QStringLiteral("\\uFEFFHomeNet"));
+}
+
 TEST_F(SettingsFixture, APBasicsStoreEverythingAndNoChoiceMeansAutomatic) {
     load();
     const struct {

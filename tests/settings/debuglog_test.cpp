@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <sys/stat.h>
+
+#include <thread>
 
 namespace {
 
@@ -69,13 +71,81 @@ TEST_F(DebugLogFixture, AppendsAcrossRuns) {
     EXPECT_TRUE(readAll(log()).startsWith("earlier run\r\n\r\n("));
 }
 
-TEST_F(DebugLogFixture, LogHeldByAnotherWriterFallsBackToNumberedFiles) {
+// Every run of a program appends to its one log, whoever else has it open; each line is one write,
+// so the lines of two writers never mix within a line.
+TEST_F(DebugLogFixture, TwoWritersShareOneFileLineByLine) {
     touch(log());
+    constexpr int kLines = 500;
+    {
+        DebugLog first(exe());
+        DebugLog second(exe());
+        ASSERT_EQ(second.FilePath(), log()) << "a second run gets no numbered file";
+        const auto writeLines = [](DebugLog& debugLog, const std::string& who) {
+            for (int i = 0; i < kLines; ++i)
+                debugLog.WriteLine(who + ' ' + std::to_string(i) + ' ' + std::string(size_t(i % 97), '.'));
+        };
+        std::thread other(writeLines, std::ref(second), "second");
+        writeLines(first, "first");
+        other.join();
+    }
+    QMap<QString, int> linesOf;
+    for (const QByteArray& line : readAll(log()).split('\n')) {
+        if (line.isEmpty() || line == "\r")
+            continue;
+        const auto match = kLine.match(QString::fromLatin1(line.chopped(1)));
+        ASSERT_TRUE(match.hasMatch() && line.endsWith('\r')) << "a broken line: " << line.toStdString();
+        const QStringList words = match.captured(1).split(QLatin1Char(' '));
+        if (words.first() != QLatin1String("==")) {
+            EXPECT_EQ(words.value(1).toInt(), linesOf[words.first()]++)
+                << "lines of one writer keep their order";
+        }
+    }
+    EXPECT_EQ(linesOf.value(QStringLiteral("first")), kLines);
+    EXPECT_EQ(linesOf.value(QStringLiteral("second")), kLines);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Setup.Log"});
+}
+
+// A writer that finds the file moved aside by another's rotation goes on in the fresh file.
+TEST_F(DebugLogFixture, AWriterFollowsTheFileAnotherRotated) {
+    constexpr qint64 kBound = 600;
+    touch(log());
+    DebugLog rotating(exe(), kBound);
+    DebugLog quiet(exe(), kBound);
+    quiet.WriteLine("quiet before");
+    for (int i = 0; i < 100 && !QFileInfo::exists(log("Setup.Log.1")); ++i)
+        rotating.WriteLine("filling");
+    ASSERT_TRUE(QFileInfo::exists(log("Setup.Log.1")));
+    quiet.WriteLine("quiet after");
+    EXPECT_TRUE(readAll(log("Setup.Log.1")).contains("quiet before"));
+    EXPECT_TRUE(readAll(log()).contains("quiet after"));
+    EXPECT_FALSE(readAll(log("Setup.Log.1")).contains("quiet after"));
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The user chose who may read the log; a fresh file after the rotation keeps that.
+TEST_F(DebugLogFixture, RotationKeepsTheFilesMode) {
+    for (const mode_t mode : {0600, 0640, 0644}) {
+        SCOPED_TRACE(mode);
+        QFile::remove(log("Setup.Log.1"));
+        touch(log(), QByteArray(600, 'o') + "\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(log()).constData(), mode), 0);
+        DebugLog debugLog(exe(), 400);
+        debugLog.WriteLine("after the rotation");
+        ASSERT_TRUE(readAll(log()).contains("after the rotation"));
+        EXPECT_EQ(modeOf(log()), mode);
+        EXPECT_EQ(modeOf(log("Setup.Log.1")), mode);
+    }
+}
+
+// Only a log that cannot be written at all sends a run to a numbered file of its own; that file
+// holds network names and addresses, so only its owner reads it.
+TEST_F(DebugLogFixture, AnUnwritableLogFallsBackToAPrivateNumberedFile) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Setup.Log"))); // no file can be opened there
     touch(log("Setup_000.Log"), "taken");
-    // Another program holds the log exclusively.
-    const int holder = ::open(QFile::encodeName(log()).constData(), O_RDWR);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
     {
         DebugLog second(exe());
         ASSERT_TRUE(second.IsOn());
@@ -83,10 +153,9 @@ TEST_F(DebugLogFixture, LogHeldByAnotherWriterFallsBackToNumberedFiles) {
         DebugLog third(exe());
         EXPECT_EQ(third.FilePath(), log("Setup_002.Log"));
     }
-    ::close(holder);
-    EXPECT_TRUE(readAll(log()).isEmpty());
     EXPECT_EQ(readAll(log("Setup_000.Log")), QByteArray("taken"));
     EXPECT_TRUE(readAll(log("Setup_001.Log")).contains("== START LOG =="));
+    EXPECT_EQ(modeOf(log("Setup_001.Log")), mode_t(0600));
 }
 
 TEST_F(DebugLogFixture, PrintAndErrorLines) {

@@ -99,6 +99,44 @@ TEST(KeyRules, WPAPassphrase) {
     EXPECT_EQ(CheckPassphrase(notHex64)->text, QStringLiteral("Passphrase should be 64 hex digits."));
 }
 
+// The adapter's password: printable ASCII only, whatever it is for; a new one has 1 to 15.
+TEST(KeyRules, DevicePassword) {
+    const struct {
+        QString password;
+        const char* loginKey; // null: valid
+        const char* newKey;
+    } cases[] = {
+        {QStringLiteral("pelto"), nullptr, nullptr},
+        {QStringLiteral(" !\"#$%&'()*+,-."), nullptr, nullptr}, // from the space on
+        {QStringLiteral("/09:;<=>?@AZ[\\]"), nullptr, nullptr},
+        {QStringLiteral("^_`az{|}~"), nullptr, nullptr}, // up to the tilde
+        {QString(15, QLatin1Char('x')), nullptr, nullptr},
+        {QString(16, QLatin1Char('x')), nullptr, "ErDevicePasswordLength"},
+        {QString(), nullptr, "ErDevicePasswordLength"}, // an empty login takes the default key
+        {QStringLiteral("a\tb"), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("unit\x1F"), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("del\x7F"), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("nul") + QChar(0), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("p\u00E4sswort"), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("caf\u00E9"), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("nbsp\u00A0"), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("p\u20ACss"), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("\u5BC6"), "ErDevicePassword", "ErDevicePassword"},
+        {QStringLiteral("\u5BC6\u7801\u5BC6\u7801"), "ErDevicePassword", "ErDevicePassword"},
+        {QString(16, QChar(0xE9)), "ErDevicePassword", "ErDevicePassword"}, // the characters first
+    };
+    const auto expected = [](const char* key) {
+        return key ? std::optional(QString::fromLatin1(key)) : std::nullopt;
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.password.toUtf8().toHex(' ').toStdString();
+        EXPECT_EQ(keyOf(DevicePasswordProblem(c.password)), expected(c.loginKey)) << shown;
+        EXPECT_EQ(keyOf(NewDevicePasswordProblem(c.password)), expected(c.newKey)) << shown;
+    }
+    EXPECT_TRUE(DevicePasswordProblem(QStringLiteral("\u20AC"))->text.contains(QStringLiteral("A\u2013Z")));
+    EXPECT_TRUE(NewDevicePasswordProblem({})->text.contains(QLatin1String("1 to 15")));
+}
+
 // The general WEP text read from the INI is the default of the specific messages.
 class MessageOverrides : public ::testing::Test {
 protected:

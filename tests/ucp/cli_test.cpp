@@ -208,14 +208,63 @@ TEST_F(Inputs, LoginPasswordComesFromFileThenEnvironmentThenStore) {
         ChooseLoginPassword(parse("login --password-file nope"), source(), environment, remembered).password);
 }
 
-TEST_F(Inputs, NewPasswordFitsThePasswordFields) {
-    files = {{"ok", "fifteen-chars-x\n"}, {"long", "sixteen-chars-xx\n"}, {"empty", "\n"}};
+// The bytes of the files and of UCP_PASSWORD as they come: UTF-8 from an editor or a terminal,
+// Latin-1, a tab.
+const std::map<QString, QByteArray> kPasswordsOutsideTheRule = {
+    {"umlaut", "p\xC3\xA4sswort\n"},
+    {"euro", "p\xE2\x82\xACss\n"},
+    {"cjk", "\xE5\xAF\x86\xE7\xA0\x81\xE5\xAF\x86\xE7\xA0\x81\n"},
+    {"latin1", "caf\xE9\n"},
+    {"tab", "a\tb\n"},
+    {"del", "del\x7F\n"}};
+
+TEST_F(Inputs, NewPasswordFollowsTheDevicePasswordRule) {
+    files = kPasswordsOutsideTheRule;
+    files.insert({{"ok", "fifteen-chars-~\n"}, {"long", "sixteen-chars-xx\n"}, {"empty", "\n"}});
     EXPECT_EQ(ReadNewPassword(parse("wps pbc --new-password-file ok"), source()).password->reveal(),
-              QStringLiteral("fifteen-chars-x"));
-    EXPECT_TRUE(ReadNewPassword(parse("wps pbc --new-password-file long"), source()).failed());
-    EXPECT_TRUE(ReadNewPassword(parse("wps pbc --new-password-file empty"), source()).password->isEmpty())
-        << "an empty new password is what the new-password page accepts too";
+              QStringLiteral("fifteen-chars-~"));
     EXPECT_FALSE(ReadNewPassword(parse("wps pbc"), source()).password);
+    std::map<QString, QString> refused = {{"long", "ErDevicePasswordLength"},
+                                          {"empty", "ErDevicePasswordLength"}};
+    for (const auto& [name, bytes] : kPasswordsOutsideTheRule)
+        refused[name] = QStringLiteral("ErDevicePassword");
+    for (const auto& [name, key] : refused) {
+        const QByteArray line = "wps pbc --new-password-file " + name.toLatin1();
+        const NewPasswordRead read = ReadNewPassword(parse(line.constData()), source());
+        EXPECT_FALSE(read.password) << name.toStdString();
+        EXPECT_EQ(read.error.messageKey, key) << name.toStdString();
+        EXPECT_TRUE(read.error.text.startsWith(QLatin1String("--new-password-file: "))) << name.toStdString();
+    }
+}
+
+TEST_F(Inputs, GivenLoginPasswordFollowsTheDevicePasswordRule) {
+    files = kPasswordsOutsideTheRule;
+    files.insert({{"empty", "\n"}, {"long", "sixteen-chars-xx\n"}});
+    const auto noEnvironment = [] { return std::optional<QByteArray>(); };
+    const auto remembered = [] { return QStringLiteral("remembered"); };
+    for (const auto& [name, bytes] : kPasswordsOutsideTheRule) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray line = "login --password-file " + name.toLatin1();
+        const PasswordChoice fromFile =
+            ChooseLoginPassword(parse(line.constData()), source(), noEnvironment, remembered);
+        EXPECT_FALSE(fromFile.password);
+        EXPECT_EQ(fromFile.error.messageKey, QStringLiteral("ErDevicePassword"));
+        EXPECT_TRUE(fromFile.error.text.startsWith(QLatin1String("--password-file: ")));
+
+        const auto environment = [value = bytes.chopped(1)] { return std::optional<QByteArray>(value); };
+        const PasswordChoice fromEnvironment =
+            ChooseLoginPassword(parse("login"), source(), environment, remembered);
+        EXPECT_FALSE(fromEnvironment.password);
+        EXPECT_EQ(fromEnvironment.error.messageKey, QStringLiteral("ErDevicePassword"));
+        EXPECT_TRUE(fromEnvironment.error.text.startsWith(QLatin1String("UCP_PASSWORD: ")));
+    }
+    // Only a new password has a length rule: an empty login takes the default cipher key.
+    for (const char* name : {"empty", "long"}) {
+        const QByteArray line = QByteArray("login --password-file ") + name;
+        EXPECT_TRUE(
+            ChooseLoginPassword(parse(line.constData()), source(), noEnvironment, remembered).password)
+            << name;
+    }
 }
 
 TEST_F(Inputs, ProfileStartsFromTheResetProfile) {
@@ -465,7 +514,17 @@ TEST(Report, TerminalSafeText) {
         {"abc\xE2\x80\xAEgpj", "abc\\u202Egpj"}, // right-to-left override
         {"a\xE2\x81\xA7"
          "b\xE2\x80\xA9",
-         "a\\u2067b\\u2029"}, // isolate, paragraph separator
+         "a\\u2067b\\u2029"},                          // isolate, paragraph separator
+        {"l\xE2\x80\x8Ex", "l\\u200Ex"},               // left-to-right mark
+        {"r\xE2\x80\x8Fx", "r\\u200Fx"},               // right-to-left mark
+        {"a\xD8\x9Cx", "a\\u061Cx"},                   // Arabic letter mark
+        {"zero\xE2\x80\x8Bwidth", "zero\\u200Bwidth"}, // zero width space
+        {"\xEF\xBB\xBFHomeNet", "\\uFEFFHomeNet"},     // byte-order mark: an invisible prefix
+        {"word\xE2\x81\xA0joiner", "word\\u2060joiner"},
+        {"a\xE2\x80\x8D"
+         "b",
+         "a\xE2\x80\x8D"
+         "b"}, // zero width joiner: emoji and scripts need it, so it stays
     };
     for (const auto& c : cases)
         EXPECT_EQ(TerminalSafe(NameFromBytes(c.in)).toUtf8(), c.out) << c.in.toHex().toStdString();
@@ -491,6 +550,11 @@ TEST(Report, DiagnosticLinesAreTerminalSafe) {
         {"SSID=\xE2\x80\xAB"
          "x\xE2\x80\xA8",
          "SSID=\\u202Bx\\u2028"},
+        {"SSID=\xE2\x80\x8Fx", "SSID=\\u200Fx"},
+        {"SSID=\xE2\x80\x8Ex", "SSID=\\u200Ex"},
+        {"SSID=\xD8\x9Cx", "SSID=\\u061Cx"},
+        {"SSID=\xE2\x80\x8Bx", "SSID=\\u200Bx"},
+        {"SSID=\xEF\xBB\xBFx", "SSID=\\uFEFFx"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TerminalSafeBytes(c.line), c.shown) << c.line;
@@ -518,6 +582,31 @@ TEST(Output, JsonKeepsC1ControlsEscaped) {
     EXPECT_TRUE(document.contains("\xC3\xA9")) << "printable text stays as it is";
     EXPECT_EQ(documentOf(document).value("networks").toArray().first().toObject().value("ssid").toString(),
               ssid);
+}
+
+// toJson writes DEL and every non-ASCII character raw; the invisible ones must come out as escapes
+// that decode to the same name.
+TEST(Output, JsonEscapesDelAndInvisibleCharacters) {
+    const struct {
+        char16_t character;
+        QByteArray raw;
+        QByteArray escaped;
+    } cases[] = {
+        {0x7F, "\x7F", "\\u007f"},           {0x200B, "\xE2\x80\x8B", "\\u200b"},
+        {0x200E, "\xE2\x80\x8E", "\\u200e"}, {0x200F, "\xE2\x80\x8F", "\\u200f"},
+        {0x061C, "\xD8\x9C", "\\u061c"},     {0xFEFF, "\xEF\xBB\xBF", "\\ufeff"},
+    };
+    for (const auto& c : cases) {
+        const QString ssid = QStringLiteral("live") + QChar(c.character) + QStringLiteral("net");
+        CommandResult result;
+        result.json = {{"networks", QJsonArray{SiteJson({ssid, 0, 1, 50, 0, 0})}}};
+        const QByteArray document = ResultDocument(result);
+        EXPECT_FALSE(document.contains(c.raw)) << c.escaped.toStdString();
+        EXPECT_TRUE(document.contains("live" + c.escaped + "net")) << document.toStdString();
+        EXPECT_EQ(
+            documentOf(document).value("networks").toArray().first().toObject().value("ssid").toString(),
+            ssid);
+    }
 }
 
 TEST(Report, Records) {

@@ -1,3 +1,4 @@
+#include "settings/keyrules.h"
 #include "shell/formdialogs.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
@@ -81,7 +82,6 @@ TEST_F(DialogsTest, ChangePasswordAcceptsOnlyExactlyEqualEntries) {
         {"Secret", "Secret", true},
         {"Secret", "secret", false}, // letter case counts
         {"Secret", "Secret2", false},
-        {"", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.password) + " / " + c.confirm);
@@ -98,6 +98,29 @@ TEST_F(DialogsTest, ChangePasswordAcceptsOnlyExactlyEqualEntries) {
             EXPECT_EQ(dialog.EdtPassword->text(), QString::fromLatin1(c.password)) << "the first entry stays";
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "refused without a message";
         }
+    }
+}
+
+const QString kOutsideTheRule[] = {QStringLiteral("p\u00E4sswort"), QStringLiteral("p\u20ACss"),
+                                   QStringLiteral("\u5BC6\u7801\u5BC6\u7801")};
+
+TEST_F(DialogsTest, ChangePasswordRefusesWhatTheAdapterCannotTakeWithTheRule) {
+    QStringList entries(std::begin(kOutsideTheRule), std::end(kOutsideTheRule));
+    entries << QString();
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        TFormChangePW dialog(skinOwner);
+        QStringList shown;
+        QObject::connect(&dialog, &TFormChangePW::RuleBroken,
+                         [&shown](const QString& text) { shown << text; });
+        dialog.show();
+        dialog.EdtPassword->insert(entry);
+        dialog.EdtConfirmPW->insert(entry);
+        click(dialog.BtnEnter);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(shown, QStringList{NewDevicePasswordProblem(entry)->text});
+        EXPECT_EQ(dialog.focusWidget(), dialog.EdtPassword);
     }
 }
 
@@ -330,6 +353,35 @@ TEST_F(DialogsTest, PromptPasswordIsPrefilledAndTakenOverOnlyOnOk) {
     });
     EXPECT_EQ(dialogs.PromptPassword(QStringLiteral("pelto")), std::nullopt);
     EXPECT_EQ(dialogs.FormPassword()->parentWidget(), &mainWindow) << "one dialog, owned by the main window";
+}
+
+// The login prompt keeps a password the adapter cannot take: the rule's message shows over it,
+// and only OK with a password that passes (or Esc) ends it.
+TEST_F(DialogsTest, PromptPasswordRefusesWhatTheAdapterCannotTakeWithTheRule) {
+    QWidget mainWindow;
+    FormDialogs dialogs(skinned(&mainWindow), run);
+    for (const QString& entry : kOutsideTheRule) {
+        SCOPED_TRACE(entry.toStdString());
+        QString shown;
+        whenModal([&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("EdtPassword"));
+            edit->clear();
+            edit->insert(entry);
+            whenModal([&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                ASSERT_NE(message, nullptr);
+                shown = message->text();
+                message->accept();
+            });
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_TRUE(dialogs.PasswordPromptShowing());
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("hunter2"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogs.PromptPassword(QStringLiteral("pelto")), QStringLiteral("hunter2"));
+        EXPECT_EQ(shown, DevicePasswordProblem(entry)->text);
+    }
 }
 
 TEST_F(DialogsTest, QuestionAnswersWithTheClickedButtonUnderTheMessageTitle) {

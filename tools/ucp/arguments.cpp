@@ -354,13 +354,14 @@ configure:
   --dhcp                   the adapter takes its address automatically
   --static ADDR --mask MASK --gateway GW
                            a fixed address (without --mask the usual mask for ADDR's class)
-  --new-password-file FILE give the adapter a new password (up to 15 characters)
+  --new-password-file FILE give the adapter a new password (1 to 15 characters)
   --remember               keep the new password in the credential store
 
 wps: --new-password-file and --remember as for configure.
 
 Secrets are read from files (at most 4096 bytes) or the environment, never from the command
-line. A trailing line break in a file is not part of the secret.
+line. A trailing line break in a file is not part of the secret. The adapter's password takes
+printable ASCII only: letters A-Z and a-z, digits, space and the symbols of an English keyboard.
 
 The protocol's traffic is obfuscated, not encrypted: anyone on the same network can read the
 passwords and keys it carries. Use ucp only on a network you trust.

@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int kMaxWEPPassphrase = 16;  // the WEP pages' passphrase field
-constexpr int kMaxDevicePassword = 15; // the password fields of the dialogs
+constexpr int kMaxWEPPassphrase = 16; // the WEP pages' passphrase field
 
 InputError fromRule(const RuleMessage& message, const QString& context = {}) {
     return {context.isEmpty() ? message.text : context + QStringLiteral(": ") + message.text, message.key};
@@ -157,6 +156,15 @@ std::optional<InputError> takeLan(const ConfigureArguments& a, TWirelessProfile&
     return std::nullopt;
 }
 
+// A login password the user named, refused when the adapter could not take it.
+PasswordChoice givenLoginPassword(std::optional<Secret> password, const InputError& error,
+                                  const QString& source) {
+    if (password)
+        if (const auto problem = DevicePasswordProblem(password->reveal()))
+            return {std::nullopt, fromRule(*problem, source), true};
+    return {std::move(password), error, true};
+}
+
 } // namespace
 
 FileSource SystemFiles() {
@@ -194,10 +202,11 @@ PasswordChoice ChooseLoginPassword(const UcpArguments& arguments, const FileSour
                                    const std::function<QString()>& remembered) {
     if (!arguments.passwordFile.isEmpty()) {
         SecretRead read = ReadSecretFile(files, arguments.passwordFile, QStringLiteral("the password"));
-        return {std::move(read.secret), read.error, true};
+        return givenLoginPassword(std::move(read.secret), read.error, QStringLiteral("--password-file"));
     }
     if (const auto fromEnvironment = environment())
-        return {Secret(QString::fromLatin1(*fromEnvironment)), {}, true};
+        return givenLoginPassword(Secret(QString::fromLatin1(*fromEnvironment)), {},
+                                  QStringLiteral("UCP_PASSWORD"));
     return {Secret(remembered()), {}, false};
 }
 
@@ -207,10 +216,8 @@ NewPasswordRead ReadNewPassword(const UcpArguments& arguments, const FileSource&
     SecretRead read = ReadSecretFile(files, arguments.newPasswordFile, QStringLiteral("the new password"));
     if (!read.secret)
         return {std::nullopt, read.error};
-    if (read.secret->size() > kMaxDevicePassword)
-        return {
-            std::nullopt,
-            plain(QStringLiteral("the new password is longer than %1 characters").arg(kMaxDevicePassword))};
+    if (const auto problem = NewDevicePasswordProblem(read.secret->reveal()))
+        return {std::nullopt, fromRule(*problem, QStringLiteral("--new-password-file"))};
     return {std::move(read.secret), {}};
 }
 

@@ -35,7 +35,8 @@ struct PasswordChoice {
     bool given = false; // from the file or the environment, not from the store
 };
 // The login password: --password-file, else UCP_PASSWORD, else the remembered password (which
-// is the factory password when nothing is remembered).
+// is the factory password when nothing is remembered). A named one must pass
+// DevicePasswordProblem ("ErDevicePassword").
 PasswordChoice ChooseLoginPassword(const UcpArguments& arguments, const FileSource& files,
                                    const std::function<std::optional<QByteArray>()>& environment,
                                    const std::function<QString()>& remembered);
@@ -45,6 +46,7 @@ struct NewPasswordRead {
     InputError error;
     bool failed() const { return !error.text.isEmpty(); }
 };
+// --new-password-file, held to NewDevicePasswordProblem.
 NewPasswordRead ReadNewPassword(const UcpArguments& arguments, const FileSource& files);
 
 // What `ucp configure` sends: the profile as the wizard's pages would leave it.
