@@ -135,6 +135,29 @@ MATRIX+="
 staged      staged 0 logged in with the staged password
 "
 # ---- end of the staged password
+# ---- The password change carried out, its answer lost, and the power cut right after: the
+# configuration fails, and the next login with no password named gets in with the staged password.
+FAULTS[lost-change]='.faults = {lose: {ChangePassword: true}, powerCutAfter: {ChangePassword: 1}}'
+MATRIX+="
+lost-change staged 0 logged in with the staged password
+"
+# ---- Every login answered 3 s late, after the client has gone on to its next password: a
+# password remembered before (n3w-secret, not the factory one) still logs in as the remembered
+# one, a configuration goes through, and the remembered password is kept (ucp -v login against
+# a prompt adapter afterwards). Three ucp runs and two configurations against a private
+# credential store.
+FAULTS[slow-login]='.faults = {delayMs: {Login: 3000}}'
+LIMITS[remembered]=150
+MATRIX+="
+slow-login  remembered 0 logged in with the remembered password
+"
+# ---- Every answer of a configuration run 1.6 s late, beyond the client's reply timer: each one
+# arrives while the request is asked again, or during the re-login that follows.
+FAULTS[late]='.faults = {delayMs: {Login: 1600, Logout: 1600, Reboot: 1600, ChangePassword: 1600, SetConfiguration: 1600, GetLinkStatus: 1600}}'
+MATRIX+="
+late        wpa    0 $LINK_UP \"HomeNet\"
+"
+# ---- end of the late answers
 
 ONLY=("$@")
 OUT=$(mktemp -d)
@@ -151,12 +174,12 @@ wanted() {
 # runs get theirs first.
 declare -A PIDS
 NAMES=()
-for first in pbc wpa wep staged survey login; do
+for first in pbc remembered wpa wep staged survey login; do
     while read -r fault run status message; do
         [ -n "$fault" ] && [ "$run" = "$first" ] && wanted "$fault" || continue
         name="$fault-$run"
         NAMES+=("$name")
-        FAULT_FILTER=${FAULTS[$fault]} FAULT_RUN=$run FAULT_EXIT=$status FAULT_MESSAGE=$message \
+        FAULT_NAME=$fault FAULT_FILTER=${FAULTS[$fault]} FAULT_RUN=$run FAULT_EXIT=$status FAULT_MESSAGE=$message \
             FAULT_LIMIT=${LIMITS[$run]} bash "$HERE/run-case.sh" fault "$SIM" "$DRIVER" "$UCP" >"$OUT/$name" 2>&1 &
         PIDS[$name]=$!
     done <<<"$MATRIX"

@@ -27,12 +27,13 @@ TAG="ucp$$r$RANDOM"
 WORK=$(mktemp -d)
 NAMESPACES=()
 SIM_PIDS=()
+LISTENER_PIDS=()
 SIM_LIFETIME=80 # seconds; a simulator never outlives a stuck case by much
 
 cleanup() {
     local pid ns
-    for pid in "${SIM_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
-    for pid in "${SIM_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    for pid in "${SIM_PIDS[@]}" "${LISTENER_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+    for pid in "${SIM_PIDS[@]}" "${LISTENER_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
     for ns in "${NAMESPACES[@]}"; do
         # Anything still running in a namespace this script made was started by it.
         for pid in $(ip netns pids "$ns" 2>/dev/null); do kill -KILL "$pid" 2>/dev/null; done
@@ -106,13 +107,42 @@ start_sim() {
     esac
     ip netns exec "$TAG-$member" timeout "$SIM_LIFETIME" "$SIM" "${options[@]}" -v "$@" >"$out" 2>"$WORK/sim-$member.log" &
     SIM_PIDS+=($!)
-    local pid=$! tries=0
+    await_ready "$out" $! "ucp-sim in $member"
+}
+
+# Waits (bounded) until the program PID says "ready" in OUT.
+await_ready() {
+    local out=$1 pid=$2 what=$3 tries=0
     until grep -q '^ready' "$out" 2>/dev/null; do
-        kill -0 "$pid" 2>/dev/null || fail "ucp-sim in $member exited early"
+        kill -0 "$pid" 2>/dev/null || fail "$what exited early"
         tries=$((tries + 1))
-        [ "$tries" -le 100 ] || fail "ucp-sim in $member did not get ready in 10 s"
+        [ "$tries" -le 100 ] || fail "$what did not get ready in 10 s"
         sleep 0.1
     done
+}
+
+# Stops the adapter's simulator and starts it again, in the same namespace, with another
+# scenario: start_sim's arguments. Its log so far goes to sim-MEMBER-before.log.
+restart_sim() {
+    local member=$1 pid
+    for pid in "${SIM_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+    for pid in "${SIM_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    SIM_PIDS=()
+    cat "$WORK/sim-$member.log" >>"$WORK/sim-$member-before.log"
+    rm -f "$WORK/sim-$member.out"
+    start_sim "$@"
+}
+
+# Starts the flooder in one of its listening modes (--forge, --discovery-burst N) in a namespace
+# and waits (bounded) until it listens; what it did goes to MEMBER.log.
+start_listener() {
+    local member=$1
+    shift
+    [ -n "$FLOODER" ] || skip "no flooder given"
+    ip netns exec "$TAG-$member" timeout "$SIM_LIFETIME" "$FLOODER" "$@" --seconds "$SIM_LIFETIME" \
+        >"$WORK/$member.log" 2>&1 &
+    LISTENER_PIDS+=($!)
+    await_ready "$WORK/$member.log" $! "the flooder in $member"
 }
 
 # Runs the driver in the client namespace; sets OUTPUT and STATUS.
@@ -232,12 +262,15 @@ expect_stored() {
 case "$CASE" in
 fault)
     # One run of the fault matrix (tests/netns/fault-matrix.sh sets FAULT_*).
-    : "${FAULT_FILTER:?} ${FAULT_RUN:?} ${FAULT_EXIT:?} ${FAULT_MESSAGE:?} ${FAULT_LIMIT:?}"
+    : "${FAULT_NAME:?} ${FAULT_FILTER:?} ${FAULT_RUN:?} ${FAULT_EXIT:?} ${FAULT_MESSAGE:?} ${FAULT_LIMIT:?}"
     command -v jq >/dev/null 2>&1 || skip "jq is not installed"
     SIM_LIFETIME=$((FAULT_LIMIT + 30))
     make_pair
     jq "$FAULT_FILTER" "$HERE/scenarios/fault-base.json" >"$WORK/scenario.json" || fail "bad filter $FAULT_FILTER"
-    start_sim adapter "$WORK/scenario.json" --time-scale 0.2 --state-file "$WORK/state.json"
+    # The remembered run plays its fault only once a password is remembered.
+    first_scenario=$WORK/scenario.json
+    [ "$FAULT_RUN" = remembered ] && first_scenario=$HERE/scenarios/fault-base.json
+    start_sim adapter "$first_scenario" --time-scale 0.2 --state-file "$WORK/state.json"
     cp "$WORK/state.json" "$WORK/state-before.json"
     pw=$(secret_file pw pelto)
     case $FAULT_RUN in
@@ -252,8 +285,13 @@ fault)
         start_keyring
         run_ucp 30 configure --ssid HomeNet --security wpa2 --psk-file "$(secret_file psk 'correct horse')" \
             --new-password-file "$(secret_file new n3w-secret)" --remember --password-file "$pw"
-        expect_status 1
-        expect_errors "the adapter reported a failure"
+        if [ "$FAULT_NAME" = staged ]; then
+            expect_status 1
+            expect_errors "the adapter reported a failure"
+        else
+            # Its answer lost, the password change is neither confirmed nor refused.
+            [ "$STATUS" -ne 0 ] || fail "the configuration reported success"
+        fi
         for _ in $(seq 100); do grep -qF 'new password in effect' "$WORK/sim-adapter.log" && break; sleep 0.2; done
         expect_sim_log adapter 'power cut'
         expect_sim_log adapter 'new password in effect'
@@ -266,6 +304,27 @@ fault)
         expect_errors 'logged in with the remembered password'
         grep -qF n3w-secret "$WORK/ucp.log" && fail "a password was shown"
         ERRORS=$STAGED_ERRORS
+        ;;
+    remembered)
+        # n3w-secret set and remembered against a prompt adapter; then that adapter plays the fault
+        # with n3w-secret in effect: ucp, given no password, gets in with the remembered one and
+        # configures, and a prompt adapter lets it in with the remembered password afterwards.
+        start_keyring
+        psk=$(secret_file psk 'correct horse')
+        run_ucp "$FAULT_LIMIT" configure --ssid HomeNet --security wpa2 --psk-file "$psk" \
+            --new-password-file "$(secret_file new n3w-secret)" --remember --password-file "$pw"
+        expect_status 0
+        jq '.password = "n3w-secret"' "$WORK/scenario.json" >"$WORK/faulty.json"
+        jq '.password = "n3w-secret"' "$HERE/scenarios/fault-base.json" >"$WORK/prompt.json"
+        restart_sim adapter "$WORK/faulty.json" --time-scale 0.2 --state-file "$WORK/state.json"
+        run_ucp 30 -v login
+        expect_status 0
+        expect_errors 'logged in with the remembered password'
+        run_ucp "$FAULT_LIMIT" configure --ssid HomeNet --security wpa2 --psk-file "$psk"
+        expect_status 0
+        restart_sim adapter "$WORK/prompt.json" --time-scale 0.2 --state-file "$WORK/state.json"
+        run_ucp 30 -v login
+        grep -qF n3w-secret "$WORK/ucp.log" && fail "a password was shown"
         ;;
     *) fail "unknown run $FAULT_RUN" ;;
     esac
@@ -407,6 +466,45 @@ ucp-flood)
     done
     grep -qF 'answers dropped (no survey open, or not from the adapter)' "$WORK/bin/ucp.Log" ||
         fail "the log does not count the dropped answers"
+    ;;
+ucp-forged)
+    # A forger beside the adapter, with its MAC and password, answers the configuration, the
+    # restart and the link status at once from its own address, all as gone well; the adapter
+    # itself refuses the configuration. ucp goes by the adapter's own answers: exit 1, no link
+    # shown, and the adapter still holds its old network.
+    command -v jq >/dev/null 2>&1 || skip "jq is not installed"
+    make_bridge adapter forger
+    jq '.faults = {fail: {SetConfiguration: true}}' "$HERE/scenarios/fault-base.json" >"$WORK/scenario.json"
+    start_sim adapter "$WORK/scenario.json" --time-scale 0.2 --state-file "$WORK/state.json"
+    cp "$WORK/state.json" "$WORK/state-before.json"
+    start_listener forger --forge --mac 00:0C:43:26:60:01 --password pelto
+    run_ucp 60 configure --ssid HomeNet --security wpa2 --psk-file "$(secret_file psk 'correct horse')" \
+        --password-file "$(secret_file pw pelto)"
+    expect_status 1
+    expect_errors 'the adapter reported a failure'
+    grep -qF 'link: connected' <<<"$OUTPUT$ERRORS" && fail "a forged link was shown"
+    grep -qF 'forged SetConfiguration' "$WORK/forger.log" || fail "the forger did not answer the configuration"
+    [ "$(profile_of "$WORK/state.json" configuration)" = "$(profile_of "$WORK/state-before.json" configuration)" ] ||
+        fail "the adapter's network changed: $(profile_of "$WORK/state.json" configuration)"
+    ;;
+ucp-discover-flood)
+    # 600 made-up adapters answer a discovery at once, the adapter itself 300 ms later: the list
+    # is cut at 512 and ucp says so; the adapter named with --target still gets in.
+    command -v jq >/dev/null 2>&1 || skip "jq is not installed"
+    make_bridge adapter flooder
+    jq '.faults = {delayMs: {ScanAP: 300}}' "$HERE/scenarios/ucp-home.json" >"$WORK/scenario.json"
+    start_sim adapter "$WORK/scenario.json"
+    start_listener flooder --discovery-burst 600
+    run_ucp 30 discover >/dev/null
+    expect_status 0
+    expect_count '  MAC ' 512
+    expect_errors 'ucp: more than 512 adapters answered; the list is cut (name yours with --target MAC)'
+    run_ucp 30 --json discover --target 01:60:26:43:0C:00
+    expect_status 0
+    expect_output '"overflowed":true'
+    expect_count '"mac":' 1
+    expect_output '"mac":"01:60:26:43:0C:00"'
+    [ "$(grep -c '^sent 600 discovery answers' "$WORK/flooder.log")" -eq 2 ] || fail "the flooder did not answer both"
     ;;
 ucp-interrupt)
     # Ctrl+C in the middle of a survey: ucp logs out of the adapter and ends at once.
