@@ -567,5 +567,14 @@
         <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
         <translation>Zwei Adapter haben geantwortet. Der Assistent richtet den Adapter mit der MAC-Adresse %1 ein; %2 bleibt unverändert. Um stattdessen den anderen einzurichten, schalten Sie diesen Adapter aus und starten Sie den Assistenten erneut.</translation>
     </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>Adapter-Einrichtung</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>Es wurde kein Webbrowser gefunden, der das Benutzerhandbuch öffnen kann. Sie können es selbst in einem Browser öffnen: %1</translation>
+    </message>
 </context>
 </TS>

@@ -567,5 +567,14 @@
         <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
         <translation>Han respondido dos adaptadores. El asistente configura el que tiene la dirección MAC %1; %2 no se modifica. Para configurar el otro, apague este y vuelva a iniciar el asistente.</translation>
     </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>Configuración del adaptador</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>No se encontró ningún navegador web para abrir la guía del usuario. Puede abrirla usted mismo en un navegador: %1</translation>
+    </message>
 </context>
 </TS>

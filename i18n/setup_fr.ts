@@ -567,5 +567,14 @@
         <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
         <translation>Deux adaptateurs ont répondu. L’assistant configure celui dont l’adresse MAC est %1 ; %2 reste inchangé. Pour configurer l’autre, éteignez celui-ci et relancez l’assistant.</translation>
     </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>Configuration de l&apos;adaptateur</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé pour ouvrir le guide de l&apos;utilisateur. Vous pouvez l&apos;ouvrir vous-même dans un navigateur : %1</translation>
+    </message>
 </context>
 </TS>

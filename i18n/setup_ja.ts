@@ -567,5 +567,14 @@
         <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
         <translation>2 台のアダプターが応答しました。ウィザードは MAC アドレス %1 のアダプターを設定します。%2 は変更されません。もう一方を設定するには、このアダプターの電源を切ってから、ウィザードをもう一度起動してください。</translation>
     </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>アダプターのセットアップ</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>ユーザーガイドを開く Web ブラウザーが見つかりませんでした。次のファイルをブラウザーで開いてください：%1</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,16 @@ CommandLine readCommandLine(const QStringList& arguments) {
     return line;
 }
 
+// A later start asked for the wizard: it comes back from the task bar and takes the focus (a
+// window manager that prevents focus stealing may only mark it as asking for attention).
+void BringToFront(QWidget& window) {
+    LogPrint("shown at the request of another start");
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 int RunSetup(int argc, char** argv, const SetupHooks& hooks) {
@@ -56,13 +66,14 @@ int RunSetup(int argc, char** argv, const SetupHooks& hooks) {
     bool stopRequested = false;
     platform::OnTerminationSignal(&app, [&stopRequested](int) {
         stopRequested = true;
-        QCoreApplication::quit();
+        QCoreApplication::exit(0); // unlike quit(), closes no window: nothing asks whether to exit
     });
     const CommandLine commandLine = readCommandLine(app.arguments());
     const auto program = StartProgram(commandLine.language);
     if (!program)
         return 0;
-    QApplication::setApplicationDisplayName(AppSettings.AppTitle);
+    // No application display name: Qt would add it to every window's title ("Setup Message —
+    // Setup"); each window names itself.
     // Pictures are decoded when first shown, so the store costs start-up next to nothing.
     TFormRes formRes;
 
@@ -89,6 +100,8 @@ int RunSetup(int argc, char** argv, const SetupHooks& hooks) {
                      nullptr, TFormMain::PageCreation::WelcomeFirst);
     if (AppSettings.Debug)
         window.Console()->show();
+    QObject::connect(program->showRequests.get(), &platform::ShowRequests::showRequested, &window,
+                     [&window] { BringToFront(window); });
     if (hooks.beforeShow)
         hooks.beforeShow(window);
     window.show();

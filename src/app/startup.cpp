@@ -13,9 +13,14 @@ std::optional<StartedProgram> StartProgram(const QString& languageOption) {
     program.instanceLock = std::make_unique<platform::SingleInstanceLock>(AppSettings.MutexName);
     switch (program.instanceLock->tryAcquire()) {
     case platform::SingleInstanceLock::Result::Acquired:
+        program.showRequests = std::make_unique<platform::ShowRequests>(AppSettings.MutexName);
+        if (!program.showRequests->listen())
+            LogPrint("a later start cannot ask this one to show itself");
         return program;
     case platform::SingleInstanceLock::Result::HeldElsewhere:
         LogPrint("another instance is running");
+        if (!platform::askRunningInstanceToShow(AppSettings.MutexName))
+            LogPrint("it did not answer the request to show itself");
         return std::nullopt;
     case platform::SingleInstanceLock::Result::Failed:
         LogError(program.instanceLock->lastError(), "can't create instance mutex again");

@@ -1,6 +1,8 @@
 #include "platform/singleinstance.h"
 
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -18,11 +20,20 @@ QString runtimeFolder() {
     return folder;
 }
 
-SingleInstanceLock::SingleInstanceLock(const QString& name) {
+namespace {
+
+constexpr int kShowWaitMs = 2000;
+const char kShowRequest[] = "show\n";
+
+QString runtimePathOf(const QString& name, const char* suffix) {
     QString safeName = name;
     safeName.replace(QLatin1Char('/'), QLatin1Char('_'));
-    path_ = runtimeFolder() + QLatin1Char('/') + safeName + QStringLiteral(".lock");
+    return runtimeFolder() + QLatin1Char('/') + safeName + QLatin1String(suffix);
 }
+
+} // namespace
+
+SingleInstanceLock::SingleInstanceLock(const QString& name) : path_(runtimePathOf(name, ".lock")) {}
 
 SingleInstanceLock::~SingleInstanceLock() {
     release();
@@ -54,6 +65,45 @@ void SingleInstanceLock::release() {
     ::flock(fd_, LOCK_UN);
     ::close(fd_);
     fd_ = -1;
+}
+
+ShowRequests::ShowRequests(const QString& name, QObject* parent)
+    : QObject(parent), path_(runtimePathOf(name, ".sock")) {}
+
+bool ShowRequests::listen() {
+    if (server_)
+        return server_->isListening();
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(path_);
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, &ShowRequests::readRequest);
+        }
+    });
+    return server_->listen(path_);
+}
+
+void ShowRequests::readRequest() {
+    auto* socket = qobject_cast<QLocalSocket*>(sender());
+    if (!socket || !socket->canReadLine())
+        return;
+    const QByteArray line = socket->readLine();
+    socket->disconnectFromServer();
+    if (line == kShowRequest)
+        emit showRequested();
+}
+
+bool askRunningInstanceToShow(const QString& name) {
+    QLocalSocket socket;
+    socket.connectToServer(runtimePathOf(name, ".sock"));
+    if (!socket.waitForConnected(kShowWaitMs))
+        return false;
+    socket.write(kShowRequest);
+    const bool sent = socket.waitForBytesWritten(kShowWaitMs);
+    socket.disconnectFromServer();
+    return sent;
 }
 
 } // namespace platform

@@ -13,13 +13,16 @@ int OpenUserGuide() {
     return OpenUserGuideWith(SystemDocumentLauncher());
 }
 
+QString UserGuideDocument() {
+    const QString name = AppSettings.Ini ? AppSettings.Ini->ReadString(QStringLiteral("Product"),
+                                                                       QStringLiteral("UserGuide"), "")
+                                         : QString();
+    return name.isEmpty() ? QString() : AppSettings.AppPath + name;
+}
+
 int OpenUserGuideWith(const DocumentLauncher& launcher) {
-    const QString name =
-        AppSettings.Ini->ReadString(QStringLiteral("Product"), QStringLiteral("UserGuide"), "");
-    if (name.isEmpty())
-        return 2;
-    const QString document = AppSettings.AppPath + name;
-    if (!QFileInfo::exists(document))
+    const QString document = UserGuideDocument();
+    if (document.isEmpty() || !QFileInfo::exists(document))
         return 2;
     if (!launcher.hasApplicationFor(document))
         return 3;

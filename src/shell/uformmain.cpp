@@ -40,6 +40,8 @@
 #include "wizard/wizarddialogs.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -55,6 +57,8 @@ constexpr int kWindowHeight = 564;
 constexpr int kInstallerFirstPollMs = 10000;
 constexpr int kInstallerPollMs = 1000;
 constexpr int kInstallerMissingTicks = 3;
+// The icon the package installs in the desktop's icon theme (hicolor), also the menu entry's.
+const char kAppIconName[] = "adapter-setup";
 
 struct ButtonDesign {
     MainButton id;
@@ -138,7 +142,8 @@ DesktopServices DesktopServices::System() {
 TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation creation)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(std::move(services)) {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(AppSettings.AppTitle);
+    setWindowTitle(WindowTitle());
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kAppIconName)));
     setFont(QFont(QStringLiteral("Tahoma")));
     UseSkinStore(this, services_.skin);
 
@@ -475,10 +480,28 @@ void TFormMain::BtnAdvSetupClick() {
 
 // ---- Exit, finish, registration, user guide ---------------------------------------------------
 
-void TFormMain::BtnExitClick() {
+// Task lists and Alt+Tab show it: the product's name in the user's language, unless the INI names
+// the program otherwise (its default, the executable's name, says nothing to a person).
+QString TFormMain::WindowTitle() {
+    const bool named =
+        AppSettings.Ini &&
+        !AppSettings.Ini->ReadString(QStringLiteral("Product"), QStringLiteral("AppTitle"), "").isEmpty();
+    return named ? AppSettings.AppTitle : tr("Adapter Setup", "the window's title: the menu entry's name");
+}
+
+bool TFormMain::ConfirmExit() {
     const QString text =
         ReadMessage(QStringLiteral("MsgExit"), QStringLiteral("Do you want to exit the Setup Wizard?"));
-    if (Dialogs().Question(text) != WizardDialogs::Answer::No)
+    return Dialogs().Question(text) != WizardDialogs::Answer::No;
+}
+
+// A run on screen goes on to its end, as the progress dialog does not close either.
+bool TFormMain::RunShowing() const {
+    return progress_->isVisible() || wpsRun_->Running();
+}
+
+void TFormMain::BtnExitClick() {
+    if (ConfirmExit())
         close();
 }
 
@@ -501,6 +524,12 @@ void TFormMain::BtnUGClick() {
     if (result == 2) {
         Dialogs().Information(
             ReadMessage(QStringLiteral("MsgNoUG"), QStringLiteral("Can't open user guide.")));
+    } else if (result == 3 && !UserGuideDocument().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        // The guide is a web page: a reader would not open it, a browser the user picks will.
+        Dialogs().Information(ReadMessage(QStringLiteral("MsgNoBrowser"),
+                                          tr("No web browser was found to open the user guide. You can "
+                                             "open it yourself in a browser: %1"))
+                                  .arg(QDir::toNativeSeparators(UserGuideDocument())));
     } else if (result == 3 && !timerInstAcrobat_->isActive()) {
         const QString offer = ReadMessage(QStringLiteral("MsgInstAcrobat"),
                                           QStringLiteral("Acrobat Reader is not installed. Would you like to "
@@ -673,7 +702,13 @@ void TFormMain::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// Alt+F4 and the window manager's Close come from the platform: they ask as Exit does. The
+// wizard's own close (Exit answered, Finish) comes from the code and has asked or need not.
 void TFormMain::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && (RunShowing() || !ConfirmExit())) {
+        event->ignore();
+        return;
+    }
     timerInstAcrobat_->stop();
     event->accept();
 }

@@ -153,6 +153,9 @@ private:
     void PostWPSEntered();
     void TimerInstAcrobatTimer();
     void TellAnotherAdapter(const MacAddress& other);
+    static QString WindowTitle();
+    bool ConfirmExit();
+    bool RunShowing() const;
     void ActivateDefault();
     QAbstractButton* DefaultButton() const;
 

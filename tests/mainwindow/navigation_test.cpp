@@ -10,11 +10,19 @@
 #include "sim/simpacket.h"
 #include "skin/focusring.h"
 #include "wizard/skinning.h"
+#include "wizard/uformprogress.h"
 #include "wizard_fixture.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWindow>
 
 using Answer = WizardDialogs::Answer;
 
@@ -315,6 +323,7 @@ TEST_F(WindowButtons, CancelAsksOnlyOnTheLicencePage) {
 }
 
 TEST_F(WindowButtons, UserGuideAndTheReaderInstallerOffer) {
+    writeIni(QStringLiteral("Product"), QStringLiteral("UserGuide"), QStringLiteral("guide.pdf"));
     userGuideResult = 2;
     click(MainButton::BtnUG);
     EXPECT_EQ(dialogs.informations, QStringList{"Can't open user guide."});
@@ -348,6 +357,7 @@ TEST_F(WindowButtons, UserGuideAndTheReaderInstallerOffer) {
 }
 
 TEST_F(WindowButtons, InstallerThatCannotStartIsReported) {
+    writeIni(QStringLiteral("Product"), QStringLiteral("UserGuide"), QStringLiteral("guide.pdf"));
     userGuideResult = 3;
     shellOpenWorks = false;
     WritableAppSettings().AcrobatReaderPath = folder.filePath(QStringLiteral("AdbeRdr.exe"));
@@ -600,6 +610,100 @@ TEST_F(Messages, OutcomeTransitionsLeadToTheirPagesFromAnyPage) {
         window->Request(step.on);
         EXPECT_EQ(page(), step.page);
     }
+}
+
+// ---- The window on the desktop ----------------------------------------------------------------
+
+// Alt+F4 and the window manager's Close: the platform's close event, which Qt marks spontaneous.
+void closeFromTheDesktop(QWidget& window) {
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
+}
+
+// The desktop's close asks the exit question as Exit does, and nothing while a run is on screen.
+TEST_F(Navigation, TheDesktopsCloseAsksTheExitQuestion) {
+    struct Case {
+        Answer answer;
+        bool staysOpen;
+    };
+    for (const Case c : {Case{Answer::No, true}, Case{Answer::Yes, false}}) {
+        window->show();
+        dialogs.questions.clear();
+        dialogs.answers = {c.answer};
+        closeFromTheDesktop(*window);
+        EXPECT_EQ(dialogs.questions, QStringList{"Do you want to exit the Setup Wizard?"});
+        EXPECT_EQ(window->isVisible(), c.staysOpen);
+    }
+}
+
+TEST_F(Navigation, TheDesktopsCloseIsIgnoredWhileARunShows) {
+    walkToLastInstruction();
+    QTest::mouseClick(button(MainButton::BtnNext), Qt::LeftButton, {},
+                      button(MainButton::BtnNext)->rect().center());
+    ASSERT_TRUE(window->Progress()->isVisible()) << "the login runs in the progress dialog";
+    dialogs.answers = {Answer::Yes};
+    closeFromTheDesktop(*window);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    settle();
+}
+
+class DesktopManners : public WizardFixture {};
+
+// The title that task lists and Alt+Tab show: the product's name, unless the INI names one.
+TEST_F(DesktopManners, TheWindowIsTitledWithTheProductsName) {
+    openWindow();
+    EXPECT_EQ(window->windowTitle(), "Adapter Setup");
+
+    window.reset();
+    writeIni(QStringLiteral("Product"), QStringLiteral("AppTitle"), QStringLiteral("Box Setup"));
+    WritableAppSettings().AppTitle = QStringLiteral("Box Setup");
+    openWindow();
+    EXPECT_EQ(window->windowTitle(), "Box Setup");
+}
+
+// The icon the package installs in the desktop's icon theme.
+TEST_F(DesktopManners, TheWindowCarriesTheApplicationIcon) {
+    const QString theme = folder.filePath(QStringLiteral("icons/hicolor"));
+    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/48x48/apps")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(theme + QStringLiteral("/48x48/apps/adapter-setup.png")));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({folder.filePath(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+
+    openWindow();
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->windowIcon().name(), "adapter-setup");
+
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
+}
+
+// The guide is a web page: without a browser the user is told where it is, and no reader is
+// offered; a guide in PDF still gets the reader's installation offer.
+TEST_F(DesktopManners, UserGuideWithoutABrowserSaysWhereTheGuideIs) {
+    writeIni(QStringLiteral("Product"), QStringLiteral("UserGuide"), QStringLiteral("guide/index.html"));
+    openWindow();
+    userGuideResult = 3;
+    click(MainButton::BtnUG);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations.first().startsWith("No web browser was found"))
+        << dialogs.informations.first().toStdString();
+    EXPECT_TRUE(dialogs.informations.first().contains(folder.filePath(QStringLiteral("guide/index.html"))));
+
+    writeIni(QStringLiteral("Product"), QStringLiteral("UserGuide"), QStringLiteral("guide.pdf"));
+    click(MainButton::BtnUG);
+    EXPECT_EQ(dialogs.questions,
+              QStringList{"Acrobat Reader is not installed. Would you like to install it now?"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QUuid>
 
 namespace {
@@ -79,6 +80,32 @@ TEST(SingleInstanceTest, StaleLockFileOfDeadProcessIsRecovered) {
     }
     EXPECT_EQ(lock.tryAcquire(), platform::SingleInstanceLock::Result::Acquired);
     QFile::remove(lock.lockFilePath());
+}
+
+// A later start asks the lock's holder to show itself; with nobody listening it is told so.
+TEST(SingleInstanceTest, LaterStartAsksTheHolderToShowItself) {
+    const QString name = QStringLiteral("test_") + QUuid::createUuid().toString(QUuid::Id128);
+    EXPECT_FALSE(platform::askRunningInstanceToShow(name)) << "nobody listens yet";
+
+    platform::ShowRequests holder(name);
+    ASSERT_TRUE(holder.listen());
+    QSignalSpy shown(&holder, &platform::ShowRequests::showRequested);
+    EXPECT_TRUE(platform::askRunningInstanceToShow(name));
+    EXPECT_TRUE(shown.wait(5000));
+    EXPECT_EQ(shown.size(), 1);
+}
+
+TEST(SingleInstanceTest, ASocketLeftByACrashedHolderIsReplaced) {
+    const QString name = QStringLiteral("test_") + QUuid::createUuid().toString(QUuid::Id128);
+    platform::ShowRequests holder(name);
+    {
+        QFile stale(holder.socketPath());
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly)); // the path taken, as a dead holder leaves it
+    }
+    ASSERT_TRUE(holder.listen());
+    QSignalSpy shown(&holder, &platform::ShowRequests::showRequested);
+    EXPECT_TRUE(platform::askRunningInstanceToShow(name));
+    EXPECT_TRUE(shown.wait(5000));
 }
 
 TEST(NetworkInfoTest, DefaultGatewaysFromRouteTable) {
