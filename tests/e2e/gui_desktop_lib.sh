@@ -155,7 +155,7 @@ desktop_start() {
     env $(desktop_env "$THEME") timeout "$LIFETIME" "$WORK/setup/Setup" --demo "$scenario" >"$WORK/setup.log" 2>&1 &
     SETUP_PID=$!
     PIDS+=("$SETUP_PID")
-    MAIN=$(timeout 40 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+    MAIN=$(timeout 40 xdotool search --sync --onlyvisible --class '^Setup$' | head -n 1)
     [ -n "$MAIN" ] || fail "the Setup window did not appear"
     eval "$(xdotool getwindowgeometry --shell "$MAIN")"
     MAIN_X=$X

@@ -164,7 +164,7 @@ x env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run" HOME="$
 SETUP_PID=$!
 PIDS+=("$SETUP_PID")
 
-MAIN=$(x timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+MAIN=$(x timeout 20 xdotool search --sync --onlyvisible --class '^Setup$' | head -n 1)
 [ -n "$MAIN" ] || fail "the Setup window did not appear"
 
 # Sets X, Y, WIDTH, HEIGHT of a window.

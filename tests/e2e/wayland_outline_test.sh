@@ -112,7 +112,7 @@ check_corners() {
     local what=$1 scale X Y WIDTH HEIGHT SCREEN WINDOW id size shot tl tr bl br
     for scale in 1 1.5 2; do
         start_setup DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
-        id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+        id=$(timeout 20 xdotool search --sync --onlyvisible --class '^Setup$' | head -n 1)
         [ -n "$id" ] || fail "$what, scale $scale: the Setup window did not appear"
         eval "$(xdotool getwindowgeometry --shell "$id")"
         [ "$WIDTH" = "$(awk "BEGIN { print int(750 * $scale + 0.5) }")" ] ||
@@ -160,7 +160,7 @@ check_composited_corners() {
     local scale X Y WIDTH HEIGHT SCREEN WINDOW id size shot corner areas
     for scale in 1 1.5 2; do
         start_setup DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
-        id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+        id=$(timeout 20 xdotool search --sync --onlyvisible --class '^Setup$' | head -n 1)
         [ -n "$id" ] || fail "composited, scale $scale: the Setup window did not appear"
         eval "$(xdotool getwindowgeometry --shell "$id")"
         size=$(awk "BEGIN { print int(10 * $scale + 0.99) + 2 }")
@@ -279,8 +279,8 @@ check_weston() {
     echo "ok   the window appeared, its four corners transparent and the middles of its edges opaque"
     grep -q 'set_app_id("com.marlocorvane.AdapterSetup")' "$WORK/setup.log" ||
         fail "the window's app id is not the menu entry's"
-    grep -q 'set_title("Setup")' "$WORK/setup.log" || fail "the window's title is not Setup"
-    echo "ok   app id com.marlocorvane.AdapterSetup, title Setup"
+    grep -q 'set_title("Adapter Setup")' "$WORK/setup.log" || fail "the window's title is not the product's name"
+    echo "ok   app id com.marlocorvane.AdapterSetup, title Adapter Setup"
     stop "$SETUP_PID"
     mv "$WORK/setup.log" "$WORK/setup-window.log"
 
@@ -294,7 +294,7 @@ check_weston() {
     main=$(grep -o 'get_toplevel(new id xdg_toplevel@[0-9]*)' "$WORK/setup.log" | head -n 1 |
         grep -o 'xdg_toplevel@[0-9]*')
     grep -q "set_parent($main)" "$WORK/setup.log" || fail "the dialog's parent is not the main window ($main)"
-    grep -q 'set_title("Setup Message' "$WORK/setup.log" || fail "the question is not titled Setup Message"
+    grep -q 'set_title("Setup Message")' "$WORK/setup.log" || fail "the question is not titled Setup Message alone"
     wait_for 10 question_shown || fail "nothing but the window is on the screen"
     sleep 0.5
     window_shown question || fail "the window is not whole under the question"
