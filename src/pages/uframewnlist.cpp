@@ -16,6 +16,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -104,6 +105,8 @@ TFrameWNList::TFrameWNList(PageHost& host, TRunValues& run, QWidget* parent) : T
                                 "ImgBtnRefreshN", "ImgBtnRefreshH");
     BtnConnect = MakeSkinButton(this, QStringLiteral("BtnConnect"), {588, 396}, "ImgBtnConnectN",
                                 "ImgBtnConnectN", "ImgBtnConnectH");
+    SkinSmallDisabledFace(BtnRefresh, "ImgBtnRefreshD");
+    SkinSmallDisabledFace(BtnConnect, "ImgBtnConnectD");
     connect(BtnRefresh, &QAbstractButton::clicked, this, &TFrameWNList::BtnRefreshClick);
     connect(BtnConnect, &QAbstractButton::clicked, this, &TFrameWNList::BtnConnectClick);
 
@@ -115,6 +118,8 @@ TFrameWNList::TFrameWNList(PageHost& host, TRunValues& run, QWidget* parent) : T
     QPalette white = PlSearch->palette();
     white.setColor(QPalette::Window, Qt::white);
     PlSearch->setPalette(white);
+    // It lies over the list's middle; the list under it keeps the focus while the survey runs.
+    PlSearch->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     TimerSurvey = Host().Clock().createTimer(this);
     TimerSurvey->setInterval(kSurveyWaitMs);
@@ -176,6 +181,8 @@ bool TFrameWNList::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == LvSite && (type == QEvent::FontChange || type == QEvent::StyleChange)) ||
         (watched == LvSite->viewport() && type == QEvent::Resize))
         FitColumns();
+    if (watched == LvSite && type == QEvent::KeyPress && ListKeyPressed(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const auto found = std::find(HeaderLabels.begin(), HeaderLabels.end(), watched);
@@ -189,6 +196,8 @@ bool TFrameWNList::eventFilter(QObject* watched, QEvent* event) {
 
 void TFrameWNList::InitPage() {
     SetBackground("ImgFrBgWNList");
+    // Manual Setup lies right of Back on this page only: Tab follows the row as it is seen.
+    setTabOrder(Host().Button(MainButton::BtnBack), Host().Button(MainButton::BtnAdvSetup));
     SetAccessibleText(LvSite, ClassName(), tr("Wireless networks"));
     SetAccessibleText(BtnRefresh, ClassName(), tr("Refresh"), tr("Look for wireless networks again"));
     SetAccessibleText(BtnConnect, ClassName(), tr("Connect"), tr("Connect to the selected network"));
@@ -229,6 +238,10 @@ bool TFrameWNList::LeavePage(TFrameBase* to, PageDirection direction) {
 
 void TFrameWNList::BtnRefreshClick() {
     Host().Adapter().SiteSurvey();
+    // A focused button that is disabled hands the focus on along the row, to Exit: Enter would
+    // then ask to leave. The empty list takes it instead.
+    if (QWidget* focused = window()->focusWidget(); focused == BtnRefresh || focused == BtnConnect)
+        FocusIfPossible(LvSite);
     BtnRefresh->setEnabled(false);
     ClearList();
     PlSearch->show();
@@ -250,6 +263,8 @@ void TFrameWNList::ShowSites(const QList<SiteRecord>& sites) {
     ClearList();
     sites_ = sites;
     SortList();
+    // The first network (the strongest, unless sorted otherwise) is chosen: Enter or Connect at once.
+    SelectRow(0);
 }
 
 void TFrameWNList::ClearList() {
@@ -329,6 +344,29 @@ void TFrameWNList::SelectRow(int row) {
     LvSite->selectRow(row);
     LvSite->setCurrentCell(row, 0);
     LvSite->scrollToItem(LvSite->item(row, 0));
+}
+
+// Home and End choose the first and the last network (the table's own go to the first and the
+// last cell of the same row); Enter on a network is Connect.
+bool TFrameWNList::ListKeyPressed(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Home:
+        SelectRow(0);
+        return true;
+    case Qt::Key_End:
+        SelectRow(LvSite->rowCount() - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (SelectedRow() < 0)
+            return false;
+        BtnConnectClick();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFrameWNList::LvSiteSelectionChanged() {

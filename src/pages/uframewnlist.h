@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QTableWidget;
 class ProtocolTimer;
@@ -71,6 +72,7 @@ private:
     void FitColumns();
     void SortList();
     void SelectRow(int row);
+    bool ListKeyPressed(const QKeyEvent& key);
     void LvSiteSelectionChanged();
     bool AskForKey();
     void ShowLinkStatus();

@@ -9,6 +9,7 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -157,6 +158,72 @@ TTrifaceBtn* MakeSkinButton(QWidget* parent, const QString& name, QPoint designP
     button->move(designPosition);
     SkinButton(button, normal, over, down);
     return button;
+}
+
+namespace {
+
+// The colour most of a face's pixels have: its body.
+QRgb BodyColour(const QImage& face, QRgb transColor) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (const QRgb colour = face.pixel(x, y) & RGB_MASK; colour != (transColor & RGB_MASK))
+                ++counts[colour];
+    QRgb body = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            body = it.key();
+            most = it.value();
+        }
+    return body | 0xFF000000;
+}
+
+// Whether a pixel of `face` lies within `reach` pixels of its outline.
+bool NearOutline(const QImage& face, int x, int y, int reach, QRgb transColor) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (!face.valid(x + dx, y + dy) ||
+                (face.pixel(x + dx, y + dy) & RGB_MASK) == (transColor & RGB_MASK))
+                return true;
+    return false;
+}
+
+QImage DisabledFaceOnOutline(const QImage& disabled, const QImage& normal, QRgb transColor) {
+    const QRgb body = BodyColour(disabled, transColor);
+    const QRgb rim = disabled.pixel(disabled.width() / 2, 0) | 0xFF000000;
+    const int rimWidth = std::max(1, qRound(normal.devicePixelRatio()));
+    QImage face = normal.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if ((normal.pixel(x, y) & RGB_MASK) != (transColor & RGB_MASK))
+                face.setPixel(x, y, NearOutline(normal, x, y, rimWidth, transColor) ? rim : body);
+    // The label without the small face's own rim and corners, in whole pixels so it stays sharp.
+    const QSize small = LogicalSize(disabled);
+    const int side = small.height() / 4;
+    const QRect label(side, 2, small.width() - 2 * side, small.height() - 4);
+    const QPoint at = label.topLeft() + QPoint((LogicalSize(normal).width() - small.width()) / 2,
+                                               (LogicalSize(normal).height() - small.height()) / 2);
+    const qreal ratio = disabled.devicePixelRatio();
+    QPainter painter(&face);
+    painter.drawImage(
+        QPointF(at), disabled,
+        QRectF(label.x() * ratio, label.y() * ratio, label.width() * ratio, label.height() * ratio));
+    return face;
+}
+
+} // namespace
+
+void SkinSmallDisabledFace(TTrifaceBtn* button, const char* disabled) {
+    const TFormRes* store = SkinStoreOf(button);
+    if (!store || TFormRes::IndexOf(disabled) < 0 || button->Face().isNull())
+        return;
+    const QImage& small = store->Picture(disabled);
+    const QSize own = LogicalSize(button->Face());
+    if (small.isNull() || LogicalSize(small).width() >= own.width() ||
+        LogicalSize(small).height() >= own.height())
+        return;
+    button->SetFaceDisable(DisabledFaceOnOutline(small, button->Face(), button->TransColor()));
 }
 
 void SetAccessibleText(QWidget* control, const QString& section, const QString& defaultName,

@@ -52,6 +52,10 @@ QString DisabledFaceName(const QString& normal);
 void SkinButton(TTrifaceBtn* button, const char* normal, const char* over, const char* down);
 TTrifaceBtn* MakeSkinButton(QWidget* parent, const QString& name, QPoint designPosition, const char* normal,
                             const char* over, const char* down);
+// A disabled face smaller than the button (the survey page's two) on the button's own outline:
+// the outline takes the face's rim and body colours, and the face's middle, its label, sits in
+// the middle at its own size. A face the skin lacks, or no smaller than the button, is left out.
+void SkinSmallDisabledFace(TTrifaceBtn* button, const char* disabled);
 
 // The accessible name of a control whose face or picture carries its text: the INI caption key
 // (section, control name) with an English default, read once at creation.

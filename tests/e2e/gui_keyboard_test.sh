@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The running Setup window, in demo mode under Xvfb, driven by the keyboard as a person without a
 # mouse would drive it. After one click that makes the window active:
-#   keyboard     Tab, Space and Enter only (typing the new password and the network key where asked)
-#                from Welcome to the link status page with the link up. Each page must look like
-#                page-review's picture of it; Enter presses the page's default and opens no dialog
-#                but the page's own; every Tab stop shows a focus mark of at least 3:1 contrast
-#                against what surrounds it (a 2-px ring on the skinned buttons).
+#   keyboard     Tab, Space and Enter only (typing the new password and the network key where asked,
+#                Down and Home on the survey list) from Welcome to the link status page with the
+#                link up. Each page must look like page-review's picture of it; Enter presses the
+#                page's default and opens no dialog but the page's own; every Tab stop shows a focus
+#                mark of at least 3:1 contrast against what surrounds it (a 2-px ring on the skinned
+#                buttons). On the survey page: the focus on the list while it searches, Tab in the
+#                row's order, the first network chosen, and Enter on it is Connect.
 #   mouse-enter  the mouse to the first instruction step, then Enter: step 2, with no dialog; Enter
 #                again: step 3, and the program still runs.
 #   gui_keyboard_test.sh SETUP PAGE_REVIEW PIXEL_CHECK [WALK]
@@ -128,6 +130,53 @@ accept_licence() {
     matches accepted TFrameLicense --region-control ChkAccept || finding "Space did not tick the accept box"
 }
 
+# ---- The survey page ----------------------------------------------------------------------------
+
+# While the survey runs the focus is on the empty list, where Enter does nothing. Once the list is
+# filled its first network is chosen (Connect is enabled) and the list has the focus; Tab goes round
+# the page left to right, top to bottom; Down and Home move the choice; Enter on HomeNet, the
+# first, is Connect, which asks for its key.
+walk_survey() {
+    PAGE=TFrameWNList_searching
+    measure_focus TFrameWNList_searching
+    [ "$FOCUSED" = LvSite ] || finding "the focus is on $FOCUSED while the survey runs, not on the list"
+    key Return
+    sleep 0.4
+    if dialog_is_open; then
+        finding "Enter while the survey runs opened a dialog"
+        key Escape
+    fi
+    wait_for 15 grep -q 'm_pSiteList->Count' "$WORK/setup/Setup.Log" || fail "the survey list was not filled"
+    # The list holds the adapter's networks, not page-review's samples; Connect must be enabled.
+    expect_page 5 TFrameWNList --background-control LvSite
+    measure_focus TFrameWNList
+    [ "$FOCUSED" = LvSite ] || {
+        finding "the focus is on $FOCUSED after the survey, not on the list"
+        tab_to TFrameWNList LvSite
+    }
+
+    local expected="BtnRefresh BtnConnect BtnExit1 BtnBack BtnAdvSetup LvSite" stops=() _
+    STOP=0
+    for _ in $expected; do
+        key Tab
+        measure_focus TFrameWNList
+        stops+=("$FOCUSED")
+    done
+    [ "${stops[*]}" = "$expected" ] || finding "Tab goes ${stops[*]}, not $expected"
+    [ "$FOCUSED" = LvSite ] || tab_to TFrameWNList LvSite
+
+    shot chosen-first
+    key Down
+    shot chosen-second
+    key Home
+    shot chosen-first-again
+    "$PIXEL_CHECK" compare "$WORK/chosen-first.png" "$WORK/chosen-second.png" /dev/null --fuzz 0 --max 0 >/dev/null &&
+        finding "Down on the list did not choose the next network"
+    "$PIXEL_CHECK" compare "$WORK/chosen-first.png" "$WORK/chosen-first-again.png" /dev/null --fuzz 0 --max 0 \
+        >/dev/null || finding "Home did not choose the first network, the one chosen as the list was filled"
+    key Return
+}
+
 # ---- The walks ----------------------------------------------------------------------------------
 
 walk_keyboard() {
@@ -183,14 +232,10 @@ walk_keyboard() {
 
     # The focus may start on Use WPS, the page's first control; Enter presses the focused button.
     tab_to TFrameConnectMethod BtnSkip
-    enter_to TFrameConnectMethod TFrameWNList BtnSkip --background-control LvSite
-    wait_for 15 grep -q 'm_pSiteList->Count' "$WORK/setup/Setup.Log" || fail "the survey list was not filled"
-    tab_to TFrameWNList LvSite
-    key space # selects the first row: HomeNet
-    tab_to TFrameWNList BtnConnect
-    key space
+    enter_to TFrameConnectMethod TFrameWNList_searching BtnSkip --background-control LvSite
+    walk_survey
     PAGE="the key dialog"
-    wait_for 5 dialog_is_open || fail "Connect did not open the key dialog"
+    wait_for 5 dialog_is_open || fail "Enter on HomeNet did not open the key dialog"
     # The key field has the focus as the dialog opens; Enter is its Connect. page-review's picture
     # of the dialog has the same key typed.
     type_text "$HOME_PASSPHRASE"

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -46,11 +47,18 @@ protected:
     }
 
     void start(sim::AdapterScenario scenario = sim::defaultScenario()) {
+        reachSurvey(std::move(scenario));
+        runFor(TFrameWNList::kSurveyWaitMs);
+    }
+    // On the survey page as it shows, its survey under way.
+    void reachSurvey(sim::AdapterScenario scenario = sim::defaultScenario()) {
         vault->stored = kPassword;
         scenario.password = kPassword;
         adapterMac = scenario.mac;
         startAdapter(std::move(scenario));
         openWindow();
+        if (activeWindow)
+            QApplication::setActiveWindow(window.get());
         QTest::mouseClick(window->FrameWelcome1->BtnStart, Qt::LeftButton);
         window->FrameLicense1->ChkAccept->click();
         for (int step = 0; step < 6; ++step)
@@ -67,11 +75,18 @@ protected:
                 answerDialog(dialog);
             return dialog.result();
         };
-        runFor(TFrameWNList::kSurveyWaitMs);
     }
 
     // The main window's focus child: the window is not re-activated after a dialog here.
     bool listHasFocus() const { return window->focusWidget() == list(); }
+    QString focusName() const {
+        const QWidget* focused = window->focusWidget();
+        return focused ? focused->objectName() : QStringLiteral("(none)");
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focused = window->focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), Qt::Key(key), modifiers);
+    }
     TFrameWNList* survey() const { return qobject_cast<TFrameWNList*>(window->FrameWNList1); }
     QTableWidget* list() const { return survey()->LvSite; }
 
@@ -135,6 +150,7 @@ protected:
 
     std::function<void(TFormSelSecurity&)> answerDialog;
     sim::Mac adapterMac{};
+    bool activeWindow = false; // as a desktop has it: the focus moves when a focused button is disabled
 };
 
 // ---- Survey and list --------------------------------------------------------------------------
@@ -147,7 +163,9 @@ TEST_F(WNList, SurveyWaitsFiveSecondsThenListsStrongestFirst) {
     EXPECT_EQ(column(2), (QStringList{"6", "36", "1", "11"}));
     EXPECT_EQ(column(3), (QStringList{"82%", "64%", "45%", "30%"}));
     EXPECT_EQ(column(4), (QStringList{"WPA-Personal", "WPA-Personal", "WEP", "Disabled"}));
-    EXPECT_FALSE(survey()->BtnConnect->isEnabled()) << "nothing selected yet";
+    EXPECT_EQ(survey()->SelectedRow(), 0) << "the strongest is chosen";
+    EXPECT_TRUE(survey()->BtnConnect->isEnabled());
+    EXPECT_TRUE(listHasFocus());
     EXPECT_TRUE(survey()->BtnRefresh->isEnabled());
     EXPECT_FALSE(survey()->PlSearch->isVisible());
 
@@ -160,6 +178,7 @@ TEST_F(WNList, SurveyWaitsFiveSecondsThenListsStrongestFirst) {
     EXPECT_EQ(list()->rowCount(), 0);
     runFor(1);
     EXPECT_EQ(list()->rowCount(), 4);
+    EXPECT_EQ(survey()->SelectedRow(), 0);
     EXPECT_FALSE(survey()->PlSearch->isVisible());
 }
 
@@ -269,6 +288,128 @@ TEST_F(WNList, LeavingWhileSearchingCancelsAndBackKeepsTheList) {
     EXPECT_TRUE(survey()->PlSearch->isVisible()) << "Next starts a new survey";
     click(MainButton::BtnAdvSetup);
     EXPECT_TRUE(run.WirelessProfile.SSID.isEmpty()) << "no selection: the defaults only";
+}
+
+// ---- By keyboard ------------------------------------------------------------------------------
+
+// While the survey runs both buttons are disabled and the list is empty: the focus stays on the
+// list, where Enter does nothing, instead of moving on to Exit.
+TEST_F(WNList, WhileSearchingTheFocusStaysOnTheListWhereEnterDoesNoHarm) {
+    activeWindow = true;
+    reachSurvey();
+    const struct {
+        const char* how;
+        int key; // pressed on Refresh; 0: the survey the page starts as it shows
+    } searches[] = {
+        {"page shown", 0}, {"Space on Refresh", Qt::Key_Space}, {"Enter on Refresh", Qt::Key_Return}};
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.how);
+        if (search.key) {
+            runFor(TFrameWNList::kSurveyWaitMs);
+            survey()->BtnRefresh->setFocus(Qt::TabFocusReason);
+            press(search.key);
+        }
+        ASSERT_TRUE(survey()->PlSearch->isVisible());
+        EXPECT_EQ(focusName(), "LvSite");
+        press(Qt::Key_Return);
+        EXPECT_TRUE(dialogs.questions.isEmpty())
+            << "Enter asked: " << dialogs.questions.join(' ').toStdString();
+        EXPECT_EQ(page(), "TFrameWNList");
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST_F(WNList, KeysOnTheListMoveTheChoice) {
+    activeWindow = true;
+    start();
+    const struct {
+        Qt::Key key;
+        int row; // from OldRouter, row 2 of 4
+    } keys[] = {{Qt::Key_Home, 0}, {Qt::Key_End, 3}, {Qt::Key_Down, 3}, {Qt::Key_Up, 1}};
+    for (const auto& k : keys) {
+        pick("OldRouter");
+        press(k.key);
+        EXPECT_EQ(survey()->SelectedRow(), k.row) << QKeySequence(k.key).toString().toStdString();
+        EXPECT_TRUE(survey()->BtnConnect->isEnabled());
+    }
+}
+
+TEST_F(WNList, EnterOnARowConnectsToIt) {
+    activeWindow = true;
+    start();
+    pick("Cafe Guest");
+    dialogs.warningAnswers = {WarningAnswer::Cancel};
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs.warnings, QList<WarningKind>{WarningKind::OpenNetwork});
+    EXPECT_TRUE(listHasFocus()) << "cancelled: back on the list";
+
+    dialogs.warningAnswers = {WarningAnswer::Continue};
+    press(Qt::Key_Enter);
+    settle();
+    EXPECT_EQ(page(), "TFrameLinkStatus");
+    ASSERT_EQ(configurations().size(), 1);
+    EXPECT_EQ(configurations()[0].ssid, "Cafe Guest");
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(WNList, TabGoesLeftToRightTopToBottom) {
+    activeWindow = true;
+    start();
+    ASSERT_TRUE(listHasFocus());
+    QStringList forward;
+    QStringList backward;
+    for (int stop = 0; stop < 6; ++stop) {
+        press(Qt::Key_Tab);
+        forward << focusName();
+    }
+    for (int stop = 0; stop < 6; ++stop) {
+        press(Qt::Key_Backtab);
+        backward << focusName();
+    }
+    EXPECT_EQ(forward,
+              (QStringList{"BtnRefresh", "BtnConnect", "BtnExit1", "BtnBack", "BtnAdvSetup", "LvSite"}));
+    EXPECT_EQ(backward,
+              (QStringList{"BtnAdvSetup", "BtnBack", "BtnExit1", "BtnConnect", "BtnRefresh", "LvSite"}));
+}
+
+// Whether `shown` holds the middle of `face` (its label, away from its outline) pixel for pixel.
+bool showsMiddleOf(const QImage& shown, const QImage& face) {
+    const QRect middle =
+        face.rect().adjusted(face.width() / 8, face.height() / 4, -face.width() / 8, -face.height() / 4);
+    const QImage wanted = face.copy(middle).convertToFormat(QImage::Format_RGB32);
+    const QImage in = shown.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + wanted.height() <= in.height(); ++y)
+        for (int x = 0; x + wanted.width() <= in.width(); ++x)
+            if (in.copy(x, y, wanted.width(), wanted.height()) == wanted)
+                return true;
+    return false;
+}
+
+TEST_F(WNList, DisabledButtonsShowTheirGreyFaces) {
+    start();
+    pick("HomeNet");
+    const struct {
+        TTrifaceBtn* button;
+        const char* face;
+        QImage enabled;
+        QRegion shape;
+    } buttons[] = {
+        {survey()->BtnRefresh, "ImgBtnRefreshD", survey()->BtnRefresh->grab().toImage(),
+         survey()->BtnRefresh->Shape()},
+        {survey()->BtnConnect, "ImgBtnConnectD", survey()->BtnConnect->grab().toImage(),
+         survey()->BtnConnect->Shape()},
+    };
+    QTest::mouseClick(survey()->BtnRefresh, Qt::LeftButton); // searching: neither can be pressed
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.face);
+        ASSERT_FALSE(b.button->isEnabled());
+        const QImage shown = b.button->grab().toImage();
+        EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) !=
+                    b.enabled.convertToFormat(QImage::Format_RGB32))
+            << "it looks as it does enabled";
+        EXPECT_TRUE(showsMiddleOf(shown, formRes.Picture(b.face))) << "the skin's disabled face";
+        EXPECT_EQ(b.button->Shape(), b.shape) << "the outline stays";
+    }
 }
 
 // ---- Connect ----------------------------------------------------------------------------------
