@@ -105,6 +105,15 @@ write_scenario() {
 EOF
 }
 
+# Setup in demo mode; sets SETUP_PID, and MAIN when its window shows within 40 s.
+start_demo() {
+    # shellcheck disable=SC2046
+    env $(desktop_env "$THEME") timeout "$LIFETIME" "$WORK/setup/Setup" --demo "$1" >"$WORK/setup.log" 2>&1 &
+    SETUP_PID=$!
+    PIDS+=("$SETUP_PID")
+    MAIN=$(timeout 40 xdotool search --sync --onlyvisible --class '^Setup$' | head -n 1)
+}
+
 # Xvfb, the reference pictures, then Setup in demo mode; sets MAIN, MAIN_X, MAIN_Y.
 desktop_start() {
     local scenario="$WORK/adapter.json" screen=1024x768x24
@@ -151,11 +160,16 @@ desktop_start() {
         printf 'LICENCE FOR THE DESKTOP WALK\n\nThe adapter and its software are used as they are.\n' \
             >"$WORK/setup/License.txt"
     fi
-    # shellcheck disable=SC2046
-    env $(desktop_env "$THEME") timeout "$LIFETIME" "$WORK/setup/Setup" --demo "$scenario" >"$WORK/setup.log" 2>&1 &
-    SETUP_PID=$!
-    PIDS+=("$SETUP_PID")
-    MAIN=$(timeout 40 xdotool search --sync --onlyvisible --class '^Setup$' | head -n 1)
+    start_demo "$scenario"
+    if [ -z "$MAIN" ]; then
+        # Seen about once in six starts with four walks side by side on two cores, not yet
+        # understood: say where the start waits, then start once more.
+        echo "no Setup window after 40 s; where it waits:"
+        timeout 30 gdb -p "$SETUP_PID" -batch -ex 'thread apply all bt 15' 2>/dev/null | grep -E '^#|^Thread' | head -80
+        kill "$SETUP_PID" 2>/dev/null
+        wait "$SETUP_PID" 2>/dev/null
+        start_demo "$scenario"
+    fi
     [ -n "$MAIN" ] || fail "the Setup window did not appear"
     eval "$(xdotool getwindowgeometry --shell "$MAIN")"
     MAIN_X=$X

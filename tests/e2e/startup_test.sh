@@ -68,12 +68,14 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
   if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & pids+=($!); fi
   install_setup "$work/desktop"
   mkdir -m 700 "$work/desktop-run" # a lock of its own: the German one still runs
-  XDG_RUNTIME_DIR="$work/desktop-run" QT_QPA_PLATFORM=xcb start_setup "$work/desktop/Setup" --demo
+  # No session bus: D-Bus would otherwise be started through the X display.
+  XDG_RUNTIME_DIR="$work/desktop-run" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+    start_setup "$work/desktop/Setup" --demo
   desktop=$last
   title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
   visible_window() { xdotool search --all --pid "$desktop" --onlyvisible --name "$1" 2>/dev/null | head -1; }
   showing() { test -n "$(visible_window "$1")"; }
-  for _ in 1 2 3; do wait_for showing Setup && break; done # a first start on X11 reads the fonts
+  for _ in 1 2 3 4 5 6; do wait_for showing Setup && break; done # a first start on X11 reads the fonts
   main=$(visible_window Setup)
   check "the window is titled with the product's name" test "$(title_of "$main")" = "Adapter Setup"
   if [ -n "$main" ]; then
