@@ -65,7 +65,12 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null & pids+=($!)
   wait_for grep -q '[0-9]' "$work/display"
   export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
-  if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & pids+=($!); fi
+  if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 & pids+=($!)
+    # A window mapped while the window manager is still taking over the screen may never show.
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for wm_ready
+  fi
   install_setup "$work/desktop"
   mkdir -m 700 "$work/desktop-run" # a lock of its own: the German one still runs
   # No session bus: D-Bus would otherwise be started through the X display.
