@@ -94,9 +94,12 @@ void TUCP::Console(const QString& line) const {
         console_(line);
 }
 
-void TUCP::DumpPacket(const char* tag, const QByteArray& bytes, const ucp::SecretRanges& masked) const {
+void TUCP::DumpPacket(const char* tag, const QByteArray& bytes, const ucp::SecretRanges& secrets) const {
     if (!AppSettings.Debug)
         return;
+    ucp::SecretRanges masked;
+    for (const ucp::SecretRange& range : secrets)
+        masked.append({range.offset + ucp::kHeaderSize, range.length});
     for (const QString& line : ucp::DumpLines(tag, bytes, masked))
         Console(line);
 }
@@ -104,12 +107,7 @@ void TUCP::DumpPacket(const char* tag, const QByteArray& bytes, const ucp::Secre
 void TUCP::SendPacket(uint16_t sequence, uint8_t command, const QByteArray& payload,
                       const ucp::SecretRanges& secrets) {
     QByteArray packet = ucp::BuildPacket(run_.LocalMAC, sequence, command, payload);
-    if (AppSettings.Debug) {
-        ucp::SecretRanges masked;
-        for (const ucp::SecretRange& range : secrets)
-            masked.append({range.offset + ucp::kHeaderSize, range.length});
-        DumpPacket("[Tx]", packet, masked);
-    }
+    DumpPacket("[Tx]", packet, secrets);
     ucp::CipherPayload(packet, ucp::CipherKey(run_.LoginPassword));
     if (endpoint_)
         endpoint_->broadcast(packet, peerPort_); // a failed send shows as a time-out
@@ -261,8 +259,7 @@ void TUCP::ScanAP(bool reset, int timeout) {
     apOutside_ = 0;
     apDevListFullLogged_ = false;
     apOverflowed_ = false;
-    apLinesLeft_ = kDiscoveryLoggedAnswers;
-    apUnlogged_ = 0;
+    apLines_.Reset(kDiscoveryLoggedAnswers);
     sequence_ = 0;
     peerPort_ = ucp::kPort;
     SendPacket(0, ucp::CmdScanAP, {});
@@ -317,8 +314,8 @@ void TUCP::TimerProcTimeOutOnTimer1() {
         return;
     }
     TaskResult result = TaskResult::Success; // a discovery window ends by its time-out
-    if (top == ucp::CmdScanAP && apUnlogged_ > 0)
-        LogPrint("ProcCmdScanAP: %d answers of this discovery not logged", apUnlogged_);
+    if (top == ucp::CmdScanAP && apLines_.unlogged > 0)
+        LogPrint("ProcCmdScanAP: %d answers of this discovery not logged", apLines_.unlogged);
     if (top != ucp::CmdScanAP) {
         LogPrint("TUCP::TimerProcTimeOutOnTimer1 %d", currentOperation_);
         result = TaskResult::NoAnswer;
@@ -387,7 +384,8 @@ void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sende
         ++apOutside_; // logged with the next discovery
         return;
     }
-    const bool logged = !discoveryAnswer || TakeDiscoveryLogLine();
+    // A flood inside a discovery window logs no more than a survey would; the rest is counted.
+    const bool logged = !discoveryAnswer || apLines_.Take();
     if (logged) {
         ReportDropped();
         Console(QString());
@@ -399,26 +397,12 @@ void TUCP::ProcessDatagram(const QByteArray& datagram, const QHostAddress& sende
     if (!discoveryAnswer) // discovery answers travel in clear
         ucp::CipherPayload(clear, ucp::CipherKey(run_.LoginPassword));
     packet.payload = clear.mid(ucp::kHeaderSize, packet.header.PayloadLength);
-    if (logged && AppSettings.Debug) {
-        ucp::SecretRanges masked;
-        for (const ucp::SecretRange& range : ucp::ReceivedSecrets(packet.header.Command, packet.payload))
-            masked.append({range.offset + ucp::kHeaderSize, range.length});
-        DumpPacket("[Rx]", clear, masked);
-    }
+    if (logged && AppSettings.Debug)
+        DumpPacket("[Rx]", clear, ucp::ReceivedSecrets(packet.header.Command, packet.payload));
     if (discoveryAnswer)
         ProcCmdScanAP(packet, logged);
     else
         Dispatch(packet, datagram, sender);
-}
-
-// A flood inside a discovery window logs no more than a survey would; the rest is counted.
-bool TUCP::TakeDiscoveryLogLine() {
-    if (apLinesLeft_ > 0) {
-        --apLinesLeft_;
-        return true;
-    }
-    ++apUnlogged_;
-    return false;
 }
 
 // A flood of junk, or of packets carrying our own MAC, would cost a log line and a dump each and
@@ -559,7 +543,7 @@ bool TUCP::TakeHeldAnswer() {
     return true;
 }
 
-std::optional<QString> TUCP::PasswordReading(const QByteArray& datagram) const {
+std::optional<TUCP::LoginReading> TUCP::PasswordReading(const QByteArray& datagram) const {
     QStringList candidates{run_.LoginPassword};
     for (auto attempt = loginPasswords_.crbegin(); attempt != loginPasswords_.crend(); ++attempt)
         if (!candidates.contains(*attempt))
@@ -568,8 +552,9 @@ std::optional<QString> TUCP::PasswordReading(const QByteArray& datagram) const {
     for (const QString& password : std::as_const(candidates)) {
         QByteArray clear = datagram;
         ucp::CipherPayload(clear, ucp::CipherKey(password));
-        if (ucp::PlausibleLoginAnswer(clear.mid(ucp::kHeaderSize, header.PayloadLength)))
-            return password;
+        QByteArray payload = clear.mid(ucp::kHeaderSize, header.PayloadLength);
+        if (ucp::PlausibleLoginAnswer(payload))
+            return LoginReading{password, std::move(payload)};
     }
     return std::nullopt;
 }
@@ -598,10 +583,10 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QByteArray& datagram, c
     }
     // Read under the key of the attempt it answers: a slow adapter's answer to an earlier
     // password arrives during the next attempt, and means that earlier password got in.
-    std::optional<QString> password;
+    std::optional<LoginReading> reading;
     if (packet.payload.size() >= 2) {
-        password = PasswordReading(datagram);
-        if (!password) {
+        reading = PasswordReading(datagram);
+        if (!reading) {
             Console(QStringLiteral("ProcCmdLogin: answer reads under no password tried, dropped"));
             return;
         }
@@ -622,17 +607,15 @@ void TUCP::ProcCmdLogin(const ucp::Packet& packet, const QByteArray& datagram, c
         return;
 
     TaskResult result = TaskResult::Refused;
-    if (!password) {
+    if (!reading) {
         Console(QStringLiteral("ProcCmdLogin: Login fail"));
     } else {
-        if (*password != run_.LoginPassword) {
+        if (reading->password != run_.LoginPassword) {
             Console(
                 QStringLiteral("ProcCmdLogin: the answer is to an earlier attempt, whose password got in"));
-            run_.LoginPassword = *password;
+            run_.LoginPassword = reading->password;
         }
-        QByteArray clear = datagram;
-        ucp::CipherPayload(clear, ucp::CipherKey(*password));
-        LoginAnswered(clear.mid(ucp::kHeaderSize, packet.header.PayloadLength), packet, sender);
+        LoginAnswered(reading->payload, packet, sender);
         result = TaskResult::Success;
     }
     if (!pending_.empty()) {
@@ -754,7 +737,7 @@ void TUCP::OpenSurvey() {
     m_pSiteList.clear();
     siteIndex_.clear();
     surveyOpen_ = true;
-    tally_.linesLeft = kSurveyLogLines;
+    tally_.lines.Reset(kSurveyLogLines);
 }
 
 void TUCP::CloseSurvey() {
@@ -763,28 +746,18 @@ void TUCP::CloseSurvey() {
 }
 
 void TUCP::LogSurveyTally() {
-    if (tally_.outside == 0 && tally_.dropped == 0 && tally_.unlogged == 0)
+    if (tally_.outside == 0 && tally_.dropped == 0 && tally_.lines.unlogged == 0)
         return;
     LogPrint("GetSiteList: %d answers dropped (no survey open, or not from the adapter), %d networks "
              "dropped by the full list (%d kept, the strongest), %d record lines not logged",
-             tally_.outside, tally_.dropped, int(kMaxSiteRecords), tally_.unlogged);
-    tally_.outside = tally_.dropped = tally_.unlogged = 0;
-}
-
-// One survey logs at most kSurveyLogLines lines of records; the rest are counted.
-bool TUCP::TakeSurveyLogLine() {
-    if (tally_.linesLeft > 0) {
-        --tally_.linesLeft;
-        return true;
-    }
-    ++tally_.unlogged;
-    return false;
+             tally_.outside, tally_.dropped, int(kMaxSiteRecords), tally_.lines.unlogged);
+    tally_.outside = tally_.dropped = tally_.lines.unlogged = 0;
 }
 
 void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
     const int length = int(packet.payload.size());
     const int count = length / ucp::kSiteRecordSize;
-    if (TakeSurveyLogLine())
+    if (tally_.lines.Take())
         LogPrint("rev site count %d(%d)", count, length);
     const qsizetype expected = std::min<qsizetype>(m_pSiteList.size() + count, kMaxSiteRecords);
     m_pSiteList.reserve(expected);
@@ -798,17 +771,17 @@ void TUCP::MergeSiteRecords(const ucp::Packet& packet, int datagramSize) {
 
 void TUCP::MergeSiteRecord(int i, const SiteRecord& site) {
     if (site.SSID.isEmpty()) {
-        if (TakeSurveyLogLine())
+        if (tally_.lines.Take())
             LogPrint("   *%d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
                      site.Channel, site.Signal, site.Security, site.WirelessType);
         return;
     }
-    if (TakeSurveyLogLine())
+    if (tally_.lines.Take())
         LogPrint("    %d SSID=%s Band=%d Ch=%d Signal=%d Security=%d WlType=%d", i, site.SSID, site.Band,
                  site.Channel, site.Signal, site.Security, site.WirelessType);
     const auto key = qMakePair(site.SSIDBytes, site.Band);
     if (const qsizetype position = siteIndex_.value(key)) {
-        if (TakeSurveyLogLine())
+        if (tally_.lines.Take())
             LogPrint("      Skip");
         SiteRecord& stored = m_pSiteList[position - 1];
         if (stored.Signal < site.Signal)

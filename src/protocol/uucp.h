@@ -104,7 +104,8 @@ private:
     // Endpoint and sending.
     void OpenEndpoint();
     void Console(const QString& line) const;
-    void DumpPacket(const char* tag, const QByteArray& bytes, const ucp::SecretRanges& masked = {}) const;
+    // `secrets` are ranges of the payload.
+    void DumpPacket(const char* tag, const QByteArray& bytes, const ucp::SecretRanges& secrets = {}) const;
     void SendPacket(uint16_t sequence, uint8_t command, const QByteArray& payload,
                     const ucp::SecretRanges& secrets = {});
     void StartReplyTimer(int timeout);
@@ -134,10 +135,14 @@ private:
     // An answer to the command a re-login interrupted waits until the re-login is over.
     bool HoldDuringRelogin(const ucp::Packet& packet, const QByteArray& datagram, const QHostAddress& sender);
     bool TakeHeldAnswer();
-    // The password among the login attempts out under which `enciphered` reads as a login answer.
-    std::optional<QString> PasswordReading(const QByteArray& datagram) const;
+    // The password among the login attempts out under which `datagram` reads as a login answer,
+    // with the payload as it reads.
+    struct LoginReading {
+        QString password;
+        QByteArray payload;
+    };
+    std::optional<LoginReading> PasswordReading(const QByteArray& datagram) const;
     void NoteAnotherAdapter(const MacAddress& mac);
-    bool TakeDiscoveryLogLine();
     // Retires the awaited `command`; true when it was the operation's last one, to be reported.
     bool Retire(uint8_t command);
     void Finish(uint8_t command, TaskId task, TaskResult result);
@@ -158,7 +163,6 @@ private:
     void OpenSurvey();
     void CloseSurvey();
     void LogSurveyTally();
-    bool TakeSurveyLogLine();
 
     TRunValues& run_;
     ProtocolClock& clock_;
@@ -196,19 +200,24 @@ private:
     // Site answers are taken from a survey request until the next operation starts. What a
     // flood brings beyond that is counted and logged once, not line by line.
     bool surveyOpen_ = false;
+    // Log lines a flood may still take; what goes beyond them is counted.
+    struct LineBudget {
+        int left = 0;
+        int unlogged = 0;
+        void Reset(int lines) { left = lines, unlogged = 0; }
+        bool Take() { return left > 0 ? (--left, true) : (++unlogged, false); }
+    };
     struct SurveyTally {
-        int outside = 0;   // answers while no survey was open, or from another address
-        int dropped = 0;   // networks that did not fit a full list (new or pushed out)
-        int unlogged = 0;  // records past the survey's budget of log lines
-        int linesLeft = 0; // log lines still allowed for this survey's records
+        int outside = 0;  // answers while no survey was open, or from another address
+        int dropped = 0;  // networks that did not fit a full list (new or pushed out)
+        LineBudget lines; // for this survey's records
     } tally_;
     static constexpr int kSurveyLogLines = 2 * kMaxSiteRecords;
     // Discovery answers count only inside a discovery window, and log within the survey's budget.
     int apOutside_ = 0;
     bool apDevListFullLogged_ = false;
     bool apOverflowed_ = false;
-    int apLinesLeft_ = 0;
-    int apUnlogged_ = 0;
+    LineBudget apLines_;
     // Answers with the adapter's MAC from another address: not its own.
     quint64 notFromAdapter_ = 0;
     quint64 notFromAdapterReported_ = 0;
