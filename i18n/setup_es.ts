@@ -18,6 +18,67 @@
         <source>New adapter password</source>
         <translation>Contraseña nueva del adaptador</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that saves the new password</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>Han respondido dos adaptadores. El asistente configura el que tiene la dirección MAC %1; %2 no se modifica. Para configurar el otro, apague este y vuelva a iniciar el asistente.</translation>
+    </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>Configuración del adaptador</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>No se encontró ningún navegador web para abrir la guía del usuario. Puede abrirla usted mismo en un navegador: %1</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished">Salir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Atrás</translation>
+    </message>
+    <message>
+        <source>Online registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormMsgWPS</name>
@@ -43,6 +104,11 @@
     <message>
         <source>Adapter password</source>
         <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that logs in with the password</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -105,12 +171,24 @@
         <source>If you want to configure another device, please connect the device to your computer.</source>
         <translation>Si desea configurar otro dispositivo, conéctelo a su ordenador.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormUDPConsole</name>
     <message>
         <source>Protocol console</source>
         <translation>Consola del protocolo</translation>
+    </message>
+    <message>
+        <source>Protocol trace</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -134,6 +212,25 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWarning</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -386,6 +483,37 @@
     </message>
 </context>
 <context>
+    <name>TFrameRadioChoice</name>
+    <message>
+        <source>Access point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaming adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head-to-head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Console to internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the settings for both adapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the settings from the other adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the settings by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrameSPSelectWPS</name>
     <message>
         <source>Use WPS</source>
@@ -485,6 +613,46 @@
         <source>Connect to the selected network</source>
         <translation>Conectar a la red elegida</translation>
     </message>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished">Seguridad</translation>
+    </message>
+    <message>
+        <source>Sort by network name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by security</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFrameWPSMethod</name>
@@ -559,22 +727,6 @@
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
         <translation>Bienvenido al asistente de configuración del adaptador</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>Han respondido dos adaptadores. El asistente configura el que tiene la dirección MAC %1; %2 no se modifica. Para configurar el otro, apague este y vuelva a iniciar el asistente.</translation>
-    </message>
-    <message>
-        <source>Adapter Setup</source>
-        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
-        <translation>Configuración del adaptador</translation>
-    </message>
-    <message>
-        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
-        <translation>No se encontró ningún navegador web para abrir la guía del usuario. Puede abrirla usted mismo en un navegador: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,18 +5,79 @@
     <name>KeyRules</name>
     <message>
         <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
-        <translation>Le mot de passe de l'adaptateur ne peut contenir que les lettres A–Z et a–z, des chiffres, des espaces et les symboles d'un clavier anglais (ni lettres accentuées ni ç, ni €, ni caractères d'autres écritures).</translation>
+        <translation>Le mot de passe de l&apos;adaptateur ne peut contenir que les lettres A–Z et a–z, des chiffres, des espaces et les symboles d&apos;un clavier anglais (ni lettres accentuées ni ç, ni €, ni caractères d&apos;autres écritures).</translation>
     </message>
     <message>
         <source>The adapter&apos;s password must have 1 to %1 characters.</source>
-        <translation>Le mot de passe de l'adaptateur doit compter de 1 à %1 caractères.</translation>
+        <translation>Le mot de passe de l&apos;adaptateur doit compter de 1 à %1 caractères.</translation>
     </message>
 </context>
 <context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>
-        <translation>Nouveau mot de passe de l'adaptateur</translation>
+        <translation>Nouveau mot de passe de l&apos;adaptateur</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that saves the new password</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>Deux adaptateurs ont répondu. L’assistant configure celui dont l’adresse MAC est %1&#xa0;; %2 reste inchangé. Pour configurer l’autre, éteignez celui-ci et relancez l’assistant.</translation>
+    </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>Configuration de l&apos;adaptateur</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé pour ouvrir le guide de l&apos;utilisateur. Vous pouvez l&apos;ouvrir vous-même dans un navigateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished">Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Retour</translation>
+    </message>
+    <message>
+        <source>Online registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -43,6 +104,11 @@
     <message>
         <source>Adapter password</source>
         <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that logs in with the password</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -105,12 +171,24 @@
         <source>If you want to configure another device, please connect the device to your computer.</source>
         <translation>Pour configurer un autre appareil, branchez-le sur votre ordinateur.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormUDPConsole</name>
     <message>
         <source>Protocol console</source>
         <translation>Console du protocole</translation>
+    </message>
+    <message>
+        <source>Protocol trace</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -137,10 +215,29 @@
     </message>
 </context>
 <context>
+    <name>TFormWarning</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrameAPBasicSet</name>
     <message>
         <source>Device name</source>
-        <translation>Nom de l'appareil</translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>Password</source>
@@ -190,7 +287,7 @@
     </message>
     <message>
         <source>How to set up the adapter as an access point</source>
-        <translation>Comment configurer l'adaptateur en point d'accès</translation>
+        <translation>Comment configurer l&apos;adaptateur en point d&apos;accès</translation>
     </message>
 </context>
 <context>
@@ -231,7 +328,7 @@
     </message>
     <message>
         <source>The adapter gets the network settings from the router</source>
-        <translation>L'adaptateur reçoit les réglages du réseau du routeur</translation>
+        <translation>L&apos;adaptateur reçoit les réglages du réseau du routeur</translation>
     </message>
     <message>
         <source>Skip WPS</source>
@@ -250,7 +347,7 @@
     <name>TFrameFinish</name>
     <message>
         <source>The adapter is set up</source>
-        <translation>L'adaptateur est configuré</translation>
+        <translation>L&apos;adaptateur est configuré</translation>
     </message>
 </context>
 <context>
@@ -268,7 +365,7 @@
     <name>TFrameInstLast</name>
     <message>
         <source>Connect the adapter to the console</source>
-        <translation>Relier l'adaptateur à la console</translation>
+        <translation>Relier l&apos;adaptateur à la console</translation>
     </message>
 </context>
 <context>
@@ -283,7 +380,7 @@
     </message>
     <message>
         <source>How to connect the adapter</source>
-        <translation>Comment brancher l'adaptateur</translation>
+        <translation>Comment brancher l&apos;adaptateur</translation>
     </message>
 </context>
 <context>
@@ -313,7 +410,7 @@
     <name>TFrameLicense</name>
     <message>
         <source>I accept the terms of the licence agreement</source>
-        <translation>J'accepte les termes du contrat de licence</translation>
+        <translation>J&apos;accepte les termes du contrat de licence</translation>
     </message>
     <message>
         <source>Licence agreement</source>
@@ -324,7 +421,7 @@
     <name>TFrameLinkStatus</name>
     <message>
         <source>The adapter is connected</source>
-        <translation>L'adaptateur est connecté</translation>
+        <translation>L&apos;adaptateur est connecté</translation>
     </message>
     <message>
         <source>WPS PIN setup did not finish</source>
@@ -336,11 +433,11 @@
     </message>
     <message>
         <source>The network did not let the adapter in</source>
-        <translation>Le réseau a refusé l'adaptateur</translation>
+        <translation>Le réseau a refusé l&apos;adaptateur</translation>
     </message>
     <message>
         <source>The adapter is not connected</source>
-        <translation>L'adaptateur n'est pas connecté</translation>
+        <translation>L&apos;adaptateur n&apos;est pas connecté</translation>
     </message>
     <message>
         <source>%1 of %2 bars</source>
@@ -383,6 +480,37 @@
     <message>
         <source>Network password</source>
         <translation>Mot de passe du réseau</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameRadioChoice</name>
+    <message>
+        <source>Access point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaming adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head-to-head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Console to internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the settings for both adapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the settings from the other adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the settings by hand</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -485,6 +613,46 @@
         <source>Connect to the selected network</source>
         <translation>Se connecter au réseau choisi</translation>
     </message>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished">Sécurité</translation>
+    </message>
+    <message>
+        <source>Sort by network name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by security</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFrameWPSMethod</name>
@@ -502,7 +670,7 @@
     </message>
     <message>
         <source>Type the adapter&apos;s PIN into your router&apos;s settings</source>
-        <translation>Saisir le PIN de l'adaptateur dans les réglages du routeur</translation>
+        <translation>Saisir le PIN de l&apos;adaptateur dans les réglages du routeur</translation>
     </message>
 </context>
 <context>
@@ -513,7 +681,7 @@
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation>Ouvrir le guide de l'utilisateur</translation>
+        <translation>Ouvrir le guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Press the WPS button on your router</source>
@@ -528,7 +696,7 @@
     </message>
     <message>
         <source>Enter the adapter&apos;s PIN in your router</source>
-        <translation>Entrez le PIN de l'adaptateur dans le routeur</translation>
+        <translation>Entrez le PIN de l&apos;adaptateur dans le routeur</translation>
     </message>
 </context>
 <context>
@@ -554,27 +722,11 @@
     </message>
     <message>
         <source>Start setting up the adapter</source>
-        <translation>Commencer la configuration de l'adaptateur</translation>
+        <translation>Commencer la configuration de l&apos;adaptateur</translation>
     </message>
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
-        <translation>Bienvenue dans l'assistant de configuration de l'adaptateur</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>Deux adaptateurs ont répondu. L’assistant configure celui dont l’adresse MAC est %1 ; %2 reste inchangé. Pour configurer l’autre, éteignez celui-ci et relancez l’assistant.</translation>
-    </message>
-    <message>
-        <source>Adapter Setup</source>
-        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
-        <translation>Configuration de l&apos;adaptateur</translation>
-    </message>
-    <message>
-        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
-        <translation>Aucun navigateur web n&apos;a été trouvé pour ouvrir le guide de l&apos;utilisateur. Vous pouvez l&apos;ouvrir vous-même dans un navigateur : %1</translation>
+        <translation>Bienvenue dans l&apos;assistant de configuration de l&apos;adaptateur</translation>
     </message>
 </context>
 </TS>

@@ -43,10 +43,10 @@ QLineEdit* TSkinDialog::AddMaskedEdit(const QString& name, QPoint at, int width,
     return MakeStarPasswordEdit(this, name, QRect(at.x(), at.y(), width, kEditHeight), maxLength);
 }
 
-TTrifaceBtn* TSkinDialog::AddEnterButton(QPoint at) {
+TTrifaceBtn* TSkinDialog::AddEnterButton(QPoint at, const QString& accessibleName) {
     auto* button =
         MakeSkinButton(this, QStringLiteral("BtnEnter"), at, "ImgBtnEnterN", "ImgBtnEnterH", "ImgBtnEnterH");
     button->setDefault(true);
-    SetAccessibleText(button, objectName(), QStringLiteral("Enter"));
+    SetAccessibleText(button, objectName(), accessibleName);
     return button;
 }
