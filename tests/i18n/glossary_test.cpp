@@ -27,8 +27,9 @@ struct Term {
     QString note;
 };
 
+// I18N_ROOT checks another checkout's words with this build.
 QString root(const QString& relative) {
-    return QStringLiteral(PROJECT_ROOT "/") + relative;
+    return qEnvironmentVariable("I18N_ROOT", QStringLiteral(PROJECT_ROOT)) + '/' + relative;
 }
 
 QString readUtf8(const QString& path) {
