@@ -61,7 +61,7 @@ QString securityAsText(const SiteRecord& site) {
 // Anyone nearby names a network: its invisible characters show as their numbers, so a name
 // can neither read backwards nor pass for another.
 QStringList rowTexts(const SiteRecord& site) {
-    return {TerminalSafe(site.SSID), SiteBandText(site.Band), QString::number(site.Channel),
+    return {TerminalSafe(site.SSID), SiteBandText(site.Band, QLocale()), QString::number(site.Channel),
             QStringLiteral("%1%").arg(site.Signal), SiteSecurityText(site.Security)};
 }
 
