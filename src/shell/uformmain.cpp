@@ -29,6 +29,7 @@
 #include "settings/userguide.h"
 #include "settings/uutility.h"
 #include "shell/formdialogs.h"
+#include "skin/enterkey.h"
 #include "skin/focusring.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
@@ -241,6 +242,7 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
     CreateWelcomePage();
     CreateButtons();
     new TFocusRing(this);
+    new TEnterGoesOn(this);
     LocalizeFromSettings(this, QStringLiteral("FormMain"));
     ReadButtonAlign();
     InitNewPages();

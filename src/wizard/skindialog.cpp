@@ -1,6 +1,7 @@
 #include "wizard/skindialog.h"
 
 #include "settings/appsettings.h"
+#include "skin/enterkey.h"
 #include "skin/focusring.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
@@ -21,6 +22,7 @@ TSkinDialog::TSkinDialog(const QString& formName, QWidget* owner)
     ImgBG = new TSkinImage(this);
     ImgBG->setObjectName(QStringLiteral("ImgBG"));
     new TFocusRing(this);
+    new TEnterGoesOn(this);
 }
 
 void TSkinDialog::SetBackground(const char* holderName, QSize designSize) {
