@@ -919,7 +919,7 @@
             <location filename="../pictures.json"/>
             <source>Both adapters need the same wireless settings. Choose how this adapter gets them.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Beide Adapter brauchen dieselben Funkeinstellungen. Wählen Sie, wie dieser Adapter sie erhält.</translation>
+            <translation>Beide Adapter brauchen dieselben WLAN-Einstellungen. Wählen Sie, wie dieser Adapter sie erhält.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1045,7 +1045,7 @@
             <location filename="../pictures.json"/>
             <source>The wizard reaches the adapter through this cable. At the end of setup you move the cable to your game console.</source>
             <extracomment>ImgFrBgInstruction2</extracomment>
-            <translation>Über dieses Kabel erreicht der Assistent den Adapter. Am Ende stecken Sie das Kabel an Ihre Spielkonsole um.</translation>
+            <translation>Über dieses Kabel erreicht der Assistent den Adapter. Am Ende der Einrichtung stecken Sie das Kabel an Ihre Spielkonsole um.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1387,7 +1387,7 @@
             <location filename="../pictures.json"/>
             <source>If your router supports Wi-Fi Protected Setup, the adapter can take the network's security settings from it.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Unterstützt Ihr Router Wi-Fi Protected Setup, kann der Adapter die Sicherheitseinstellungen von ihm übernehmen.</translation>
+            <translation>Unterstützt Ihr Router Wi-Fi Protected Setup, kann der Adapter die Sicherheitseinstellungen des Netzwerks von ihm übernehmen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1531,7 +1531,7 @@
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hexadecimal digits. Passwords are case-sensitive.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>8 bis 63 Zeichen oder 64 Hex-Ziffern. Achten Sie auf Groß- und Kleinschreibung.</translation>
+            <translation>8 bis 63 Zeichen oder 64 Hex-Ziffern. Achten Sie beim Kennwort auf Groß- und Kleinschreibung.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1579,7 +1579,7 @@
             <location filename="../pictures.json"/>
             <source>64-bit keys have 10 digits, 128-bit keys 26</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>64 Bit: 10 Ziffern, 128 Bit: 26</translation>
+            <translation>64-Bit-Schlüssel: 10 Ziffern, 128-Bit: 26</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
