@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Select the level of WEP encryption:</source>
-        <translation>Wählen Sie die Stärke der WEP-Verschlüsselung:</translation>
+        <translation>Stärke der WEP-Verschlüsselung wählen:</translation>
     </message>
     <message>
         <source>64-bit</source>

@@ -169,7 +169,7 @@
             <location filename="../pictures.json"/>
             <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>Prüfen Sie das Kennwort und versuchen Sie es erneut; achten Sie auf Groß- und Kleinschreibung. Kennwort vergessen? Setzen Sie den Adapter wie im Handbuch beschrieben auf die Werkseinstellungen zurück.</translation>
+            <translation>Prüfen Sie das Kennwort und versuchen Sie es erneut; achten Sie auf Groß- und Kleinschreibung. Vergessen? Setzen Sie den Adapter wie im Handbuch beschrieben auf Werkseinstellungen zurück.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -391,7 +391,7 @@
             <location filename="../pictures.json"/>
             <source>Plug the power adapter into the gaming adapter and into a wall outlet. Wait about 30 seconds while it starts.</source>
             <extracomment>ImgFrBgAPInst3</extracomment>
-            <translation>Stecken Sie das Netzteil in den Gaming-Adapter und in eine Steckdose. Warten Sie etwa 30 Sekunden, bis er gestartet ist.</translation>
+            <translation>Stecken Sie das Netzteil in den Gaming-Adapter und in eine Steckdose. Warten Sie etwa 30 Sekunden, bis er gestartet ist.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -937,7 +937,7 @@
             <location filename="../pictures.json"/>
             <source>Use the name and channel of the other adapter.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Name und Kanal des anderen Adapters übernehmen.</translation>
+            <translation>Geben Sie Name und Kanal des anderen Adapters ein.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -967,7 +967,7 @@
             <location filename="../pictures.json"/>
             <source>The Power light comes on. Give the adapter about 30 seconds to start up.</source>
             <extracomment>ImgFrBgInstruction1</extracomment>
-            <translation>Die Power-Leuchte geht an. Warten Sie etwa 30 Sekunden, bis der Adapter gestartet ist.</translation>
+            <translation>Die Power-Leuchte geht an. Warten Sie etwa 30 Sekunden, bis der Adapter gestartet ist.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1555,7 +1555,7 @@
             <location filename="../pictures.json"/>
             <source>5 or 13 characters, or 10 or 26 hex digits</source>
             <extracomment>ImgFrBgSetWEP</extracomment>
-            <translation>5 oder 13 Zeichen oder 10 oder 26 Hex-Ziffern</translation>
+            <translation>5/13 Zeichen oder 10/26 Hex-Ziffern</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
