@@ -5,18 +5,18 @@
     <name>KeyRules</name>
     <message>
         <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
-        <translation>La contraseña del adaptador solo puede contener las letras A–Z y a–z, dígitos, espacios y los símbolos de un teclado inglés (sin letras acentuadas ni ñ, sin € y sin caracteres de otros alfabetos).</translation>
+        <translation>La clave del adaptador solo puede contener las letras A–Z y a–z, dígitos, espacios y los símbolos de un teclado inglés (sin letras acentuadas ni ñ, sin € y sin caracteres de otros alfabetos).</translation>
     </message>
     <message>
         <source>The adapter&apos;s password must have 1 to %1 characters.</source>
-        <translation>La contraseña del adaptador debe tener entre 1 y %1 caracteres.</translation>
+        <translation>La clave del adaptador debe tener entre 1 y %1 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>
-        <translation>Nueva contraseña del adaptador</translation>
+        <translation>Nueva clave del adaptador</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -103,7 +103,7 @@
     <name>TFormPassword</name>
     <message>
         <source>Adapter password</source>
-        <translation>Contraseña del adaptador</translation>
+        <translation>Clave del adaptador</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Password</source>
-        <translation>Contraseña</translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>8 to 63 characters, or 64 hexadecimal digits</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Select the level of WEP encryption:</source>
-        <translation>Elija el nivel de cifrado WEP:</translation>
+        <translation>Seleccione el nivel de cifrado WEP:</translation>
     </message>
     <message>
         <source>64-bit</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Password</source>
-        <translation>Contraseña</translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Address</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Password</source>
-        <translation>Contraseña</translation>
+        <translation>Clave</translation>
     </message>
 </context>
 <context>
@@ -464,22 +464,22 @@
     <name>TFrameNewPw</name>
     <message>
         <source>New password</source>
-        <translation>Nueva contraseña</translation>
+        <translation>Nueva clave</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirmar contraseña</translation>
+        <translation>Confirmar clave</translation>
     </message>
     <message>
         <source>Remember the password on this computer</source>
-        <translation>Recordar la contraseña en este ordenador</translation>
+        <translation>Recordar la clave en este ordenador</translation>
     </message>
 </context>
 <context>
     <name>TFramePSK</name>
     <message>
         <source>Network password</source>
-        <translation>Contraseña de la red</translation>
+        <translation>Clave de la red</translation>
     </message>
 </context>
 <context>

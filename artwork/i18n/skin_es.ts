@@ -55,13 +55,13 @@
             <location filename="../pictures.json"/>
             <source>Type the new password for the adapter twice.</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Escriba dos veces la contraseña nueva del adaptador.</translation>
+            <translation>Escriba dos veces la clave nueva del adaptador.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>New password</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Contraseña</translation>
+            <translation>Nueva clave</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -79,7 +79,7 @@
             <location filename="../pictures.json"/>
             <source>Change password</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Cambiar contraseña</translation>
+            <translation>Cambiar clave</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -97,7 +97,7 @@
             <location filename="../pictures.json"/>
             <source>Enter the password of your gaming adapter to sign in.</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Escriba la contraseña del adaptador para iniciar sesión.</translation>
+            <translation>Escriba la clave del adaptador para iniciar sesión.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -109,13 +109,13 @@
             <location filename="../pictures.json"/>
             <source>A new adapter uses the factory password printed on its label. Passwords are case-sensitive.</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Un adaptador nuevo usa la contraseña de fábrica impresa en su etiqueta. Las contraseñas distinguen entre mayúsculas y minúsculas.</translation>
+            <translation>Un adaptador nuevo usa la clave de fábrica impresa en su etiqueta. Las claves distinguen entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Adapter password</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Contraseña del adaptador</translation>
+            <translation>Clave del adaptador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -163,19 +163,19 @@
             <location filename="../pictures.json"/>
             <source>The adapter did not accept the password.</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>El adaptador no aceptó la contraseña.</translation>
+            <translation>El adaptador no aceptó la clave.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>Compruébela y vuelva a intentarlo; las contraseñas distinguen entre mayúsculas y minúsculas. ¿La ha olvidado? Restablezca los ajustes de fábrica del adaptador como se explica en la guía del usuario.</translation>
+            <translation>Compruébela y vuelva a intentarlo; las claves distinguen entre mayúsculas y minúsculas. ¿La ha olvidado? Restablezca los ajustes de fábrica del adaptador como se explica en la guía del usuario.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wrong password</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>Contraseña incorrecta</translation>
+            <translation>Clave incorrecta</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -433,7 +433,7 @@
             <location filename="../pictures.json"/>
             <source>Name the access point, set its password and choose how it gets its address.</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Asigne un nombre al punto de acceso, establezca su contraseña y elija cómo obtiene su dirección.</translation>
+            <translation>Asigne un nombre al punto de acceso, establezca su clave y elija cómo obtiene su dirección.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -601,7 +601,7 @@
             <location filename="../pictures.json"/>
             <source>Choose the encryption and type the password of the access point's network.</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>Elija el cifrado y escriba la contraseña de la red del punto de acceso.</translation>
+            <translation>Elija el cifrado y escriba la clave de la red del punto de acceso.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -619,13 +619,13 @@
             <location filename="../pictures.json"/>
             <source>WPA password (5 GHz)</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>Contraseña WPA (5 GHz)</translation>
+            <translation>Clave WPA (5 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA password (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfWPAPSKG</extracomment>
-            <translation>Contraseña WPA (2,4 GHz)</translation>
+            <translation>Clave WPA (2,4 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -793,7 +793,7 @@
             <location filename="../pictures.json"/>
             <source>See the wireless networks around the adapter, pick yours and type its password.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Vea las redes inalámbricas cercanas al adaptador, elija la suya y escriba su contraseña.</translation>
+            <translation>Vea las redes inalámbricas cercanas al adaptador, elija la suya y escriba su clave.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1111,13 +1111,13 @@
             <location filename="../pictures.json"/>
             <source>If you are asked for a password, enter the adapter's password. A new adapter uses the factory password printed on its label.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Si se le pide una contraseña, escriba la del adaptador. Un adaptador nuevo usa la contraseña de fábrica impresa en su etiqueta.</translation>
+            <translation>Si se le pide una clave, escriba la del adaptador. Un adaptador nuevo usa la clave de fábrica impresa en su etiqueta.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>¿Se le pasó algo? Repase los pasos.</translation>
+            <translation>¿Ha olvidado algo? Repase los pasos.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1249,7 +1249,7 @@
             <location filename="../pictures.json"/>
             <source>The password or key may be wrong, or the security type may not match your router's. Check them (they are case-sensitive) and click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFail2</extracomment>
-            <translation>Puede que la contraseña o la clave sean incorrectas, o que el tipo de seguridad no coincida con el del router. Compruébelas (distinguen entre mayúsculas y minúsculas) y haga clic en Atrás para volver a intentarlo.</translation>
+            <translation>Puede que la clave sea incorrecta, o que el tipo de seguridad no coincida con el del router. Compruebe la clave (distingue entre mayúsculas y minúsculas) y haga clic en Atrás para volver a intentarlo.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1285,13 +1285,13 @@
             <location filename="../pictures.json"/>
             <source>Your adapter still uses its factory password. Choose a new one so that nobody else can change its settings. The adapter starts using it when your settings are saved.</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Su adaptador aún usa la contraseña de fábrica. Elija una nueva para que nadie más pueda cambiar sus ajustes. El adaptador empezará a usarla cuando se guarden los ajustes.</translation>
+            <translation>Su adaptador aún usa la clave de fábrica. Elija una nueva para que nadie más pueda cambiar sus ajustes. El adaptador empezará a usarla cuando se guarden los ajustes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Passwords are case-sensitive. Keep the new one in a safe place: you need it to change the adapter's settings later.</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Las contraseñas distinguen entre mayúsculas y minúsculas. Guarde la nueva en un lugar seguro: la necesitará para cambiar más adelante los ajustes del adaptador.</translation>
+            <translation>Las claves distinguen entre mayúsculas y minúsculas. Guarde la nueva en un lugar seguro: la necesitará para cambiar más adelante los ajustes del adaptador.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1303,19 +1303,19 @@
             <location filename="../pictures.json"/>
             <source>Confirm password</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Confirmar contraseña</translation>
+            <translation>Confirmar clave</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Remember the password on this computer</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Recordar la contraseña en este ordenador</translation>
+            <translation>Recordar la clave en este ordenador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose a new adapter password</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Elija una contraseña nueva para el adaptador</translation>
+            <translation>Elija una clave nueva para el adaptador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1357,7 +1357,7 @@
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA or WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>Escriba la contraseña de su red WPA o WPA2. Distingue entre mayúsculas y minúsculas.</translation>
+            <translation>Escriba la clave de su red WPA o WPA2. Distingue entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1369,19 +1369,19 @@
             <location filename="../pictures.json"/>
             <source>Enter the network password</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>Escriba la contraseña de la red</translation>
+            <translation>Escriba la clave de la red</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK2</extracomment>
-            <translation>Escriba la contraseña de su red WPA2. Distingue entre mayúsculas y minúsculas.</translation>
+            <translation>Escriba la clave de su red WPA2. Distingue entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the WPA2 password</source>
             <extracomment>ImgFrBgPSK2</extracomment>
-            <translation>Escriba la contraseña WPA2</translation>
+            <translation>Escriba la clave WPA2</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1471,13 +1471,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the security that is set on your router. You find it in the router's wireless settings, usually next to the network password.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Elija la seguridad configurada en su router. La encontrará en los ajustes inalámbricos del router, normalmente junto a la contraseña de la red.</translation>
+            <translation>Elija la seguridad configurada en su router. La encontrará en los ajustes inalámbricos del router, normalmente junto a la clave de la red.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The most common. Uses a password of 8 to 63 characters.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>La más común. Usa una contraseña de 8 a 63 caracteres.</translation>
+            <translation>La más común. Usa una clave de 8 a 63 caracteres.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1525,19 +1525,19 @@
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA or WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>Esta red está protegida con WPA o WPA2. Escriba su contraseña: la misma que usan sus otros dispositivos para conectarse a ella.</translation>
+            <translation>Esta red está protegida con WPA o WPA2. Escriba su clave: la misma que usan sus otros dispositivos para conectarse a ella.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hexadecimal digits. Passwords are case-sensitive.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>De 8 a 63 caracteres, o 64 dígitos hexadecimales. Las contraseñas distinguen entre mayúsculas y minúsculas.</translation>
+            <translation>De 8 a 63 caracteres, o 64 dígitos hexadecimales. Las claves distinguen entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>ImgFrBgSetPSK2</extracomment>
-            <translation>Esta red está protegida con WPA2. Escriba su contraseña: la misma que usan sus otros dispositivos para conectarse a ella.</translation>
+            <translation>Esta red está protegida con WPA2. Escriba su clave: la misma que usan sus otros dispositivos para conectarse a ella.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1597,7 +1597,7 @@
             <location filename="../pictures.json"/>
             <source>The key your router uses, usually 1</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>La que usa su router, normalmente la 1</translation>
+            <translation>La clave que usa su router, normalmente la 1</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1663,7 +1663,7 @@
             <location filename="../pictures.json"/>
             <source>Choose the encryption your router uses and type the network's password (passphrase).</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>Elija el cifrado que usa su router y escriba la contraseña de la red.</translation>
+            <translation>Elija el cifrado que usa su router y escriba la clave de la red.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1681,7 +1681,7 @@
             <location filename="../pictures.json"/>
             <source>Enter the WPA password</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>Escriba la contraseña WPA</translation>
+            <translation>Escriba la clave WPA</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1807,7 +1807,7 @@
             <location filename="../pictures.json"/>
             <source>It takes about five minutes. Keep the name and password of your wireless network at hand.</source>
             <extracomment>ImgFrBgWelcome</extracomment>
-            <translation>Tarda unos cinco minutos. Tenga a mano el nombre y la contraseña de su red inalámbrica.</translation>
+            <translation>Tarda unos cinco minutos. Tenga a mano el nombre y la clave de su red inalámbrica.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1879,7 +1879,7 @@
             <location filename="../pictures.json"/>
             <source>Signing in to the adapter</source>
             <extracomment>ImgProgTitle1</extracomment>
-            <translation>Accediendo al adaptador</translation>
+            <translation>Iniciando sesión</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
