@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>SSID</source>
-        <translation>SSID</translation>
+        <translation>Nombre de red</translation>
     </message>
     <message>
         <source>GHz</source>

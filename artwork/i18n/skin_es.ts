@@ -745,7 +745,7 @@
             <location filename="../pictures.json"/>
             <source>Subnet</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>Subred</translation>
+            <translation>Máscara</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1489,7 +1489,7 @@
             <location filename="../pictures.json"/>
             <source>Older routers. Uses a key of 10 or 26 digits, or a passphrase.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Routers antiguos. Usa una clave de 10 o 26 dígitos, o una frase secreta.</translation>
+            <translation>Para routers antiguos. Usa una clave de 10 o 26 dígitos, o una frase secreta.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
