@@ -1675,7 +1675,7 @@
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hex digits</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>De 8 a 63 caracteres, o 64 dígitos hexadecimales</translation>
+            <translation>De 8 a 63 caracteres, o 64 dígitos hex</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
