@@ -5,30 +5,30 @@
     <name>KeyRules</name>
     <message>
         <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
-        <translation>La contraseña del adaptador solo puede contener las letras A–Z y a–z, dígitos, espacios y los símbolos de un teclado inglés (sin letras acentuadas ni ñ, sin € y sin caracteres de otros alfabetos).</translation>
+        <translation>La clave del adaptador solo puede contener las letras A–Z y a–z, dígitos, espacios y los símbolos de un teclado inglés (sin letras acentuadas ni ñ, sin € y sin caracteres de otros alfabetos).</translation>
     </message>
     <message>
         <source>The adapter&apos;s password must have 1 to %1 characters.</source>
-        <translation>La contraseña del adaptador debe tener entre 1 y %1 caracteres.</translation>
+        <translation>La clave del adaptador debe tener entre 1 y %1 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>
-        <translation>Contraseña nueva del adaptador</translation>
+        <translation>Nueva clave del adaptador</translation>
     </message>
     <message>
         <source>Enter</source>
         <comment>the button that saves the new password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TFormMain</name>
     <message>
         <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>Han respondido dos adaptadores. El asistente configura el que tiene la dirección MAC %1; %2 no se modifica. Para configurar el otro, apague este y vuelva a iniciar el asistente.</translation>
+        <translation>Han respondido dos adaptadores. El asistente configurará el que tiene la dirección MAC %1; el adaptador %2 no se modificará. Si prefiere configurar el otro, apague este y vuelva a iniciar el asistente.</translation>
     </message>
     <message>
         <source>Adapter Setup</source>
@@ -41,43 +41,43 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Atrás</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Online registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro en línea</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Advanced setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste manual</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -103,26 +103,26 @@
     <name>TFormPassword</name>
     <message>
         <source>Adapter password</source>
-        <translation>Contraseña</translation>
+        <translation>Clave del adaptador</translation>
     </message>
     <message>
         <source>Enter</source>
         <comment>the button that logs in with the password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TFormProgress</name>
     <message>
         <source>Please wait</source>
-        <translation>Espere, por favor</translation>
+        <translation>Espere un momento</translation>
     </message>
 </context>
 <context>
     <name>TFormSelSecurity</name>
     <message>
         <source>Passphrase</source>
-        <translation>Frase de paso</translation>
+        <translation>Frase secreta</translation>
     </message>
     <message>
         <source>Up to 16 characters</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>5 or 13 characters, or 10 or 26 hex digits</source>
-        <translation>5 o 13 caracteres, o 10 o 26 dígitos hex</translation>
+        <translation>5 o 13 caracteres, o 10 o 26 dígitos hexadecimales</translation>
     </message>
     <message>
         <source>Password</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>8 to 63 characters, or 64 hexadecimal digits</source>
-        <translation>8 a 63 caracteres, o 64 dígitos hexadecimales</translation>
+        <translation>De 8 a 63 caracteres, o 64 dígitos hexadecimales</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Protocol trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro del protocolo</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Select the level of WEP encryption:</source>
-        <translation>Elija el nivel de cifrado WEP:</translation>
+        <translation>Seleccione el nivel de cifrado WEP:</translation>
     </message>
     <message>
         <source>64-bit</source>
@@ -218,26 +218,26 @@
     <name>TFormWarning</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este aviso</translation>
     </message>
 </context>
 <context>
     <name>TFrameAPBasicSet</name>
     <message>
         <source>Device name</source>
-        <translation>Nombre</translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>Password</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Máscara</translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation>Pasarela</translation>
+        <translation>Puerta de enlace</translation>
     </message>
 </context>
 <context>
@@ -272,14 +272,14 @@
     </message>
     <message>
         <source>Look for adapters again</source>
-        <translation>Buscar adaptadores de nuevo</translation>
+        <translation>Volver a buscar adaptadores</translation>
     </message>
 </context>
 <context>
     <name>TFrameAPInst</name>
     <message>
         <source>Review</source>
-        <translation>Ver pasos</translation>
+        <translation>Repasar pasos</translation>
     </message>
     <message>
         <source>Show the set-up steps again</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>The adapter gets the network settings from the router</source>
-        <translation>El adaptador recibe los ajustes de red del router</translation>
+        <translation>El adaptador obtiene los ajustes de red del router</translation>
     </message>
     <message>
         <source>Skip WPS</source>
@@ -372,7 +372,7 @@
     <name>TFrameInstruction</name>
     <message>
         <source>Review</source>
-        <translation>Ver pasos</translation>
+        <translation>Repasar pasos</translation>
     </message>
     <message>
         <source>Show the connection steps again</source>
@@ -399,11 +399,11 @@
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Máscara</translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <source>Default gateway</source>
-        <translation>Puerta de enlace</translation>
+        <translation>Puerta de enlace predeterminada</translation>
     </message>
 </context>
 <context>
@@ -425,15 +425,15 @@
     </message>
     <message>
         <source>WPS PIN setup did not finish</source>
-        <translation>La configuración WPS por PIN no terminó</translation>
+        <translation>La configuración WPS por PIN no se completó</translation>
     </message>
     <message>
         <source>WPS push-button setup did not finish</source>
-        <translation>La configuración WPS por botón no terminó</translation>
+        <translation>La configuración WPS por botón no se completó</translation>
     </message>
     <message>
         <source>The network did not let the adapter in</source>
-        <translation>La red no dejó entrar al adaptador</translation>
+        <translation>La red no admitió el adaptador</translation>
     </message>
     <message>
         <source>The adapter is not connected</source>
@@ -464,53 +464,53 @@
     <name>TFrameNewPw</name>
     <message>
         <source>New password</source>
-        <translation>Contraseña</translation>
+        <translation>Nueva clave</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirmar</translation>
+        <translation>Confirmar clave</translation>
     </message>
     <message>
         <source>Remember the password on this computer</source>
-        <translation>Recordar la contraseña en este ordenador</translation>
+        <translation>Recordar la clave en este ordenador</translation>
     </message>
 </context>
 <context>
     <name>TFramePSK</name>
     <message>
         <source>Network password</source>
-        <translation>Contraseña de la red</translation>
+        <translation>Clave de la red</translation>
     </message>
 </context>
 <context>
     <name>TFrameRadioChoice</name>
     <message>
         <source>Access point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de acceso</translation>
     </message>
     <message>
         <source>Gaming adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador de juegos</translation>
     </message>
     <message>
         <source>Head-to-head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara a cara</translation>
     </message>
     <message>
         <source>Console to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola a Internet</translation>
     </message>
     <message>
         <source>Create the settings for both adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear los ajustes de ambos adaptadores</translation>
     </message>
     <message>
         <source>Take the settings from the other adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar los ajustes del otro adaptador</translation>
     </message>
     <message>
         <source>Enter the settings by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los ajustes a mano</translation>
     </message>
 </context>
 <context>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Enter the network&apos;s security by hand</source>
-        <translation>Escribir a mano la seguridad de la red</translation>
+        <translation>Escribir a mano los ajustes de seguridad de la red</translation>
     </message>
 </context>
 <context>
@@ -561,7 +561,7 @@
     <name>TFrameWEP</name>
     <message>
         <source>Key number</source>
-        <translation>N.º de clave</translation>
+        <translation>Número de clave</translation>
     </message>
     <message>
         <source>Authentication</source>
@@ -572,11 +572,11 @@
     <name>TFrameWEPEntry</name>
     <message>
         <source>Key length</source>
-        <translation>Longitud</translation>
+        <translation>Longitud de clave</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation>Frase de paso</translation>
+        <translation>Frase secreta</translation>
     </message>
     <message>
         <source>WEP key</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Look for wireless networks again</source>
-        <translation>Buscar redes inalámbricas de nuevo</translation>
+        <translation>Volver a buscar redes inalámbricas</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -611,54 +611,54 @@
     </message>
     <message>
         <source>Connect to the selected network</source>
-        <translation>Conectar a la red elegida</translation>
+        <translation>Conectarse a la red seleccionada</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de red</translation>
     </message>
     <message>
         <source>GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>GHz</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished">Seguridad</translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>Sort by network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por nombre de red</translation>
     </message>
     <message>
         <source>Sort by band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por banda</translation>
     </message>
     <message>
         <source>Sort by channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por canal</translation>
     </message>
     <message>
         <source>Sort by signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por señal</translation>
     </message>
     <message>
         <source>Sort by security</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por seguridad</translation>
     </message>
 </context>
 <context>
     <name>TFrameWPSMethod</name>
     <message>
         <source>Push button</source>
-        <translation>Botón</translation>
+        <translation>Pulsar botón</translation>
     </message>
     <message>
         <source>Press the WPS button on your router</source>
@@ -692,7 +692,7 @@
     <name>TFrameWPSPIN</name>
     <message>
         <source>Adapter PIN</source>
-        <translation>PIN</translation>
+        <translation>PIN del adaptador</translation>
     </message>
     <message>
         <source>Enter the adapter&apos;s PIN in your router</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Connecting with WPS</source>
-        <translation>Conexión con WPS</translation>
+        <translation>Conectando con WPS</translation>
     </message>
     <message>
         <source>%1 percent</source>
@@ -718,7 +718,7 @@
     <name>TFrameWelcome</name>
     <message>
         <source>Start</source>
-        <translation>Empezar</translation>
+        <translation>Iniciar configuración</translation>
     </message>
     <message>
         <source>Start setting up the adapter</source>
