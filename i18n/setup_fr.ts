@@ -165,7 +165,7 @@
     <name>TFormSetOther</name>
     <message>
         <source>Do you want to configure another device?</source>
-        <translation>Voulez-vous configurer un autre appareil&#xa0;?</translation>
+        <translation>Configurer un autre appareil&#xa0;?</translation>
     </message>
     <message>
         <source>If you want to configure another device, please connect the device to your computer.</source>

@@ -139,7 +139,7 @@
             <location filename="../pictures.json"/>
             <source>Is your computer on the same network?</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>L’ordinateur est-il sur ce réseau&#xa0;?</translation>
+            <translation>L’ordinateur est-il sur le même réseau&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -421,7 +421,7 @@
             <location filename="../pictures.json"/>
             <source>Go through the steps again.</source>
             <extracomment>ImgFrBgAPInst5</extracomment>
-            <translation>Parcourez à nouveau les étapes.</translation>
+            <translation>Reprenez les étapes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -493,7 +493,7 @@
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Paramètres actuels et nouveaux du point d’accès. Cliquez sur Valider pour appliquer les nouveaux.</translation>
+            <translation>Paramètres actuels et nouveaux du point d’accès&#xa0;: cliquez sur Valider.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -643,7 +643,7 @@
             <location filename="../pictures.json"/>
             <source>Whether devices see the network</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Réseau visible ou non des appareils</translation>
+            <translation>Visibilité du réseau pour les appareils</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -721,7 +721,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Next to save the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>L’adaptateur sera configuré comme suit. Cliquez sur Suivant pour enregistrer les paramètres&#xa0;; l’adaptateur redémarre ensuite, ce qui prend environ une minute. Cliquez sur Retour pour modifier un paramètre.</translation>
+            <translation>L’adaptateur sera configuré comme suit. Cliquez sur Suivant pour enregistrer les paramètres&#xa0;; l’adaptateur redémarre ensuite, ce qui prend environ une minute. Cliquez sur Retour pour apporter une modification.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -769,7 +769,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Save to store the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>ImgFrBgConfirm2</extracomment>
-            <translation>L’adaptateur sera configuré comme suit. Cliquez sur Valider pour enregistrer les paramètres&#xa0;; l’adaptateur redémarre ensuite, ce qui prend environ une minute. Cliquez sur Retour pour modifier un paramètre.</translation>
+            <translation>L’adaptateur sera configuré comme suit. Cliquez sur Valider pour enregistrer les paramètres&#xa0;; l’adaptateur redémarre ensuite, ce qui prend environ une minute. Cliquez sur Retour pour apporter une modification.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -961,7 +961,7 @@
             <location filename="../pictures.json"/>
             <source>Plug the power adapter into the power socket on the back of the gaming adapter, then into a wall outlet.</source>
             <extracomment>ImgFrBgInstruction1</extracomment>
-            <translation>Branchez le bloc d’alimentation sur la prise d’alimentation à l’arrière de l’adaptateur de jeu, puis sur une prise murale.</translation>
+            <translation>Branchez le bloc d’alimentation sur la prise située à l’arrière de l’adaptateur de jeu, puis sur une prise murale.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -985,7 +985,7 @@
             <location filename="../pictures.json"/>
             <source>Connect your game console</source>
             <extracomment>ImgFrBgInstruction10</extracomment>
-            <translation>Branchez votre console de jeu</translation>
+            <translation>Branchez votre console</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1099,7 +1099,7 @@
             <location filename="../pictures.json"/>
             <source>Ready to find your adapter</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Prêt à rechercher votre adaptateur</translation>
+            <translation>Prêt à rechercher l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1117,7 +1117,7 @@
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Un oubli&#xa0;? Parcourez à nouveau les étapes.</translation>
+            <translation>Un oubli&#xa0;? Reprenez les étapes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1171,7 +1171,7 @@
             <location filename="../pictures.json"/>
             <source>Default gateway</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Passerelle par défaut</translation>
+            <translation>Passerelle</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1477,7 +1477,7 @@
             <location filename="../pictures.json"/>
             <source>The most common. Uses a password of 8 to 63 characters.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>La plus courante. Utilise un mot de passe de 8 à 63&#xa0;caractères.</translation>
+            <translation>La plus courante. Mot de passe de 8 à 63&#xa0;caractères.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1489,7 +1489,7 @@
             <location filename="../pictures.json"/>
             <source>Older routers. Uses a key of 10 or 26 digits, or a passphrase.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Anciens routeurs. Utilise une clé de 10 ou 26&#xa0;chiffres, ou une phrase secrète.</translation>
+            <translation>Anciens routeurs. Clé de 10 ou 26&#xa0;chiffres, ou phrase secrète.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1555,7 +1555,7 @@
             <location filename="../pictures.json"/>
             <source>5 or 13 characters, or 10 or 26 hex digits</source>
             <extracomment>ImgFrBgSetWEP</extracomment>
-            <translation>5 ou 13&#xa0;caractères, ou 10 ou 26&#xa0;chiffres hexa</translation>
+            <translation>5 ou 13&#xa0;caractères, ou 10 ou 26 en hexa</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1675,7 +1675,7 @@
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hex digits</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>8 à 63&#xa0;caractères, ou 64&#xa0;chiffres hexadécimaux</translation>
+            <translation>8 à 63&#xa0;caractères, ou 64 en hexa</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
