@@ -1249,7 +1249,7 @@
             <location filename="../pictures.json"/>
             <source>The password or key may be wrong, or the security type may not match your router's. Check them (they are case-sensitive) and click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFail2</extracomment>
-            <translation>Le mot de passe ou la clé est peut-être incorrect, ou le type de sécurité ne correspond pas à celui du routeur. Vérifiez-les (en respectant les majuscules et les minuscules) et cliquez sur Retour pour réessayer.</translation>
+            <translation>Le mot de passe ou la clé saisis sont peut-être incorrects, ou le type de sécurité ne correspond pas à celui du routeur. Vérifiez-les (en respectant les majuscules et les minuscules) et cliquez sur Retour pour réessayer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1579,7 +1579,7 @@
             <location filename="../pictures.json"/>
             <source>64-bit keys have 10 digits, 128-bit keys 26</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Clés de 64&#xa0;bits&#xa0;: 10&#xa0;chiffres, de 128&#xa0;bits&#xa0;: 26</translation>
+            <translation>Clés 64&#xa0;bits&#xa0;: 10&#xa0;chiffres&#xa0;; 128&#xa0;bits&#xa0;: 26</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
