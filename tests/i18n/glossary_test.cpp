@@ -2,6 +2,8 @@
 // names a term, the translation uses the glossary's word for it, and no text uses a word the glossary
 // rules out. One place that drifts ("Kennwort" here, "Passwort" there) is what a reader notices first.
 
+#include "settings/appsettings.h"
+
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QHash>
@@ -65,9 +67,12 @@ QList<Text> catalogueTexts(const QString& path) {
     return texts;
 }
 
-// INI keys of "[Section.<code>]" beside the same key of "[Section]".
+// INI keys of "[Section.<code>]" beside the same key of "[Section]", or beside the built-in English
+// text of a display string. A key with no English anywhere is still read for the words ruled out.
 QList<Text> iniTexts(const QString& path, const QString& language) {
     QHash<QString, QString> english;
+    for (const DisplayStringDefault& text : kDisplayStringDefaults)
+        english.insert(QStringLiteral("String/") + QLatin1String(text.key), QString::fromUtf8(text.text));
     QList<QPair<QString, QString>> translated; // (section/key, value)
     QString section;
     for (QString line : readUtf8(path).split('\n')) {
@@ -89,8 +94,7 @@ QList<Text> iniTexts(const QString& path, const QString& language) {
     }
     QList<Text> texts;
     for (const auto& [name, value] : translated)
-        if (english.contains(name))
-            texts << Text{"Setup.ini " + name, english.value(name), value};
+        texts << Text{"Setup.ini " + name, english.value(name), value};
     return texts;
 }
 
@@ -157,7 +161,9 @@ QList<Text> textsOf(const QString& language) {
 }
 
 bool applies(const Term& term, const Text& text) {
-    return term.english.pattern().isEmpty() || term.english.match(text.english).hasMatch();
+    if (term.english.pattern().isEmpty())
+        return true;
+    return !text.english.isEmpty() && term.english.match(text.english).hasMatch();
 }
 
 TEST(Glossary, EveryTranslationUsesTheGlossarysWords) {
