@@ -132,6 +132,7 @@ void tip(Canvas& c, const Reader& in, const QJsonObject& item) {
     const int height = std::max(Canvas::measure(textWidth, words, TextStyle::Hint) + 28, 48);
     const QRect card(box.left(), box.top(), box.width(), height);
     draw::card(c.painter(), card, kAccentTint, 10);
+    c.addCard(card);
     draw::Badge kind = draw::Badge::Info;
     if (badgeNamed(in, item.value("icon").toString("info"), &kind))
         draw::badge(c.painter(), QPointF(box.left() + 24, box.top() + 24), 11, kind);
@@ -170,8 +171,10 @@ void scene(Canvas& c, const Reader& in, const QJsonObject& item) {
 }
 
 void card(Canvas& c, const Reader& in, const QJsonObject& item) {
-    draw::card(c.painter(), in.rect(item.value("rect"), "rect"),
-               in.color(item.value("fill").toString(), kCard), item.value("radius").toDouble(10));
+    const QRect rect = in.rect(item.value("rect"), "rect");
+    draw::card(c.painter(), rect, in.color(item.value("fill").toString(), kCard),
+               item.value("radius").toDouble(10));
+    c.addCard(rect);
 }
 
 void reserve(Canvas& c, const Reader& in, const QJsonObject& item) {
@@ -187,6 +190,7 @@ void columns(Canvas& c, const Reader& in, const QJsonObject& item) {
     p.setBrush(kAccentTint);
     p.drawRoundedRect(QRectF(bar), 6, 6);
     p.restore();
+    c.addCard(bar, QMargins(4, 0, 4, 0));
     const int y = item.value("y").toInt(bar.top());
     const QJsonArray headings = item.value("columns").toArray();
     for (qsizetype i = 0; i < headings.size(); ++i) {
@@ -273,10 +277,12 @@ void drawItems(Canvas& c, const Reader& in, const QJsonObject& entry, int flowSt
     for (const QJsonValue& value : entry.value("items").toArray()) {
         const QJsonObject item = value.toObject();
         const QString type = item.value("type").toString();
+        c.setPlace(item.value("context").toString());
         const auto it = itemTypes().find(type);
         if (it == itemTypes().end())
             in.fail(QStringLiteral("unknown item type \"%1\"").arg(type));
         else
             it->second(c, flowing, item);
     }
+    c.setPlace(QString());
 }

@@ -195,6 +195,25 @@ void writeSheets(const std::vector<std::pair<QString, QImage>>& bitmaps, const Q
     }
 }
 
+QJsonArray rectJson(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QJsonArray reportOf(const QString& picture, int scale, const QList<Canvas::DrawnText>& texts) {
+    QJsonArray out;
+    for (const Canvas::DrawnText& text : texts)
+        out.append(QJsonObject{{"picture", picture},
+                               {"scale", scale},
+                               {"text", text.text},
+                               {"place", text.place},
+                               {"box", rectJson(text.box)},
+                               {"drawn", rectJson(text.drawn)},
+                               {"container", rectJson(text.container)},
+                               {"px", text.px},
+                               {"designPx", text.designPx}});
+    return out;
+}
+
 int writeIcons(const QString& folder, const QString& name) {
     if (name.isEmpty()) {
         std::fprintf(stderr, "skin-render: --icons needs --icon-name\n");
@@ -247,9 +266,13 @@ int main(int argc, char* argv[]) {
         "of --catalogue.",
         "file");
     const QCommandLineOption languageOption("language", "Language code written by --extract.", "code");
+    const QCommandLineOption reportOption(
+        "report", "Write every text drawn (picture, scale, size, box, card) into this JSON file.", "file");
+    const QCommandLineOption noTextOption("no-text", "Lay out the texts but draw none (for comparisons).");
     parser.addOptions({tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption,
                        jobsOption, iconsOption, iconNameOption, scalesOption, catalogueOption,
-                       languageQrcOption, prefixOption, fallbackFontOption, extractOption, languageOption});
+                       languageQrcOption, prefixOption, fallbackFontOption, extractOption, languageOption,
+                       reportOption, noTextOption});
     parser.process(app);
     if (parser.isSet(iconsOption))
         return writeIcons(parser.value(iconsOption), parser.value(iconNameOption));
@@ -321,6 +344,7 @@ int main(int argc, char* argv[]) {
         QDir().mkpath(reviewDir);
     RenderOptions options;
     options.outlineControls = parser.isSet(outlineOption);
+    setDrawText(!parser.isSet(noTextOption));
 
     // One job per picture and scale; the larger scales first, so that no big job is left for last.
     std::vector<std::pair<size_t, int>> jobList;
@@ -331,6 +355,7 @@ int main(int argc, char* argv[]) {
     std::mutex lock;
     std::vector<std::pair<QString, QImage>> bitmaps(kSkinHolders.size());
     std::vector<QStringList> written(kSkinHolders.size());
+    std::vector<QJsonArray> reported(jobList.size());
     auto work = [&] {
         for (size_t job = next++; job < jobList.size(); job = next++) {
             const auto [i, scale] = jobList[job];
@@ -349,7 +374,10 @@ int main(int argc, char* argv[]) {
             RenderOptions plain = options;
             plain.outlineControls = false;
             plain.scale = scale;
+            QList<Canvas::DrawnText> texts;
+            plain.texts = &texts;
             const QImage image = renderPicture(name, pictureEntry, brand, plain, &found);
+            reported[job] = reportOf(name, scale, texts);
             if (!writePicture(image, holder, QDir(outDir).filePath(fileNameOf(holder, scale))))
                 found << name + ": cannot write the picture";
             if (!reviewDir.isEmpty() && scale == 1) {
@@ -377,6 +405,15 @@ int main(int argc, char* argv[]) {
     if (!reviewDir.isEmpty()) {
         std::erase_if(bitmaps, [](const auto& entry) { return entry.second.isNull(); });
         writeSheets(bitmaps, reviewDir);
+    }
+
+    if (parser.isSet(reportOption)) {
+        QJsonArray all;
+        for (const QJsonArray& picture : reported)
+            for (const QJsonValue& text : picture)
+                all.append(text);
+        if (!writeFile(parser.value(reportOption), QJsonDocument(all).toJson(QJsonDocument::Indented)))
+            problems << parser.value(reportOption) + ": cannot write the report";
     }
 
     if (languageSet) {
