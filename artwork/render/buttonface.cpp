@@ -99,9 +99,10 @@ void drawLabel(Canvas& c, const Reader& in, const QJsonObject& entry, const QCol
             x += glyphSize + glyphGap;
     }
     // the label keeps the face's side margins, less a pixel of slack: the laid-out width of a short
-    // accented word can exceed its advance by a pixel
+    // accented word can exceed its advance by a pixel (its box is the room the face leaves, for the
+    // translators' notes)
     c.addCard(QRect(QPoint(0, 0), size), QMargins(7, 0, 7, 0));
-    c.textWith(QRect(x, 0, textWidth + 2, size.height()), label, font, ink, size.height(),
+    c.textWith(QRect(x, 0, std::max(room, textWidth + 2), size.height()), label, font, ink, size.height(),
                Qt::AlignLeft | Qt::AlignVCenter, false, designPx);
 }
 

@@ -208,7 +208,17 @@ void Canvas::addCard(const QRect& rect, QMargins padding) {
     m_cards.append({rect, padding});
 }
 
-// The innermost card the text touches, or the area it was drawn in.
+QRect Canvas::roomAround(const QRect& rect) const {
+    QRect room = m_textArea;
+    for (const Card& card : m_cards) {
+        const QRect inner = card.inner();
+        const qint64 area = qint64(inner.width()) * inner.height();
+        if (card.rect.intersects(rect) && area < qint64(room.width()) * room.height())
+            room = inner;
+    }
+    return room;
+}
+
 QRect Canvas::containerOf(const Placed& text) const {
     QRect container = text.area;
     for (const Card& card : m_cards) {

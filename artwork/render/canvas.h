@@ -79,6 +79,8 @@ public:
 
     // Text that touches a card (or a button face) must stay inside it, `padding` off its edges.
     void addCard(const QRect& rect, QMargins padding = kCardPadding);
+    // Inside the innermost card `rect` touches, less its padding; the area for text when it touches none.
+    QRect roomAround(const QRect& rect) const;
     // The place of the texts drawn from now on, for translators and disambiguation ("stepper").
     void setPlace(const QString& place) { m_place = place; }
 

@@ -45,7 +45,10 @@ void field(Canvas& c, const Reader& in, const QJsonObject& item) {
     const QRect control = in.rect(item.value("control"), "control");
     c.reserve(control, item.value("name").toString(caption));
     const int gap = item.value("gap").toInt(12);
-    const int width = std::min(item.value("captionWidth").toInt(220), control.left() - gap - 16);
+    // caption and hint keep to the card the control sits on
+    const QRect room = c.roomAround(control);
+    const int width = std::min({item.value("captionWidth").toInt(220), control.left() - gap - 16,
+                                control.left() - gap - room.left()});
     if (!caption.isEmpty())
         c.text(QRect(control.left() - gap - width, control.top(), width, control.height()), caption,
                in.style(item.value("style").toString(), TextStyle::Field), Qt::AlignRight | Qt::AlignVCenter);
@@ -57,8 +60,11 @@ void field(Canvas& c, const Reader& in, const QJsonObject& item) {
                TextStyle::Hint);
     } else {
         const int left = control.right() + 1 + 12;
-        const int width = item.value("hintWidth").toInt(c.size().width() - 30 - left);
-        c.text(QRect(left, control.top(), width, control.height()), hint, TextStyle::Hint,
+        const int width =
+            item.value("hintWidth").toInt(std::min(c.size().width() - 30, room.right() + 1) - left);
+        // a longer hint takes a second line, centred on the control like one line
+        const int height = std::max(control.height(), Canvas::measure(width, hint, TextStyle::Hint));
+        c.text(QRect(left, control.center().y() + 1 - height / 2, width, height), hint, TextStyle::Hint,
                Qt::AlignLeft | Qt::AlignVCenter);
     }
 }

@@ -214,6 +214,58 @@ QJsonArray reportOf(const QString& picture, int scale, const QList<Canvas::Drawn
     return out;
 }
 
+QString roleOf(const QString& kind, const QString& place) {
+    if (place == kStepperContext)
+        return QStringLiteral("Stepper phase under the header of");
+    if (kind == QLatin1String("button"))
+        return QStringLiteral("Button face");
+    if (kind == QLatin1String("progress-title"))
+        return QStringLiteral("Progress title");
+    if (kind == QLatin1String("dialog") || kind == QLatin1String("progress"))
+        return QStringLiteral("Dialog");
+    return QStringLiteral("Page");
+}
+
+// Where each text shows and the narrowest box it gets, from drawing the English pictures once.
+PlaceNotes placeNotes(const QJsonObject& pictures, const Brand& brand) {
+    struct Places {
+        QString role;
+        QStringList pictures;
+        int width = 0;
+    };
+    QHash<std::pair<QString, QString>, Places> places;
+    for (const SkinHolder& holder : kSkinHolders) {
+        const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
+        QStringList ignored;
+        const QJsonObject entry = resolveEntry(pictures, name, &ignored);
+        QList<Canvas::DrawnText> texts;
+        RenderOptions options;
+        options.texts = &texts;
+        renderPicture(name, entry, brand, options, &ignored);
+        for (const Canvas::DrawnText& text : texts) {
+            Places& at = places[{text.text, text.place}];
+            const int width = std::min(text.box.width(), text.container.width());
+            if (at.pictures.isEmpty()) {
+                at.role = roleOf(entry.value("kind").toString(), text.place);
+                at.width = width;
+            }
+            if (!at.pictures.contains(name))
+                at.pictures << name;
+            at.width = std::min(at.width, width);
+        }
+    }
+    PlaceNotes notes;
+    for (auto it = places.begin(); it != places.end(); ++it) {
+        const Places& at = it.value();
+        const QString more =
+            at.pictures.size() > 1 ? QStringLiteral(" and %1 more").arg(at.pictures.size() - 1) : QString();
+        notes.insert(
+            it.key(),
+            QStringLiteral("%1 %2%3; %4 px wide").arg(at.role, at.pictures.first(), more).arg(at.width));
+    }
+    return notes;
+}
+
 int writeIcons(const QString& folder, const QString& name) {
     if (name.isEmpty()) {
         std::fprintf(stderr, "skin-render: --icons needs --icon-name\n");
@@ -276,8 +328,8 @@ int main(int argc, char* argv[]) {
     parser.process(app);
     if (parser.isSet(iconsOption))
         return writeIcons(parser.value(iconsOption), parser.value(iconNameOption));
-    if (!parser.isSet(tableOption) ||
-        (!parser.isSet(extractOption) && (!parser.isSet(fontsOption) || !parser.isSet(outOption))))
+    if (!parser.isSet(tableOption) || (!parser.isSet(extractOption) && !parser.isSet(outOption)) ||
+        !parser.isSet(fontsOption))
         parser.showHelp(2);
 
     const std::optional<QList<int>> scales = parseScales(parser.value(scalesOption));
@@ -317,8 +369,13 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(extractOption)) {
         const QString language =
             parser.isSet(languageOption) ? parser.value(languageOption) : catalogue.language();
-        if (language.isEmpty() ||
-            !writeCatalogue(parser.value(extractOption), language, sourceTexts(root), catalogue)) {
+        // the notes for translators measure the English pictures
+        if (!parser.isSet(fontsOption) || !loadFonts(parser.value(fontsOption), QString())) {
+            std::fprintf(stderr, "skin-render: --extract needs --fonts\n");
+            return 2;
+        }
+        if (language.isEmpty() || !writeCatalogue(parser.value(extractOption), language, sourceTexts(root),
+                                                  catalogue, placeNotes(pictures, brandOf(root)))) {
             std::fprintf(stderr, "skin-render: cannot write %s (with --language)\n",
                          qPrintable(parser.value(extractOption)));
             return 1;

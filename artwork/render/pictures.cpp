@@ -31,7 +31,7 @@ constexpr int kSmallHeaderHeight = 44;
 void drawStepper(Canvas& c, const Brand& brand, int phase) {
     QPainter& p = c.painter();
     const int count = int(brand.phases.size());
-    const int step = 68;
+    const int step = 72;
     const int firstX = 735 - 34 - (count - 1) * step;
     const int cy = 22;
     for (int i = 0; i + 1 < count; ++i) {
