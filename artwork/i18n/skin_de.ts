@@ -7,7 +7,7 @@
             <location filename="../pictures.json"/>
             <source>Gaming Adapter Setup</source>
             <extracomment>Page ImgBgMain1 and 64 more; 300 px wide</extracomment>
-            <translation>Einrichtung des Gaming-Adapters</translation>
+            <translation>Gaming-Adapter einrichten</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -257,7 +257,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Next</source>
-            <extracomment>Button face ImgBtnNextH and 2 more; 47 px wide</extracomment>
+            <extracomment>Button face ImgBtnNextH and 2 more; 71 px wide</extracomment>
             <translation>Weiter</translation>
         </message>
         <message>
@@ -299,7 +299,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Skip</source>
-            <extracomment>Button face ImgBtnSkip2H and 2 more; 47 px wide</extracomment>
+            <extracomment>Button face ImgBtnSkip2H and 2 more; 55 px wide</extracomment>
             <translation>Später</translation>
         </message>
         <message>
@@ -518,7 +518,7 @@
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 532 px wide</extracomment>
-            <translation>Aktuelle und neue Einstellungen des Access Points. „Speichern“ übernimmt die neuen.</translation>
+            <translation>Aktuelle und neue Einstellungen. „Speichern“ übernimmt die neuen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1922,7 +1922,7 @@
             <location filename="../pictures.json"/>
             <source>Saving the access point</source>
             <extracomment>Progress title ImgProgAPTitle2; 191 px wide</extracomment>
-            <translation>Access Point wird gespeichert</translation>
+            <translation>Access Point speichern</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

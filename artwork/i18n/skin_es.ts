@@ -7,7 +7,7 @@
             <location filename="../pictures.json"/>
             <source>Gaming Adapter Setup</source>
             <extracomment>Page ImgBgMain1 and 64 more; 300 px wide</extracomment>
-            <translation>Configuración del adaptador de juegos</translation>
+            <translation>Configuración del adaptador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -257,7 +257,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Next</source>
-            <extracomment>Button face ImgBtnNextH and 2 more; 47 px wide</extracomment>
+            <extracomment>Button face ImgBtnNextH and 2 more; 71 px wide</extracomment>
             <translation>Siguiente</translation>
         </message>
         <message>
@@ -299,7 +299,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Skip</source>
-            <extracomment>Button face ImgBtnSkip2H and 2 more; 47 px wide</extracomment>
+            <extracomment>Button face ImgBtnSkip2H and 2 more; 55 px wide</extracomment>
             <translation>Omitir</translation>
         </message>
         <message>
@@ -1922,7 +1922,7 @@
             <location filename="../pictures.json"/>
             <source>Saving the access point</source>
             <extracomment>Progress title ImgProgAPTitle2; 191 px wide</extracomment>
-            <translation>Guardando el punto de acceso</translation>
+            <translation>Guardando el acceso</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1940,7 +1940,7 @@
             <location filename="../pictures.json"/>
             <source>Setting up the adapter</source>
             <extracomment>Progress title ImgProgTitle2; 178 px wide</extracomment>
-            <translation>Configurando el adaptador</translation>
+            <translation>Configurando</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

@@ -7,7 +7,7 @@
             <location filename="../pictures.json"/>
             <source>Gaming Adapter Setup</source>
             <extracomment>Page ImgBgMain1 and 64 more; 300 px wide</extracomment>
-            <translation>Configuration de l’adaptateur de jeu</translation>
+            <translation>Configuration de l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -257,7 +257,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Next</source>
-            <extracomment>Button face ImgBtnNextH and 2 more; 47 px wide</extracomment>
+            <extracomment>Button face ImgBtnNextH and 2 more; 71 px wide</extracomment>
             <translation>Suivant</translation>
         </message>
         <message>
@@ -299,7 +299,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Skip</source>
-            <extracomment>Button face ImgBtnSkip2H and 2 more; 47 px wide</extracomment>
+            <extracomment>Button face ImgBtnSkip2H and 2 more; 55 px wide</extracomment>
             <translation>Ignorer</translation>
         </message>
         <message>
@@ -470,7 +470,7 @@
             <location filename="../pictures.json"/>
             <source>Device name</source>
             <extracomment>Page ImgFrBgAPProfBasic and 1 more; 110 px wide</extracomment>
-            <translation>Nom de l'appareil</translation>
+            <translation>Nom d'appareil</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1910,7 +1910,7 @@
             <location filename="../pictures.json"/>
             <source>Searching for adapters</source>
             <extracomment>Progress title ImgProgAPTitle1; 191 px wide</extracomment>
-            <translation>Recherche des adaptateurs</translation>
+            <translation>Recherche d’adaptateurs</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1922,7 +1922,7 @@
             <location filename="../pictures.json"/>
             <source>Saving the access point</source>
             <extracomment>Progress title ImgProgAPTitle2; 191 px wide</extracomment>
-            <translation>Enregistrement du point d'accès</translation>
+            <translation>Enregistrement en cours</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

@@ -257,7 +257,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Next</source>
-            <extracomment>Button face ImgBtnNextH and 2 more; 47 px wide</extracomment>
+            <extracomment>Button face ImgBtnNextH and 2 more; 71 px wide</extracomment>
             <translation>次へ</translation>
         </message>
         <message>
@@ -299,7 +299,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Skip</source>
-            <extracomment>Button face ImgBtnSkip2H and 2 more; 47 px wide</extracomment>
+            <extracomment>Button face ImgBtnSkip2H and 2 more; 55 px wide</extracomment>
             <translation>スキップ</translation>
         </message>
         <message>
@@ -1922,13 +1922,13 @@
             <location filename="../pictures.json"/>
             <source>Saving the access point</source>
             <extracomment>Progress title ImgProgAPTitle2; 191 px wide</extracomment>
-            <translation>アクセスポイントを保存しています</translation>
+            <translation>アクセスポイントを保存中</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Signing in to the adapter</source>
             <extracomment>Progress title ImgProgTitle1; 178 px wide</extracomment>
-            <translation>アダプターにログインしています</translation>
+            <translation>アダプターにログイン中</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
