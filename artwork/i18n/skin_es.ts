@@ -215,37 +215,37 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Back</source>
-            <extracomment>Button face ImgBtnBackH and 5 more; 40 px wide</extracomment>
+            <extracomment>Button face ImgBtnBackH and 5 more; 48 px wide</extracomment>
             <translation>Atrás</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Cancel</source>
-            <extracomment>Button face ImgBtnCancelN and 4 more; 66 px wide</extracomment>
+            <extracomment>Button face ImgBtnCancelN and 4 more; 74 px wide</extracomment>
             <translation>Cancelar</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Connect</source>
-            <extracomment>Button face ImgBtnConnectN and 4 more; 58 px wide</extracomment>
+            <extracomment>Button face ImgBtnConnectN and 4 more; 70 px wide</extracomment>
             <translation>Conectar</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Continue</source>
-            <extracomment>Button face ImgBtnContinueH and 1 more; 67 px wide</extracomment>
+            <extracomment>Button face ImgBtnContinueH and 1 more; 74 px wide</extracomment>
             <translation>Continuar</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter</source>
-            <extracomment>Button face ImgBtnEnterN and 1 more; 40 px wide</extracomment>
+            <extracomment>Button face ImgBtnEnterN and 1 more; 44 px wide</extracomment>
             <translation>Entrar</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Exit</source>
-            <extracomment>Button face ImgBtnExit2H and 5 more; 50 px wide</extracomment>
+            <extracomment>Button face ImgBtnExit2H and 5 more; 60 px wide</extracomment>
             <translation>Salir</translation>
         </message>
         <message>
@@ -275,25 +275,25 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Register Online</source>
-            <extracomment>Button face ImgBtnOnlineRegH and 2 more; 130 px wide</extracomment>
+            <extracomment>Button face ImgBtnOnlineRegH and 2 more; 136 px wide</extracomment>
             <translation>Registrarse</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Refresh</source>
-            <extracomment>Button face ImgBtnRefreshN and 4 more; 54 px wide</extracomment>
+            <extracomment>Button face ImgBtnRefreshN and 4 more; 70 px wide</extracomment>
             <translation>Actualizar</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Review Steps</source>
-            <extracomment>Button face ImgBtnReviewH and 1 more; 122 px wide</extracomment>
+            <extracomment>Button face ImgBtnReviewH and 1 more; 139 px wide</extracomment>
             <translation>Ver pasos</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Save</source>
-            <extracomment>Button face ImgBtnSaveH and 2 more; 48 px wide</extracomment>
+            <extracomment>Button face ImgBtnSaveH and 2 more; 69 px wide</extracomment>
             <translation>Guardar</translation>
         </message>
         <message>
@@ -305,7 +305,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Skip WPS</source>
-            <extracomment>Button face ImgBtnSkipH and 1 more; 111 px wide</extracomment>
+            <extracomment>Button face ImgBtnSkipH and 1 more; 115 px wide</extracomment>
             <translation>Sin WPS</translation>
         </message>
         <message>
@@ -317,7 +317,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>User Guide</source>
-            <extracomment>Button face ImgBtnUGH and 2 more; 84 px wide</extracomment>
+            <extracomment>Button face ImgBtnUGH and 2 more; 91 px wide</extracomment>
             <translation>Guía</translation>
         </message>
         <message>
@@ -445,7 +445,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Go through the steps again.</source>
-            <extracomment>Page ImgFrBgAPInst5; 300 px wide</extracomment>
+            <extracomment>Page ImgFrBgAPInst5; 283 px wide</extracomment>
             <translation>Repase los pasos.</translation>
         </message>
         <message>
@@ -1153,7 +1153,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
-            <extracomment>Page ImgFrBgInstruction5; 190 px wide</extracomment>
+            <extracomment>Page ImgFrBgInstruction5; 172 px wide</extracomment>
             <translation>¿Se le pasó algo? Repase los pasos.</translation>
         </message>
         <message>

@@ -215,37 +215,37 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Back</source>
-            <extracomment>Button face ImgBtnBackH and 5 more; 40 px wide</extracomment>
+            <extracomment>Button face ImgBtnBackH and 5 more; 48 px wide</extracomment>
             <translation>Retour</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Cancel</source>
-            <extracomment>Button face ImgBtnCancelN and 4 more; 66 px wide</extracomment>
+            <extracomment>Button face ImgBtnCancelN and 4 more; 74 px wide</extracomment>
             <translation>Annuler</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Connect</source>
-            <extracomment>Button face ImgBtnConnectN and 4 more; 58 px wide</extracomment>
+            <extracomment>Button face ImgBtnConnectN and 4 more; 70 px wide</extracomment>
             <translation>Connecter</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Continue</source>
-            <extracomment>Button face ImgBtnContinueH and 1 more; 67 px wide</extracomment>
+            <extracomment>Button face ImgBtnContinueH and 1 more; 74 px wide</extracomment>
             <translation>Continuer</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter</source>
-            <extracomment>Button face ImgBtnEnterN and 1 more; 40 px wide</extracomment>
+            <extracomment>Button face ImgBtnEnterN and 1 more; 44 px wide</extracomment>
             <translation>OK</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Exit</source>
-            <extracomment>Button face ImgBtnExit2H and 5 more; 50 px wide</extracomment>
+            <extracomment>Button face ImgBtnExit2H and 5 more; 60 px wide</extracomment>
             <translation>Quitter</translation>
         </message>
         <message>
@@ -275,25 +275,25 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Register Online</source>
-            <extracomment>Button face ImgBtnOnlineRegH and 2 more; 130 px wide</extracomment>
+            <extracomment>Button face ImgBtnOnlineRegH and 2 more; 136 px wide</extracomment>
             <translation>Enregistrer en ligne</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Refresh</source>
-            <extracomment>Button face ImgBtnRefreshN and 4 more; 54 px wide</extracomment>
+            <extracomment>Button face ImgBtnRefreshN and 4 more; 70 px wide</extracomment>
             <translation>Actualiser</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Review Steps</source>
-            <extracomment>Button face ImgBtnReviewH and 1 more; 122 px wide</extracomment>
+            <extracomment>Button face ImgBtnReviewH and 1 more; 139 px wide</extracomment>
             <translation>Revoir</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Save</source>
-            <extracomment>Button face ImgBtnSaveH and 2 more; 48 px wide</extracomment>
+            <extracomment>Button face ImgBtnSaveH and 2 more; 69 px wide</extracomment>
             <translation>Valider</translation>
         </message>
         <message>
@@ -305,7 +305,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Skip WPS</source>
-            <extracomment>Button face ImgBtnSkipH and 1 more; 111 px wide</extracomment>
+            <extracomment>Button face ImgBtnSkipH and 1 more; 115 px wide</extracomment>
             <translation>Sans WPS</translation>
         </message>
         <message>
@@ -317,7 +317,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>User Guide</source>
-            <extracomment>Button face ImgBtnUGH and 2 more; 84 px wide</extracomment>
+            <extracomment>Button face ImgBtnUGH and 2 more; 91 px wide</extracomment>
             <translation>Guide</translation>
         </message>
         <message>
@@ -445,7 +445,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Go through the steps again.</source>
-            <extracomment>Page ImgFrBgAPInst5; 300 px wide</extracomment>
+            <extracomment>Page ImgFrBgAPInst5; 283 px wide</extracomment>
             <translation>Reprenez les étapes.</translation>
         </message>
         <message>
@@ -1153,7 +1153,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
-            <extracomment>Page ImgFrBgInstruction5; 190 px wide</extracomment>
+            <extracomment>Page ImgFrBgInstruction5; 172 px wide</extracomment>
             <translation>Un oubli ? Reprenez les étapes.</translation>
         </message>
         <message>
