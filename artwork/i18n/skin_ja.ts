@@ -685,7 +685,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Security</source>
-            <extracomment>Page ImgFrBgConfirm and 4 more; 91 px wide</extracomment>
+            <extracomment>Page ImgFrBgConfirm and 4 more; 107 px wide</extracomment>
             <translation>暗号化</translation>
         </message>
         <message>
@@ -1261,7 +1261,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Signal</source>
-            <extracomment>Page ImgFrBgWNList and 5 more; 83 px wide</extracomment>
+            <extracomment>Page ImgFrBgWNList and 5 more; 73 px wide</extracomment>
             <translation>信号</translation>
         </message>
         <message>
@@ -1675,13 +1675,13 @@
         <message>
             <location filename="../pictures.json"/>
             <source>GHz</source>
-            <extracomment>Page ImgFrBgWNList; 38 px wide</extracomment>
+            <extracomment>Page ImgFrBgWNList; 58 px wide</extracomment>
             <translation>GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Ch</source>
-            <extracomment>Page ImgFrBgWNList; 39 px wide</extracomment>
+            <extracomment>Page ImgFrBgWNList; 36 px wide</extracomment>
             <translation>Ch</translation>
         </message>
         <message>

@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "reader.h"
 #include "scenes.h"
+#include "skin/surveycolumns.h"
 
 #include <map>
 #include <QFontMetrics>
@@ -187,7 +188,9 @@ void reserve(Canvas& c, const Reader& in, const QJsonObject& item) {
     c.reserve(in.rect(item.value("rect"), "rect"), item.value("name").toString("control"));
 }
 
-// The heading bar of a list whose own headers are hidden: each heading runs to the next one.
+// The heading bar of the survey list, whose own headers are hidden: each heading over its column of
+// the list (skin/surveycolumns.h, which the page lays its list out by), the name left-aligned like
+// the list's cells, the others centred.
 void columns(Canvas& c, const Reader& in, const QJsonObject& item) {
     const QRect bar = in.rect(item.value("bar"), "bar");
     QPainter& p = c.painter();
@@ -199,11 +202,14 @@ void columns(Canvas& c, const Reader& in, const QJsonObject& item) {
     c.addCard(bar, QMargins(4, 0, 4, 0));
     const int y = item.value("y").toInt(bar.top());
     const QJsonArray headings = item.value("columns").toArray();
-    for (qsizetype i = 0; i < headings.size(); ++i) {
-        const QJsonArray heading = headings[i].toArray();
-        const int x = heading[0].toInt();
-        const int next = i + 1 < headings.size() ? headings[i + 1].toArray()[0].toInt() : bar.right() + 1;
-        c.text(QRect(x, y, next - x - 4, 16), heading[1].toString(), TextStyle::Column);
+    if (headings.size() != survey::kColumnCount)
+        in.fail(QStringLiteral("the list has %1 columns, \"columns\" names %2")
+                    .arg(survey::kColumnCount)
+                    .arg(headings.size()));
+    for (int i = 0; i < std::min(int(headings.size()), survey::kColumnCount); ++i) {
+        const int inset = i == 0 ? survey::kNameInset : 0;
+        const QRect box(survey::ColumnLeft(i) + inset, y, survey::ColumnWidth(i) - inset, 16);
+        c.text(box, headings[i].toString(), TextStyle::Column, i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
     }
 }
 

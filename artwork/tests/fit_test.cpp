@@ -4,6 +4,7 @@
 // and the pixels that differ must lie inside the boxes the renderer reports for those texts.
 
 #include "renderrun.h"
+#include "skin/surveycolumns.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -122,6 +123,29 @@ TEST(SkinFit, EveryTextStaysInItsBoxAndAboveItsSizeFloorInEveryLanguage) {
             faults << strayText(picture, with, without, drawn);
         }
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+}
+
+// The survey page lays its list out by skin/surveycolumns.h; the headings drawn above it must sit over
+// those columns: the network name where the list's cells start, the others centred on their column.
+TEST(SkinFit, SurveyHeadingsSitOverTheListsColumns) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString report = dir.filePath("report.json");
+    renderInto(dir, "en", "with", {"--report", report});
+    const QList<Drawn> texts = readReport(report).values("ImgFrBgWNList");
+    const QStringList headings{"Network name", "GHz", "Ch", "Signal", "Security"};
+    for (int column = 0; column < survey::kColumnCount; ++column) {
+        SCOPED_TRACE(headings[column].toStdString());
+        const auto heading = std::find_if(texts.begin(), texts.end(),
+                                          [&](const Drawn& text) { return text.text == headings[column]; });
+        ASSERT_NE(heading, texts.end());
+        const int left = survey::ColumnLeft(column);
+        if (column == 0)
+            EXPECT_EQ(heading->drawn.left(), left + survey::kNameInset);
+        else
+            EXPECT_LE(
+                std::abs(2 * heading->drawn.center().x() + 1 - (2 * left + survey::ColumnWidth(column))), 2);
     }
 }
 
