@@ -208,32 +208,26 @@ void Canvas::addCard(const QRect& rect, QMargins padding) {
     m_cards.append({rect, padding});
 }
 
-QRect Canvas::roomAround(const QRect& rect) const {
-    QRect room = m_textArea;
+// Inside the smallest card that rect touches, or `outside` when it touches none.
+QRect Canvas::innermostCard(const QRect& rect, QRect outside) const {
     for (const Card& card : m_cards) {
         const QRect inner = card.inner();
         const qint64 area = qint64(inner.width()) * inner.height();
-        if (card.rect.intersects(rect) && area < qint64(room.width()) * room.height())
-            room = inner;
+        if (card.rect.intersects(rect) && area < qint64(outside.width()) * outside.height())
+            outside = inner;
     }
-    return room;
+    return outside;
 }
 
-QRect Canvas::containerOf(const Placed& text) const {
-    QRect container = text.area;
-    for (const Card& card : m_cards) {
-        const QRect inner = card.inner();
-        const qint64 area = qint64(inner.width()) * inner.height();
-        if (card.rect.intersects(text.rect) && area < qint64(container.width()) * container.height())
-            container = inner;
-    }
-    return container;
+QRect Canvas::roomAround(const QRect& rect) const {
+    return innermostCard(rect, m_textArea);
 }
 
 QList<Canvas::DrawnText> Canvas::drawnTexts() const {
     QList<DrawnText> out;
     for (const Placed& text : m_texts)
-        out.append({text.text, text.place, text.box, text.rect, containerOf(text), text.px, text.designPx});
+        out.append({text.text, text.place, text.box, text.rect, innermostCard(text.rect, text.area), text.px,
+                    text.designPx});
     return out;
 }
 

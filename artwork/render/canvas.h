@@ -122,7 +122,7 @@ private:
         QMargins padding;
         QRect inner() const { return rect.marginsRemoved(padding); }
     };
-    QRect containerOf(const Placed& text) const;
+    QRect innermostCard(const QRect& rect, QRect outside) const;
     QImage& m_image;
     QPainter m_painter;
     QString m_name;
