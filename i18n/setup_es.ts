@@ -718,7 +718,7 @@
     <name>TFrameWelcome</name>
     <message>
         <source>Start</source>
-        <translation>Iniciar configuración</translation>
+        <translation>Comenzar</translation>
     </message>
     <message>
         <source>Start setting up the adapter</source>

@@ -79,11 +79,15 @@ void drawLabel(Canvas& c, const Reader& in, const QJsonObject& entry, const QCol
     const int glyphSize = glyphName.isEmpty() ? 0 : entry.value("glyphSize").toInt(defaultPx + 3);
     const int glyphGap = glyphName.isEmpty() ? 0 : 7;
     const int room = size.width() - 16 - glyphSize - glyphGap;
-    const QFont font =
-        fontFor(fittingPixelSize(label, entry.value("px").toInt(defaultPx), 9, true, room), true);
+    const int designPx = entry.value("px").toInt(defaultPx);
+    const QFont font = fontFor(fittingPixelSize(label, designPx, true, room), true);
     const int textWidth = QFontMetrics(font).horizontalAdvance(label);
     if (textWidth > room)
-        in.fail(QStringLiteral("label \"%1\" does not fit").arg(label));
+        in.fail(QStringLiteral("label \"%1\" does not fit: it needs %2 px at %3 px, the face leaves %4")
+                    .arg(label)
+                    .arg(textWidth)
+                    .arg(font.pixelSize())
+                    .arg(room));
     const bool glyphRight = entry.value("glyphSide").toString("left") == "right";
     int x = (size.width() - (textWidth + glyphSize + glyphGap)) / 2;
     if (!glyphName.isEmpty()) {
@@ -94,9 +98,12 @@ void drawLabel(Canvas& c, const Reader& in, const QJsonObject& entry, const QCol
         if (!glyphRight)
             x += glyphSize + glyphGap;
     }
-    // a little slack: the laid-out width of a short accented word can exceed its advance by a pixel
-    c.textWith(QRect(x, 0, textWidth + 2, size.height()), label, font, ink, size.height(),
-               Qt::AlignLeft | Qt::AlignVCenter);
+    // the label keeps the face's side margins, less a pixel of slack: the laid-out width of a short
+    // accented word can exceed its advance by a pixel (its box is the room the face leaves, for the
+    // translators' notes)
+    c.addCard(QRect(QPoint(0, 0), size), QMargins(7, 0, 7, 0));
+    c.textWith(QRect(x, 0, std::max(room, textWidth + 2), size.height()), label, font, ink, size.height(),
+               Qt::AlignLeft | Qt::AlignVCenter, false, designPx);
 }
 
 // Pixels the outline does not reach become the transparent colour; pixels it passes through keep the
@@ -143,7 +150,7 @@ QImage renderButtonFace(const Reader& in, const QJsonObject& entry) {
         Canvas c(image, in.picture);
         drawBody(c.painter(), size, radius, colours, face == "hover" && look == "primary");
         drawLabel(c, in, entry, colours.ink);
-        *in.problems << c.check();
+        in.finish(c);
     }
     cutOutside(image, roundedOutline(size, 0, radius));
     return image;

@@ -9,12 +9,17 @@
 namespace {
 
 const QString kFamily = QStringLiteral("DejaVu Sans");
-QString fallbackFamily; // set once before drawing starts
+QString fallbackFamily;  // set once before drawing starts
+bool drawingText = true; // likewise
 
 } // namespace
 
 void setFallbackFamily(const QString& family) {
     fallbackFamily = family;
+}
+
+void setDrawText(bool draw) {
+    drawingText = draw;
 }
 
 StyleMetrics styleMetrics(TextStyle style) {
@@ -89,7 +94,8 @@ QSize pictureSize(const QImage& image) {
     return image.deviceIndependentSize().toSize();
 }
 
-int fittingPixelSize(const QString& text, int px, int minPx, bool bold, int width) {
+int fittingPixelSize(const QString& text, int px, bool bold, int width) {
+    const int minPx = px - kShrinkFloor;
     for (int size = px; size > minPx; --size) {
         if (QFontMetrics(fontFor(size, bold)).horizontalAdvance(text) <= width)
             return size;
@@ -129,12 +135,15 @@ int Canvas::measure(int width, const QString& text, TextStyle style) {
 
 QRect Canvas::text(const QRect& box, const QString& text, TextStyle style, int align) {
     const StyleMetrics metrics = styleMetrics(style);
-    return textWith(box, metrics.upper ? text.toUpper() : text, fontFor(style), metrics.color,
-                    metrics.lineHeight, align, metrics.underline);
+    m_source = text;
+    const QRect drawn = textWith(box, metrics.upper ? text.toUpper() : text, fontFor(style), metrics.color,
+                                 metrics.lineHeight, align, metrics.underline);
+    m_source.clear();
+    return drawn;
 }
 
 QRect Canvas::textWith(const QRect& box, const QString& text, const QFont& font, const QColor& color,
-                       int lineHeight, int align, bool underline) {
+                       int lineHeight, int align, bool underline, int designPx) {
     QFont used = font;
     used.setUnderline(underline || font.underline());
     QString laidOut = text;
@@ -177,18 +186,49 @@ QRect Canvas::textWith(const QRect& box, const QString& text, const QFont& font,
         else if (align & Qt::AlignBottom)
             top += box.height() - height;
     }
-    m_painter.save();
-    m_painter.setPen(color);
-    layout.draw(&m_painter, QPointF(box.left(), top));
-    m_painter.restore();
+    if (drawingText) {
+        m_painter.save();
+        m_painter.setPen(color);
+        layout.draw(&m_painter, QPointF(box.left(), top));
+        m_painter.restore();
+    }
 
     const QRect drawn(box.left() + int(std::floor(left)), top, int(std::ceil(widest)), height);
-    m_texts.append({drawn, text.left(40), m_owner, m_textArea});
+    const int px = used.pixelSize();
+    m_texts.append({drawn, text.left(40), m_owner, m_textArea, box, m_source.isEmpty() ? text : m_source,
+                    m_place, px, designPx > 0 ? designPx : px});
     return drawn;
 }
 
 void Canvas::reserve(const QRect& rect, const QString& what) {
     m_reserved.append({rect, what, -1, {}});
+}
+
+void Canvas::addCard(const QRect& rect, QMargins padding) {
+    m_cards.append({rect, padding});
+}
+
+// Inside the smallest card that rect touches, or `outside` when it touches none.
+QRect Canvas::innermostCard(const QRect& rect, QRect outside) const {
+    for (const Card& card : m_cards) {
+        const QRect inner = card.inner();
+        const qint64 area = qint64(inner.width()) * inner.height();
+        if (card.rect.intersects(rect) && area < qint64(outside.width()) * outside.height())
+            outside = inner;
+    }
+    return outside;
+}
+
+QRect Canvas::roomAround(const QRect& rect) const {
+    return innermostCard(rect, m_textArea);
+}
+
+QList<Canvas::DrawnText> Canvas::drawnTexts() const {
+    QList<DrawnText> out;
+    for (const Placed& text : m_texts)
+        out.append({text.text, text.place, text.box, text.rect, innermostCard(text.rect, text.area), text.px,
+                    text.designPx});
+    return out;
 }
 
 int Canvas::addArt(const QRect& rect, const QString& what) {
@@ -212,6 +252,18 @@ QStringList Canvas::check() const {
         const Placed& text = m_texts[i];
         if (!text.area.contains(text.rect))
             report(text, QStringLiteral("leaves the area for text"));
+        for (const Card& card : m_cards) {
+            if (card.rect.intersects(text.rect) && !card.inner().contains(text.rect))
+                report(text, QStringLiteral("leaves its card %1,%2 %3x%4")
+                                 .arg(card.rect.x())
+                                 .arg(card.rect.y())
+                                 .arg(card.rect.width())
+                                 .arg(card.rect.height()));
+        }
+        if (text.px < text.designPx - kShrinkFloor)
+            report(text, QStringLiteral("is drawn at %1 px, below its floor of %2 px")
+                             .arg(text.px)
+                             .arg(text.designPx - kShrinkFloor));
         for (const Placed& control : m_reserved) {
             if (text.rect.intersects(control.rect.adjusted(-2, -2, 2, 2)))
                 report(text, QStringLiteral("overlaps control %1").arg(control.what));

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -67,13 +68,21 @@ public:
     // Draws word-wrapped text inside box (height 0: as tall as needed) and returns where it went.
     QRect text(const QRect& box, const QString& text, TextStyle style,
                int align = Qt::AlignLeft | Qt::AlignTop);
-    // Same, with an explicit font and colour; `owner` groups text that belongs to one illustration.
+    // Same, with an explicit font and colour. `designPx` is the size the text was designed at when the
+    // font is a fitted, smaller one (0: the font's own size).
     QRect textWith(const QRect& box, const QString& text, const QFont& font, const QColor& color,
-                   int lineHeight, int align, bool underline = false);
+                   int lineHeight, int align, bool underline = false, int designPx = 0);
     // Height the text would take in a box of this width.
     static int measure(int width, const QString& text, TextStyle style);
     // Text of an illustration: allowed to sit on the illustration `owner`, nowhere else.
     void setOwner(int owner) { m_owner = owner; }
+
+    // Text that touches a card (or a button face) must stay inside it, `padding` off its edges.
+    void addCard(const QRect& rect, QMargins padding = kCardPadding);
+    // Inside the innermost card `rect` touches, less its padding; the area for text when it touches none.
+    QRect roomAround(const QRect& rect) const;
+    // The place of the texts drawn from now on, for translators and disambiguation ("stepper").
+    void setPlace(const QString& place) { m_place = place; }
 
     void reserve(const QRect& rect, const QString& what);
     int addArt(const QRect& rect, const QString& what); // returns the owner id of that illustration
@@ -81,6 +90,18 @@ public:
     void problem(const QString& what) { m_problems << m_name + ": " + what; }
 
     QStringList check() const;
+    // Every text drawn, where it went and at what size.
+    struct DrawnText {
+        QString text;    // as given, before upper-casing
+        QString place;   // see setPlace
+        QRect box;       // the box it was laid out in
+        QRect drawn;     // where its glyphs are
+        QRect container; // the card, face or area it must stay inside
+        int px;
+        int designPx;
+    };
+    QList<DrawnText> drawnTexts() const;
+    static constexpr QMargins kCardPadding{6, 6, 6, 6};
     // For review renders: outlines every reserved control rectangle.
     void outlineReserved();
 
@@ -90,7 +111,18 @@ private:
         QString what;
         int owner;
         QRect area; // where this text was allowed to go when it was drawn
+        QRect box = {};
+        QString text = {};
+        QString place = {};
+        int px = 0;
+        int designPx = 0;
     };
+    struct Card {
+        QRect rect;
+        QMargins padding;
+        QRect inner() const { return rect.marginsRemoved(padding); }
+    };
+    QRect innermostCard(const QRect& rect, QRect outside) const;
     QImage& m_image;
     QPainter m_painter;
     QString m_name;
@@ -98,10 +130,18 @@ private:
     QList<Placed> m_texts;
     QList<Placed> m_reserved;
     QList<Placed> m_art;
+    QList<Card> m_cards;
+    QString m_place;
+    QString m_source; // the text before upper-casing, while text() draws it
     QStringList m_problems;
     int m_owner = 0;
     int m_nextOwner = 1;
 };
 
-// Pixel size at which text fits into width, starting at px and going down to minPx.
-int fittingPixelSize(const QString& text, int px, int minPx, bool bold, int width);
+// No text is drawn smaller than its design size minus this many pixels; where a word does not fit at
+// that size its box must grow or the word be shorter.
+constexpr int kShrinkFloor = 1;
+// Pixel size at which text fits into width, starting at px and going down to the floor (px - kShrinkFloor).
+int fittingPixelSize(const QString& text, int px, bool bold, int width);
+// Review renders without any text: the difference shows where the text went.
+void setDrawText(bool draw);

@@ -42,20 +42,26 @@ QString joinLines(const QJsonArray& lines) {
     return joined.join(QLatin1Char('\n'));
 }
 
-template <typename Visit> void visitTexts(const QJsonValue& value, const QString& key, Visit&& visit) {
+// An object's "context" key gives its texts their own catalogue entries.
+QString contextOf(const QJsonObject& object, const QString& outer) {
+    return object.value("context").toString(outer);
+}
+
+template <typename Visit>
+void visitTexts(const QJsonValue& value, const QString& key, const QString& context, Visit&& visit) {
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it)
-            visitTexts(it.value(), it.key(), visit);
+            visitTexts(it.value(), it.key(), contextOf(object, context), visit);
     } else if (value.isArray()) {
         if (key == QLatin1String("text") && isLines(value)) {
-            visit(joinLines(value.toArray()));
+            visit(joinLines(value.toArray()), context);
             return;
         }
         for (const QJsonValue& element : value.toArray())
-            visitTexts(element, key, visit);
+            visitTexts(element, key, context, visit);
     } else if (value.isString() && isReadable(key) && isText(value.toString())) {
-        visit(value.toString());
+        visit(value.toString(), context);
     }
 }
 
@@ -64,34 +70,36 @@ public:
     Translator(const Catalogue& catalogue, QString picture, QStringList* problems)
         : m_catalogue(catalogue), m_picture(std::move(picture)), m_problems(problems) {}
 
-    QJsonValue value(const QJsonValue& v, const QString& key) const {
+    QJsonValue value(const QJsonValue& v, const QString& key, const QString& context) const {
         if (v.isObject())
-            return object(v.toObject());
+            return object(v.toObject(), context);
         if (v.isArray()) {
             if (key == QLatin1String("text") && isLines(v))
-                return text(joinLines(v.toArray()));
+                return text(joinLines(v.toArray()), context);
             QJsonArray out;
             for (const QJsonValue& element : v.toArray())
-                out.append(value(element, key));
+                out.append(value(element, key, context));
             return out;
         }
         if (v.isString() && isReadable(key) && isText(v.toString()))
-            return text(v.toString());
+            return text(v.toString(), context);
         return v;
     }
 
-    QJsonObject object(const QJsonObject& o) const {
+    QJsonObject object(const QJsonObject& o, const QString& outer = {}) const {
         QJsonObject out;
+        const QString context = contextOf(o, outer);
         for (auto it = o.begin(); it != o.end(); ++it)
-            out.insert(it.key(), value(it.value(), it.key()));
+            out.insert(it.key(), value(it.value(), it.key(), context));
         return out;
     }
 
-    QString text(const QString& source) const {
-        if (const std::optional<QString> found = m_catalogue.find(source))
+    QString text(const QString& source, const QString& context = {}) const {
+        if (const std::optional<QString> found = m_catalogue.find(source, context))
             return *found;
-        *m_problems << QStringLiteral("%1: no %2 translation of \"%3\"")
-                           .arg(m_picture, m_catalogue.language(), source);
+        *m_problems << QStringLiteral("%1: no %2 translation of \"%3\"%4")
+                           .arg(m_picture, m_catalogue.language(), source,
+                                context.isEmpty() ? QString() : " (" + context + ")");
         return source;
     }
 
@@ -112,18 +120,23 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
     Catalogue catalogue;
     QXmlStreamReader xml(&file);
     QString source;
+    QString context;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("TS")) {
             catalogue.m_language = xml.attributes().value("language").toString();
+        } else if (xml.name() == QLatin1String("message")) {
+            context.clear();
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            context = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value("type").toString();
             const QString translation = xml.readElementText();
             if (type.isEmpty() && !translation.isEmpty())
-                catalogue.m_words.insert(source, translation);
+                catalogue.m_words.insert({source, context}, translation);
         }
     }
     if (xml.hasError()) {
@@ -137,8 +150,8 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
     return catalogue;
 }
 
-std::optional<QString> Catalogue::find(const QString& source) const {
-    const auto it = m_words.constFind(source);
+std::optional<QString> Catalogue::find(const QString& source, const QString& context) const {
+    const auto it = m_words.constFind({source, context});
     if (it == m_words.constEnd())
         return std::nullopt;
     return *it;
@@ -146,25 +159,26 @@ std::optional<QString> Catalogue::find(const QString& source) const {
 
 QList<SourceText> sourceTexts(const QJsonObject& root) {
     QList<SourceText> sources;
-    QSet<QString> seen;
+    QSet<std::pair<QString, QString>> seen;
     auto add = [&](const QString& picture) {
-        return [&, picture](const QString& text) {
-            if (!seen.contains(text)) {
-                seen.insert(text);
-                sources << SourceText{text, picture};
+        return [&, picture](const QString& text, const QString& context) {
+            if (!seen.contains({text, context})) {
+                seen.insert({text, context});
+                sources << SourceText{text, context, picture};
             }
         };
     };
     const QJsonObject brand = root.value("brand").toObject();
-    for (const char* key : {"tagline", "footer"})
-        visitTexts(brand.value(key), QStringLiteral("text"), add(QStringLiteral("brand")));
-    visitTexts(brand.value("phases"), QStringLiteral("phases"), add(QStringLiteral("brand")));
+    for (const char* key : {"product", "tagline", "footer"})
+        visitTexts(brand.value(key), QStringLiteral("text"), QString(), add(QStringLiteral("brand")));
+    visitTexts(brand.value("phases"), QStringLiteral("phases"), kStepperContext,
+               add(QStringLiteral("brand")));
     const QJsonObject pictures = root.value("pictures").toObject();
     for (auto it = pictures.begin(); it != pictures.end(); ++it)
-        visitTexts(it.value(), QString(), add(it.key()));
+        visitTexts(it.value(), QString(), QString(), add(it.key()));
     auto addScene = add(QStringLiteral("illustrations"));
     for (const QString& text : sceneTexts())
-        addScene(text);
+        addScene(text, QString());
     return sources;
 }
 
@@ -179,17 +193,18 @@ Brand translateBrand(const Brand& brand, const Catalogue& catalogue, QStringList
     if (catalogue.isEmpty())
         return brand;
     const Translator translator(catalogue, QStringLiteral("brand"), problems);
-    Brand out = brand; // the product's name is its own in every language
+    Brand out = brand;
+    out.product = translator.text(brand.product);
     out.tagline = translator.text(brand.tagline);
     out.footer = translator.text(brand.footer);
     out.phases.clear();
     for (const QString& phase : brand.phases)
-        out.phases << translator.text(phase);
+        out.phases << translator.text(phase, kStepperContext);
     return out;
 }
 
 bool writeCatalogue(const QString& path, const QString& language, const QList<SourceText>& sources,
-                    const Catalogue& known) {
+                    const Catalogue& known, const PlaceNotes& notes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -210,8 +225,10 @@ bool writeCatalogue(const QString& path, const QString& language, const QList<So
         xml.writeAttribute("filename", "../pictures.json");
         xml.writeEndElement();
         xml.writeTextElement("source", source.text);
-        xml.writeTextElement("extracomment", source.picture);
-        const std::optional<QString> translation = known.find(source.text);
+        if (!source.context.isEmpty())
+            xml.writeTextElement("comment", source.context);
+        xml.writeTextElement("extracomment", notes.value({source.text, source.context}, source.picture));
+        const std::optional<QString> translation = known.find(source.text, source.context);
         xml.writeStartElement("translation");
         if (!translation)
             xml.writeAttribute("type", "unfinished");

@@ -16,19 +16,27 @@ public:
 
     QString language() const { return m_language; }
     bool isEmpty() const { return m_words.isEmpty(); }
-    // The translation, or nothing when the catalogue has none.
-    std::optional<QString> find(const QString& source) const;
-    void insert(const QString& source, const QString& translation) { m_words.insert(source, translation); }
+    // The translation of source in one place ("" for the common entry, "stepper", or a table item's
+    // "context"), or nothing when the catalogue has none.
+    std::optional<QString> find(const QString& source, const QString& context = {}) const;
+    void insert(const QString& source, const QString& context, const QString& translation) {
+        m_words.insert({source, context}, translation);
+    }
 
 private:
     QString m_language;
-    QHash<QString, QString> m_words;
+    QHash<std::pair<QString, QString>, QString> m_words;
 };
+
+// Texts of the brand's stepper have their own entries: a phase often needs another word than the same
+// English on a button or as a title.
+inline const QString kStepperContext = QStringLiteral("stepper");
 
 // The English texts a person reads in the table (titles, texts, captions, hints, labels, the brand),
 // each once, in table order, with the first picture that shows it.
 struct SourceText {
     QString text;
+    QString context; // the entry's disambiguation, "" for most
     QString picture;
 };
 QList<SourceText> sourceTexts(const QJsonObject& root);
@@ -39,6 +47,9 @@ QJsonObject translateEntry(const QJsonObject& entry, const Catalogue& catalogue,
                            QStringList* problems);
 Brand translateBrand(const Brand& brand, const Catalogue& catalogue, QStringList* problems);
 
+// Where an entry shows, for its translator: "button face ImgBtnNextN and 2 more; 66 px wide".
+using PlaceNotes = QHash<std::pair<QString, QString>, QString>;
+
 // Writes a .ts file with every source text of the table, keeping the translations `known` has.
 bool writeCatalogue(const QString& path, const QString& language, const QList<SourceText>& sources,
-                    const Catalogue& known);
+                    const Catalogue& known, const PlaceNotes& notes);

@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "reader.h"
 #include "scenes.h"
+#include "skin/surveycolumns.h"
 
 #include <map>
 #include <QFontMetrics>
@@ -45,7 +46,10 @@ void field(Canvas& c, const Reader& in, const QJsonObject& item) {
     const QRect control = in.rect(item.value("control"), "control");
     c.reserve(control, item.value("name").toString(caption));
     const int gap = item.value("gap").toInt(12);
-    const int width = std::min(item.value("captionWidth").toInt(220), control.left() - gap - 16);
+    // caption and hint keep to the card the control sits on
+    const QRect room = c.roomAround(control);
+    const int width = std::min({item.value("captionWidth").toInt(220), control.left() - gap - 16,
+                                control.left() - gap - room.left()});
     if (!caption.isEmpty())
         c.text(QRect(control.left() - gap - width, control.top(), width, control.height()), caption,
                in.style(item.value("style").toString(), TextStyle::Field), Qt::AlignRight | Qt::AlignVCenter);
@@ -57,8 +61,11 @@ void field(Canvas& c, const Reader& in, const QJsonObject& item) {
                TextStyle::Hint);
     } else {
         const int left = control.right() + 1 + 12;
-        const int width = item.value("hintWidth").toInt(c.size().width() - 30 - left);
-        c.text(QRect(left, control.top(), width, control.height()), hint, TextStyle::Hint,
+        const int width =
+            item.value("hintWidth").toInt(std::min(c.size().width() - 30, room.right() + 1) - left);
+        // a longer hint takes a second line, centred on the control like one line
+        const int height = std::max(control.height(), Canvas::measure(width, hint, TextStyle::Hint));
+        c.text(QRect(left, control.center().y() + 1 - height / 2, width, height), hint, TextStyle::Hint,
                Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
@@ -132,6 +139,7 @@ void tip(Canvas& c, const Reader& in, const QJsonObject& item) {
     const int height = std::max(Canvas::measure(textWidth, words, TextStyle::Hint) + 28, 48);
     const QRect card(box.left(), box.top(), box.width(), height);
     draw::card(c.painter(), card, kAccentTint, 10);
+    c.addCard(card);
     draw::Badge kind = draw::Badge::Info;
     if (badgeNamed(in, item.value("icon").toString("info"), &kind))
         draw::badge(c.painter(), QPointF(box.left() + 24, box.top() + 24), 11, kind);
@@ -170,15 +178,19 @@ void scene(Canvas& c, const Reader& in, const QJsonObject& item) {
 }
 
 void card(Canvas& c, const Reader& in, const QJsonObject& item) {
-    draw::card(c.painter(), in.rect(item.value("rect"), "rect"),
-               in.color(item.value("fill").toString(), kCard), item.value("radius").toDouble(10));
+    const QRect rect = in.rect(item.value("rect"), "rect");
+    draw::card(c.painter(), rect, in.color(item.value("fill").toString(), kCard),
+               item.value("radius").toDouble(10));
+    c.addCard(rect);
 }
 
 void reserve(Canvas& c, const Reader& in, const QJsonObject& item) {
     c.reserve(in.rect(item.value("rect"), "rect"), item.value("name").toString("control"));
 }
 
-// The heading bar of a list whose own headers are hidden: each heading runs to the next one.
+// The heading bar of the survey list, whose own headers are hidden: each heading over its column of
+// the list (skin/surveycolumns.h, which the page lays its list out by), the name left-aligned like
+// the list's cells, the others centred.
 void columns(Canvas& c, const Reader& in, const QJsonObject& item) {
     const QRect bar = in.rect(item.value("bar"), "bar");
     QPainter& p = c.painter();
@@ -187,13 +199,17 @@ void columns(Canvas& c, const Reader& in, const QJsonObject& item) {
     p.setBrush(kAccentTint);
     p.drawRoundedRect(QRectF(bar), 6, 6);
     p.restore();
+    c.addCard(bar, QMargins(4, 0, 4, 0));
     const int y = item.value("y").toInt(bar.top());
     const QJsonArray headings = item.value("columns").toArray();
-    for (qsizetype i = 0; i < headings.size(); ++i) {
-        const QJsonArray heading = headings[i].toArray();
-        const int x = heading[0].toInt();
-        const int next = i + 1 < headings.size() ? headings[i + 1].toArray()[0].toInt() : bar.right() + 1;
-        c.text(QRect(x, y, next - x - 4, 16), heading[1].toString(), TextStyle::Column);
+    if (headings.size() != survey::kColumnCount)
+        in.fail(QStringLiteral("the list has %1 columns, \"columns\" names %2")
+                    .arg(survey::kColumnCount)
+                    .arg(headings.size()));
+    for (int i = 0; i < std::min(int(headings.size()), survey::kColumnCount); ++i) {
+        const int inset = i == 0 ? survey::kNameInset : 0;
+        const QRect box(survey::ColumnLeft(i) + inset, y, survey::ColumnWidth(i) - inset, 16);
+        c.text(box, headings[i].toString(), TextStyle::Column, i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
     }
 }
 
@@ -273,10 +289,12 @@ void drawItems(Canvas& c, const Reader& in, const QJsonObject& entry, int flowSt
     for (const QJsonValue& value : entry.value("items").toArray()) {
         const QJsonObject item = value.toObject();
         const QString type = item.value("type").toString();
+        c.setPlace(item.value("context").toString());
         const auto it = itemTypes().find(type);
         if (it == itemTypes().end())
             in.fail(QStringLiteral("unknown item type \"%1\"").arg(type));
         else
             it->second(c, flowing, item);
     }
+    c.setPlace(QString());
 }

@@ -195,6 +195,77 @@ void writeSheets(const std::vector<std::pair<QString, QImage>>& bitmaps, const Q
     }
 }
 
+QJsonArray rectJson(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QJsonArray reportOf(const QString& picture, int scale, const QList<Canvas::DrawnText>& texts) {
+    QJsonArray out;
+    for (const Canvas::DrawnText& text : texts)
+        out.append(QJsonObject{{"picture", picture},
+                               {"scale", scale},
+                               {"text", text.text},
+                               {"place", text.place},
+                               {"box", rectJson(text.box)},
+                               {"drawn", rectJson(text.drawn)},
+                               {"container", rectJson(text.container)},
+                               {"px", text.px},
+                               {"designPx", text.designPx}});
+    return out;
+}
+
+QString roleOf(const QString& kind, const QString& place) {
+    if (place == kStepperContext)
+        return QStringLiteral("Stepper phase under the header of");
+    if (kind == QLatin1String("button"))
+        return QStringLiteral("Button face");
+    if (kind == QLatin1String("progress-title"))
+        return QStringLiteral("Progress title");
+    if (kind == QLatin1String("dialog") || kind == QLatin1String("progress"))
+        return QStringLiteral("Dialog");
+    return QStringLiteral("Page");
+}
+
+// Where each text shows and the narrowest box it gets, from drawing the English pictures once.
+PlaceNotes placeNotes(const QJsonObject& pictures, const Brand& brand) {
+    struct Places {
+        QString role;
+        QStringList pictures;
+        int width = 0;
+    };
+    QHash<std::pair<QString, QString>, Places> places;
+    for (const SkinHolder& holder : kSkinHolders) {
+        const QString name = QString::fromLatin1(holder.name.data(), qsizetype(holder.name.size()));
+        QStringList ignored;
+        const QJsonObject entry = resolveEntry(pictures, name, &ignored);
+        QList<Canvas::DrawnText> texts;
+        RenderOptions options;
+        options.texts = &texts;
+        renderPicture(name, entry, brand, options, &ignored);
+        for (const Canvas::DrawnText& text : texts) {
+            Places& at = places[{text.text, text.place}];
+            const int width = std::min(text.box.width(), text.container.width());
+            if (at.pictures.isEmpty()) {
+                at.role = roleOf(entry.value("kind").toString(), text.place);
+                at.width = width;
+            }
+            if (!at.pictures.contains(name))
+                at.pictures << name;
+            at.width = std::min(at.width, width);
+        }
+    }
+    PlaceNotes notes;
+    for (auto it = places.begin(); it != places.end(); ++it) {
+        const Places& at = it.value();
+        const QString more =
+            at.pictures.size() > 1 ? QStringLiteral(" and %1 more").arg(at.pictures.size() - 1) : QString();
+        notes.insert(
+            it.key(),
+            QStringLiteral("%1 %2%3; %4 px wide").arg(at.role, at.pictures.first(), more).arg(at.width));
+    }
+    return notes;
+}
+
 int writeIcons(const QString& folder, const QString& name) {
     if (name.isEmpty()) {
         std::fprintf(stderr, "skin-render: --icons needs --icon-name\n");
@@ -247,14 +318,18 @@ int main(int argc, char* argv[]) {
         "of --catalogue.",
         "file");
     const QCommandLineOption languageOption("language", "Language code written by --extract.", "code");
+    const QCommandLineOption reportOption(
+        "report", "Write every text drawn (picture, scale, size, box, card) into this JSON file.", "file");
+    const QCommandLineOption noTextOption("no-text", "Lay out the texts but draw none (for comparisons).");
     parser.addOptions({tableOption, fontsOption, outOption, qrcOption, reviewOption, outlineOption,
                        jobsOption, iconsOption, iconNameOption, scalesOption, catalogueOption,
-                       languageQrcOption, prefixOption, fallbackFontOption, extractOption, languageOption});
+                       languageQrcOption, prefixOption, fallbackFontOption, extractOption, languageOption,
+                       reportOption, noTextOption});
     parser.process(app);
     if (parser.isSet(iconsOption))
         return writeIcons(parser.value(iconsOption), parser.value(iconNameOption));
-    if (!parser.isSet(tableOption) ||
-        (!parser.isSet(extractOption) && (!parser.isSet(fontsOption) || !parser.isSet(outOption))))
+    if (!parser.isSet(tableOption) || (!parser.isSet(extractOption) && !parser.isSet(outOption)) ||
+        !parser.isSet(fontsOption))
         parser.showHelp(2);
 
     const std::optional<QList<int>> scales = parseScales(parser.value(scalesOption));
@@ -294,8 +369,13 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(extractOption)) {
         const QString language =
             parser.isSet(languageOption) ? parser.value(languageOption) : catalogue.language();
-        if (language.isEmpty() ||
-            !writeCatalogue(parser.value(extractOption), language, sourceTexts(root), catalogue)) {
+        // the notes for translators measure the English pictures
+        if (!parser.isSet(fontsOption) || !loadFonts(parser.value(fontsOption), QString())) {
+            std::fprintf(stderr, "skin-render: --extract needs --fonts\n");
+            return 2;
+        }
+        if (language.isEmpty() || !writeCatalogue(parser.value(extractOption), language, sourceTexts(root),
+                                                  catalogue, placeNotes(pictures, brandOf(root)))) {
             std::fprintf(stderr, "skin-render: cannot write %s (with --language)\n",
                          qPrintable(parser.value(extractOption)));
             return 1;
@@ -321,6 +401,7 @@ int main(int argc, char* argv[]) {
         QDir().mkpath(reviewDir);
     RenderOptions options;
     options.outlineControls = parser.isSet(outlineOption);
+    setDrawText(!parser.isSet(noTextOption));
 
     // One job per picture and scale; the larger scales first, so that no big job is left for last.
     std::vector<std::pair<size_t, int>> jobList;
@@ -331,6 +412,7 @@ int main(int argc, char* argv[]) {
     std::mutex lock;
     std::vector<std::pair<QString, QImage>> bitmaps(kSkinHolders.size());
     std::vector<QStringList> written(kSkinHolders.size());
+    std::vector<QJsonArray> reported(jobList.size());
     auto work = [&] {
         for (size_t job = next++; job < jobList.size(); job = next++) {
             const auto [i, scale] = jobList[job];
@@ -349,7 +431,10 @@ int main(int argc, char* argv[]) {
             RenderOptions plain = options;
             plain.outlineControls = false;
             plain.scale = scale;
+            QList<Canvas::DrawnText> texts;
+            plain.texts = &texts;
             const QImage image = renderPicture(name, pictureEntry, brand, plain, &found);
+            reported[job] = reportOf(name, scale, texts);
             if (!writePicture(image, holder, QDir(outDir).filePath(fileNameOf(holder, scale))))
                 found << name + ": cannot write the picture";
             if (!reviewDir.isEmpty() && scale == 1) {
@@ -377,6 +462,15 @@ int main(int argc, char* argv[]) {
     if (!reviewDir.isEmpty()) {
         std::erase_if(bitmaps, [](const auto& entry) { return entry.second.isNull(); });
         writeSheets(bitmaps, reviewDir);
+    }
+
+    if (parser.isSet(reportOption)) {
+        QJsonArray all;
+        for (const QJsonArray& picture : reported)
+            for (const QJsonValue& text : picture)
+                all.append(text);
+        if (!writeFile(parser.value(reportOption), QJsonDocument(all).toJson(QJsonDocument::Indented)))
+            problems << parser.value(reportOption) + ": cannot write the report";
     }
 
     if (languageSet) {

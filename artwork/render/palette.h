@@ -14,12 +14,13 @@ inline const QColor kAccentTint{0xe4, 0xf0, 0xfd}; // highlighted secondary face
 inline const QColor kCyan{0x1f, 0xc2, 0xe6};       // accent line, radio waves
 inline const QColor kInk{0x1b, 0x2a, 0x3d};        // main text
 inline const QColor kInkSoft{0x4c, 0x5e, 0x75};    // secondary text
-inline const QColor kInkMuted{0x7d, 0x8d, 0xa1};   // hints
-inline const QColor kBody{0xf4, 0xf7, 0xfb};       // page body
-inline const QColor kCard{0xff, 0xff, 0xff};       // cards and dialogs
-inline const QColor kLine{0xd5, 0xdd, 0xe8};       // borders, empty bars
-inline const QColor kTrough{0xe3, 0xe9, 0xf0};     // empty meters
-inline const QColor kFooter{0xe7, 0xec, 0xf3};     // button band
+inline const QColor kInkMuted{0x5b, 0x6b,
+                              0x80};         // hints: 4.5:1 or more on body, cards, tips and the button band
+inline const QColor kBody{0xf4, 0xf7, 0xfb}; // page body
+inline const QColor kCard{0xff, 0xff, 0xff}; // cards and dialogs
+inline const QColor kLine{0xd5, 0xdd, 0xe8}; // borders, empty bars
+inline const QColor kTrough{0xe3, 0xe9, 0xf0}; // empty meters
+inline const QColor kFooter{0xe7, 0xec, 0xf3}; // button band
 inline const QColor kSuccess{0x1f, 0xa2, 0x64};
 inline const QColor kWarning{0xf0, 0xa2, 0x16};
 inline const QColor kDanger{0xdc, 0x44, 0x4a};

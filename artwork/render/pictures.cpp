@@ -31,7 +31,7 @@ constexpr int kSmallHeaderHeight = 44;
 void drawStepper(Canvas& c, const Brand& brand, int phase) {
     QPainter& p = c.painter();
     const int count = int(brand.phases.size());
-    const int step = 68;
+    const int step = 72;
     const int firstX = 735 - 34 - (count - 1) * step;
     const int cy = 22;
     for (int i = 0; i + 1 < count; ++i) {
@@ -39,6 +39,7 @@ void drawStepper(Canvas& c, const Brand& brand, int phase) {
         p.setPen(QPen(done ? kCyan : QColor(0x9f, 0xb7, 0xd6, 90), 2));
         p.drawLine(QPointF(firstX + i * step + 14, cy), QPointF(firstX + (i + 1) * step - 14, cy));
     }
+    c.setPlace(QStringLiteral("stepper"));
     for (int i = 0; i < count; ++i) {
         const QPointF centre(firstX + i * step, cy);
         const int number = i + 1;
@@ -66,11 +67,13 @@ void drawStepper(Canvas& c, const Brand& brand, int phase) {
                        Qt::AlignHCenter | Qt::AlignVCenter);
         }
         const QColor labelColour = current ? QColor(Qt::white) : kNavySoft;
-        // longer words of other languages get a smaller size rather than a second line
-        const int px = fittingPixelSize(brand.phases[i], 11, 9, current, step - 4);
-        c.textWith(QRect(int(centre.x()) - step / 2 + 1, 38, step - 2, 16), brand.phases[i],
-                   fontFor(px, current), labelColour, 16, Qt::AlignHCenter);
+        // a longer word of another language may take a pixel less rather than a second line
+        const int px = fittingPixelSize(brand.phases[i], 11, current, step - 4);
+        const QRect slot(int(centre.x()) - step / 2 + 1, 38, step - 2, 16);
+        c.addCard(slot, QMargins());
+        c.textWith(slot, brand.phases[i], fontFor(px, current), labelColour, 16, Qt::AlignHCenter, false, 11);
     }
+    c.setPlace(QString());
 }
 
 void drawNavyBand(QPainter& p, const QRect& r) {
@@ -179,7 +182,7 @@ QImage renderPage(const Reader& in, const QJsonObject& pictureEntry, const Brand
     drawItems(c, in, pictureEntry,
               drawTitleAndIntro(c, pictureEntry, QRect(40, 84, 670, 30), 122, 670, TextStyle::Title,
                                 TextStyle::Intro));
-    *in.problems << c.check();
+    in.finish(c);
     if (options.outlineControls)
         c.outlineReserved();
     return image;
@@ -193,7 +196,7 @@ QImage renderSmallPage(const Reader& in, const QJsonObject& pictureEntry, const 
     drawItems(c, in, pictureEntry,
               drawTitleAndIntro(c, pictureEntry, QRect(24, 56, 532, 24), 86, 532, TextStyle::SmallTitle,
                                 TextStyle::Body));
-    *in.problems << c.check();
+    in.finish(c);
     if (options.outlineControls)
         c.outlineReserved();
     return image;
@@ -205,7 +208,7 @@ QImage renderDialog(const Reader& in, const QJsonObject& pictureEntry, const Ren
     drawDialogChrome(c, in, pictureEntry);
     drawItems(c, in, pictureEntry, 34);
     drawDialogBorder(c.painter(), c.size());
-    *in.problems << c.check();
+    in.finish(c);
     if (options.outlineControls)
         c.outlineReserved();
     return image;
@@ -223,7 +226,7 @@ QImage renderProgress(const Reader& in, const QJsonObject& pictureEntry, const R
     p.fillRect(QRect(0, 0, size.width(), 3), accent);
     drawItems(c, in, pictureEntry, 3);
     drawDialogBorder(p, size);
-    *in.problems << c.check();
+    in.finish(c);
     if (options.outlineControls)
         c.outlineReserved();
     return image;
@@ -236,16 +239,17 @@ QImage renderProgressTitle(const Reader& in, const QJsonObject& pictureEntry) {
     const QSize size = c.size();
     const QString title = pictureEntry.value("title").toString();
     const QString sub = pictureEntry.value("sub").toString();
-    const int titlePx = fittingPixelSize(title, size.height() >= 40 ? 14 : 13, 10, true, size.width() - 4);
+    const int titleDesignPx = size.height() >= 40 ? 14 : 13;
+    const int titlePx = fittingPixelSize(title, titleDesignPx, true, size.width() - 4);
     const int titleHeight = titlePx + 6;
     const int total = titleHeight + (sub.isEmpty() ? 0 : 15);
     const int top = (size.height() - total) / 2;
     c.textWith(QRect(2, top, size.width() - 4, titleHeight), title, fontFor(titlePx, true), kInk, titleHeight,
-               Qt::AlignLeft | Qt::AlignVCenter);
+               Qt::AlignLeft | Qt::AlignVCenter, false, titleDesignPx);
     if (!sub.isEmpty())
         c.textWith(QRect(2, top + titleHeight, size.width() - 4, 15), sub, fontFor(11, false), kInkMuted, 15,
                    Qt::AlignLeft | Qt::AlignVCenter);
-    *in.problems << c.check();
+    in.finish(c);
     return image;
 }
 
@@ -331,7 +335,7 @@ QJsonObject resolveEntry(const QJsonObject& table, const QString& name, QStringL
 
 QImage renderPicture(const QString& name, const QJsonObject& entry, const Brand& brand,
                      const RenderOptions& options, QStringList* problems) {
-    const Reader in{name, problems, nullptr, options.scale};
+    const Reader in{name, problems, nullptr, options.scale, options.texts};
     QJsonObject pictureEntry = entry;
     pictureEntry.insert("items", substitute(entry.value("items"), entry, in));
     const QString kind = pictureEntry.value("kind").toString();

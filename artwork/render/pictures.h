@@ -1,4 +1,6 @@
 #pragma once
+#include "canvas.h"
+
 #include <QImage>
 #include <QJsonObject>
 #include <QString>
@@ -13,8 +15,9 @@ struct Brand {
 };
 
 struct RenderOptions {
-    bool outlineControls = false; // review renders: show the reserved control rectangles
-    int scale = 1;                // device pixels per picture pixel
+    bool outlineControls = false;              // review renders: show the reserved control rectangles
+    int scale = 1;                             // device pixels per picture pixel
+    QList<Canvas::DrawnText>* texts = nullptr; // receives every text drawn, when set
 };
 
 // Renders one holder's picture from its entry of the picture table. Problems (unknown kinds or

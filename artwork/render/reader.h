@@ -18,6 +18,14 @@ struct Reader {
     QStringList* problems;
     int* flow = nullptr; // bottom of the text drawn last: a text or list box with y 0 starts below it
     int scale = 1;       // device pixels per picture pixel of the set being drawn
+    QList<Canvas::DrawnText>* texts = nullptr; // where the texts drawn are reported, if anywhere
+
+    // The picture's checks, and its texts for the report.
+    void finish(const Canvas& canvas) const {
+        *problems << canvas.check();
+        if (texts)
+            *texts << canvas.drawnTexts();
+    }
 
     QRect flowing(QRect box, const QJsonObject& item) const;
     void flowed(const QRect& drawn) const;

@@ -36,15 +36,15 @@ QImage load(const QString& name, int scale = 1) {
 
 // Faces whose size the families table does not give take the size of the button that shows them.
 const std::map<QString, QSize> kFaceSizes{
-    {"ImgBtnExit2", {66, 27}},      {"ImgBtnUG", {123, 27}},      {"ImgBtnExit1", {82, 27}},
-    {"ImgBtnStart", {203, 59}},     {"ImgBtnReview", {163, 49}},  {"ImgBtnNext", {82, 27}},
-    {"ImgBtnBack", {82, 27}},       {"ImgBtnCancel", {82, 27}},   {"ImgBtnEnter", {56, 23}},
+    {"ImgBtnExit2", {76, 27}},      {"ImgBtnUG", {150, 27}},      {"ImgBtnExit1", {82, 27}},
+    {"ImgBtnStart", {232, 59}},     {"ImgBtnReview", {180, 49}},  {"ImgBtnNext", {106, 27}},
+    {"ImgBtnBack", {90, 27}},       {"ImgBtnCancel", {90, 27}},   {"ImgBtnEnter", {66, 23}},
     {"ImgBtnFinish", {123, 27}},    {"ImgBtnRefresh", {125, 40}}, {"ImgBtnConnect", {125, 40}},
-    {"ImgAdvSetup", {116, 27}},     {"ImgBtnCancel1", {85, 27}},  {"ImgBtnContinue", {82, 27}},
-    {"ImgBtnConnect2", {82, 27}},   {"ImgBtnOk", {83, 27}},       {"ImgBtnSave", {64, 27}},
+    {"ImgAdvSetup", {146, 27}},     {"ImgBtnCancel1", {90, 27}},  {"ImgBtnContinue", {90, 27}},
+    {"ImgBtnConnect2", {86, 27}},   {"ImgBtnOk", {83, 27}},       {"ImgBtnSave", {85, 27}},
     {"ImgBtnRefresh2", {152, 25}},  {"ImgBtnNo", {82, 27}},       {"ImgBtnYes", {82, 27}},
-    {"ImgBtnBack2", {75, 27}},      {"ImgBtnUseWPS", {210, 38}},  {"ImgBtnSkip", {127, 38}},
-    {"ImgBtnOnlineReg", {169, 27}}, {"ImgBtnSkip2", {82, 27}}};
+    {"ImgBtnBack2", {83, 27}},      {"ImgBtnUseWPS", {210, 38}},  {"ImgBtnSkip", {131, 38}},
+    {"ImgBtnOnlineReg", {175, 27}}, {"ImgBtnSkip2", {90, 27}}};
 
 const QStringList kSmallPages{"ImgFrBgOperateMode",   "ImgFrBgGamingSetType", "ImgFrBgAPInst",
                               "ImgFrBgHeadSetOption", "ImgFrBgAdHoc",         "ImgFrBgAPDevList",
@@ -76,7 +76,7 @@ QSize expectedSize(const QString& name) {
     }
     if (isFace(name)) {
         if (name == "ImgBtnRefreshD" || name == "ImgBtnConnectD")
-            return {90, 27};
+            return {106, 27};
         return kFaceSizes.at(name.chopped(1));
     }
     if (name.startsWith("ImgProgAPTitle"))

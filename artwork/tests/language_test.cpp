@@ -114,20 +114,25 @@ TEST(SkinLanguages, ExtractingKeepsTranslationsAndMarksNewTexts) {
     QString table = readText(SKIN_PICTURE_TABLE);
     table.replace("\"label\": \"Next\"", "\"label\": \"Onward\"");
     const QString catalogue = dir.filePath("skin_de.ts");
-    const RenderRun result = run({"--table", writeText(dir, "pictures.json", table), "--catalogue",
-                                  catalogueOf("de"), "--extract", catalogue});
+    const RenderRun result = run({"--table", writeText(dir, "pictures.json", table), "--fonts", SKIN_FONT_DIR,
+                                  "--catalogue", catalogueOf("de"), "--extract", catalogue});
     ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
     const QString written = readText(catalogue);
     EXPECT_TRUE(written.contains("<TS version=\"2.1\" language=\"de\" sourcelanguage=\"en\">"));
     EXPECT_TRUE(written.contains(
-        QRegularExpression("<source>Onward</source>\\s*<extracomment>ImgBtnNextN</extracomment>\\s*"
-                           "<translation type=\"unfinished\"/>")))
+        QRegularExpression("<source>Onward</source>\\s*<extracomment>Button face ImgBtnNext[NHD] and 2 more; "
+                           "\\d+ px wide</extracomment>\\s*<translation type=\"unfinished\"/>")))
         << written.toStdString();
     EXPECT_TRUE(
-        written.contains(QRegularExpression("<source>Cancel</source>\\s*<extracomment>[A-Za-z0-9]+</"
+        written.contains(QRegularExpression("<source>Cancel</source>\\s*<extracomment>[^<]+</"
                                             "extracomment>\\s*<translation>Abbrechen</translation>")));
-    // a text no longer in the table leaves the catalogue
+    // a text no longer in the table leaves the catalogue; a phase keeps its own entry
     EXPECT_FALSE(written.contains("<source>Next</source>"));
+    EXPECT_TRUE(
+        written.contains(QRegularExpression("<source>Welcome</source>\\s*<comment>stepper</comment>\\s*"
+                                            "<extracomment>[^<]+</extracomment>\\s*<translation>Start<")));
+    EXPECT_TRUE(written.contains(QRegularExpression("<source>Welcome</source>\\s*<extracomment>[^<]+</"
+                                                    "extracomment>\\s*<translation>Willkommen<")));
 }
 
 TEST(SkinLanguages, ShippedCataloguesAreCurrent) {
@@ -137,8 +142,8 @@ TEST(SkinLanguages, ShippedCataloguesAreCurrent) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString fresh = dir.filePath("skin.ts");
-        const RenderRun result =
-            run({"--table", SKIN_PICTURE_TABLE, "--catalogue", catalogueOf(language), "--extract", fresh});
+        const RenderRun result = run({"--table", SKIN_PICTURE_TABLE, "--fonts", SKIN_FONT_DIR, "--catalogue",
+                                      catalogueOf(language), "--extract", fresh});
         ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
         EXPECT_EQ(readText(fresh), readText(catalogueOf(language)));
     }

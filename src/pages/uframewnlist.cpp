@@ -9,6 +9,7 @@
 #include "settings/terminaltext.h"
 #include "settings/udebug.h"
 #include "settings/uutility.h"
+#include "skin/surveycolumns.h"
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 #include "wizard/uformselsecurity.h"
@@ -31,18 +32,24 @@ enum Column { ColSSID, ColBand, ColChannel, ColSignal, ColSecurity, ColumnCount 
 struct ColumnDesign {
     const char* caption;
     const char* label;
-    // Widths that put each column under the heading the page's artwork draws for it; a column
+    // The widths the page's artwork draws the headings for (skin/surveycolumns.h); a column
     // grows beyond it when the desktop's font needs more room, and the SSID column gives it.
     int width;
     Qt::Alignment alignment;
 };
 
+static_assert(survey::kColumnCount == 5);
 constexpr ColumnDesign kColumns[ColumnCount] = {
-    {QT_TRANSLATE_NOOP("TFrameWNList", "SSID"), "LbSSID", 206, Qt::AlignLeft | Qt::AlignVCenter},
-    {QT_TRANSLATE_NOOP("TFrameWNList", "GHz"), "LbBand", 58, Qt::AlignCenter}, // "5 + 2.4" fits
-    {QT_TRANSLATE_NOOP("TFrameWNList", "CH"), "LbChannel", 30, Qt::AlignCenter},
-    {QT_TRANSLATE_NOOP("TFrameWNList", "Signal"), "LbSignal", 73, Qt::AlignCenter},
-    {QT_TRANSLATE_NOOP("TFrameWNList", "Security"), "LbSecurity", 107, Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("TFrameWNList", "Network name"), "LbSSID", survey::ColumnWidth(ColSSID),
+     Qt::AlignLeft | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("TFrameWNList", "GHz"), "LbBand", survey::ColumnWidth(ColBand),
+     Qt::AlignCenter}, // "5 + 2.4" fits
+    {QT_TRANSLATE_NOOP("TFrameWNList", "Channel"), "LbChannel", survey::ColumnWidth(ColChannel),
+     Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("TFrameWNList", "Signal"), "LbSignal", survey::ColumnWidth(ColSignal),
+     Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("TFrameWNList", "Security"), "LbSecurity", survey::ColumnWidth(ColSecurity),
+     Qt::AlignCenter},
 };
 
 // The heading bar of the artwork, above the list.
@@ -134,7 +141,7 @@ TFrameWNList::TFrameWNList(PageHost& host, TRunValues& run, QWidget* parent) : T
 void TFrameWNList::BuildList() {
     LvSite = new QTableWidget(0, ColumnCount, this);
     LvSite->setObjectName(QStringLiteral("LvSite"));
-    LvSite->setGeometry(93, 334, 491, 125);
+    LvSite->setGeometry(survey::kList.x, survey::kList.y, survey::kList.width, survey::kList.height);
     LvSite->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LvSite->setSelectionBehavior(QAbstractItemView::SelectRows);
     LvSite->setSelectionMode(QAbstractItemView::SingleSelection);

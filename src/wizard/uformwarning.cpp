@@ -52,11 +52,11 @@ constexpr int kButtonRowGap = 2;
 
 TFormWarning::TFormWarning(QWidget* owner) : TSkinDialog(QStringLiteral("FormWarning"), owner) {
     SetBackground(kKinds[0].picture, kKinds[0].designSize);
-    BtnCancel = MakeSkinButton(this, QStringLiteral("BtnCancel"), QPoint(55, 234), "ImgBtnCancelN",
+    BtnCancel = MakeSkinButton(this, QStringLiteral("BtnCancel"), QPoint(39, 234), "ImgBtnCancelN",
                                "ImgBtnCancelN", "ImgBtnCancelH");
     BtnOk =
         MakeSkinButton(this, QStringLiteral("BtnOk"), QPoint(90, 233), "ImgBtnOkN", "ImgBtnOkN", "ImgBtnOkH");
-    BtnContinue = MakeSkinButton(this, QStringLiteral("BtnContinue"), QPoint(141, 234), "ImgBtnContinueN",
+    BtnContinue = MakeSkinButton(this, QStringLiteral("BtnContinue"), QPoint(133, 234), "ImgBtnContinueN",
                                  "ImgBtnContinueN", "ImgBtnContinueH");
     ChkShow = new QCheckBox(this);
     ChkShow->setObjectName(QStringLiteral("ChkShow"));

@@ -212,7 +212,7 @@ TEST_F(DialogsTest, CompactWarningPutsContinueAtTheBottomRight) {
     EXPECT_EQ(button.x() + button.width(), warning.width());
     EXPECT_EQ(button.y(), warning.height() - button.height() - 2);
     warning.PrepareKind(WarningKind::NoAdapter); // the same dialog prepared again puts it back
-    EXPECT_EQ(warning.BtnContinue->pos(), QPoint(141, 234));
+    EXPECT_EQ(warning.BtnContinue->pos(), QPoint(133, 234));
 }
 
 TEST_F(DialogsTest, DontShowAgainCountsOnlyWithContinue) {
