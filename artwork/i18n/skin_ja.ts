@@ -73,7 +73,7 @@
             <location filename="../pictures.json"/>
             <source>Up to 15 characters. Case-sensitive.</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>15文字まで（大文字と小文字を区別）</translation>
+            <translation>15文字まで。英字の大文字と小文字を区別します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -415,7 +415,7 @@
             <location filename="../pictures.json"/>
             <source>Click Next. The wizard looks for adapters on your network.</source>
             <extracomment>ImgFrBgAPInst5</extracomment>
-            <translation>［次へ］をクリックすると、ウィザードがネットワーク上にあるアダプターを検索します。</translation>
+            <translation>［次へ］をクリックすると、ウィザードがネットワーク上のアダプターの検索を開始します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1045,7 +1045,7 @@
             <location filename="../pictures.json"/>
             <source>The wizard reaches the adapter through this cable. At the end of setup you move the cable to your game console.</source>
             <extracomment>ImgFrBgInstruction2</extracomment>
-            <translation>ウィザードはこのケーブルでアダプターと通信します。セットアップの最後にケーブルをゲーム機につなぎ替えます。</translation>
+            <translation>ウィザードはこのケーブルでアダプターと通信します。最後に、このケーブルをゲーム機につなぎ替えます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1375,7 +1375,7 @@
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK2</extracomment>
-            <translation>WPA2 ネットワークのパスワード（パスフレーズ）を入力してください。大文字と小文字は区別されます。</translation>
+            <translation>WPA2 ネットワークのパスワード（パスフレーズ）を、大文字と小文字を区別して入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1627,7 +1627,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter has looked for wireless networks nearby. Select yours and click Connect. Not in the list? Click Refresh to look again, or Manual Setup to type its details.</source>
             <extracomment>ImgFrBgWNList</extracomment>
-            <translation>周辺の無線ネットワークを検索しました。お使いのネットワークを選び、［接続］をクリックしてください。一覧にない場合は［再検索］をクリックするか、［手動設定］で入力してください。</translation>
+            <translation>無線ネットワークを検索しました。お使いのネットワークを選んで、［接続］をクリックしてください。一覧にない場合は［再検索］をクリックするか、［手動設定］で入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1873,7 +1873,7 @@
             <location filename="../pictures.json"/>
             <source>Saving the access point</source>
             <extracomment>ImgProgAPTitle2</extracomment>
-            <translation>アクセスポイントの設定を保存しています</translation>
+            <translation>アクセスポイントを保存しています</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
