@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Select the level of WEP encryption:</source>
-        <translation>WEP キーの長さを選んでください。</translation>
+        <translation>WEP 暗号化の強度を選んでください。</translation>
     </message>
     <message>
         <source>64-bit</source>

@@ -127,7 +127,7 @@
             <location filename="../pictures.json"/>
             <source>Is the adapter switched on?</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>電源は入っていますか？</translation>
+            <translation>アダプターの電源はオンですか？</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -181,7 +181,7 @@
             <location filename="../pictures.json"/>
             <source>This network has no security.</source>
             <extracomment>ImgBgWarningSecrity</extracomment>
-            <translation>セキュリティが未設定です。</translation>
+            <translation>セキュリティ未設定のネットワーク</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -199,7 +199,7 @@
             <location filename="../pictures.json"/>
             <source>Open network</source>
             <extracomment>ImgBgWarningSecrity</extracomment>
-            <translation>セキュリティなしのネットワーク</translation>
+            <translation>オープンネットワーク</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -493,7 +493,7 @@
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>現在の設定と変更後の設定です。［保存］で変更後の設定を保存します。</translation>
+            <translation>アクセスポイントの設定です。［保存］で変更後の設定を保存します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1177,7 +1177,7 @@
             <location filename="../pictures.json"/>
             <source>How does the adapter get its address?</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>アドレスの取得方法を選んでください</translation>
+            <translation>アダプターのアドレスの取得方法を選んでください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1387,7 +1387,7 @@
             <location filename="../pictures.json"/>
             <source>If your router supports Wi-Fi Protected Setup, the adapter can take the network's security settings from it.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>ルーターが Wi-Fi Protected Setup に対応していれば、アダプターはルーターからセキュリティ設定を受け取れます。</translation>
+            <translation>ルーターが Wi-Fi Protected Setup に対応していれば、アダプターはルーターからネットワークのセキュリティ設定を受け取れます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1573,7 +1573,7 @@
             <location filename="../pictures.json"/>
             <source>WPA2 protects your network much better than WEP. If your router offers WPA2, consider switching to it.</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>WPA2 は WEP よりずっと安全です。ルーターが対応していれば、WPA2 をお勧めします。</translation>
+            <translation>WPA2 は WEP よりはるかに安全にネットワークを保護します。ルーターが WPA2 に対応していれば、切り替えをご検討ください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1627,7 +1627,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter has looked for wireless networks nearby. Select yours and click Connect. Not in the list? Click Refresh to look again, or Manual Setup to type its details.</source>
             <extracomment>ImgFrBgWNList</extracomment>
-            <translation>無線ネットワークを検索しました。お使いのネットワークを選んで、［接続］をクリックしてください。一覧にない場合は［再検索］をクリックするか、［手動設定］で入力してください。</translation>
+            <translation>アダプターが無線ネットワークを検索しました。お使いのネットワークを選んで［接続］をクリックしてください。一覧にない場合は［再検索］をクリックするか、［手動設定］で入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
