@@ -28,7 +28,7 @@
     <name>TFormMain</name>
     <message>
         <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>2台のアダプターが応答しました。ウィザードは MAC アドレス %1 のアダプターを設定します。%2 のアダプターは変更しません。もう一方のアダプターを設定するには、このアダプターの電源を切ってから、ウィザードをもう一度起動してください。</translation>
+        <translation>2台のアダプターが応答しました。ウィザードは MAC アドレス %1 のアダプターを設定し、%2 のアダプターはそのままにします。もう一方を設定するには、このアダプターの電源を切ってから、ウィザードをもう一度起動してください。</translation>
     </message>
     <message>
         <source>Adapter Setup</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Protocol trace</source>
-        <translation>プロトコルのトレース</translation>
+        <translation>プロトコルトレース</translation>
     </message>
 </context>
 <context>
