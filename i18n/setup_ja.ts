@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The adapter&apos;s password must have 1 to %1 characters.</source>
-        <translation>アダプターのパスワードは 1～%1 文字にしてください。</translation>
+        <translation>アダプターのパスワードは1～%1文字にしてください。</translation>
     </message>
 </context>
 <context>
@@ -21,14 +21,14 @@
     <message>
         <source>Enter</source>
         <comment>the button that saves the new password</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TFormMain</name>
     <message>
         <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>2 台のアダプターが応答しました。ウィザードは MAC アドレス %1 のアダプターを設定します。%2 は変更されません。もう一方を設定するには、このアダプターの電源を切ってから、ウィザードをもう一度起動してください。</translation>
+        <translation>2台のアダプターが応答しました。ウィザードは MAC アドレス %1 のアダプターを設定し、%2 のアダプターはそのままにします。もう一方を設定するには、このアダプターの電源を切ってから、ウィザードをもう一度起動してください。</translation>
     </message>
     <message>
         <source>Adapter Setup</source>
@@ -37,47 +37,47 @@
     </message>
     <message>
         <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
-        <translation>ユーザーガイドを開く Web ブラウザーが見つかりませんでした。次のファイルをブラウザーで開いてください：%1</translation>
+        <translation>ユーザーガイドを開く Web ブラウザーが見つかりませんでした。次のファイルを Web ブラウザーで開いてください：%1</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">終了</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">戻る</translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Online registration</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン登録</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Advanced setup</source>
-        <translation type="unfinished"></translation>
+        <translation>手動設定</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーガイド</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Press the button on your Gaming Adapter.</source>
-        <translation>ゲーミングアダプターのボタンを押してください。</translation>
+        <translation>アダプターのボタンを押してください。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>お知らせ</translation>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@
     <message>
         <source>Enter</source>
         <comment>the button that logs in with the password</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -165,19 +165,19 @@
     <name>TFormSetOther</name>
     <message>
         <source>Do you want to configure another device?</source>
-        <translation>別の機器を設定しますか?</translation>
+        <translation>別の機器を設定しますか？</translation>
     </message>
     <message>
         <source>If you want to configure another device, please connect the device to your computer.</source>
-        <translation>別の機器を設定する場合は、その機器をコンピューターに接続してください。</translation>
+        <translation>別の機器を設定する場合は、その機器をコンピューターに接続します。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Protocol trace</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルトレース</translation>
     </message>
 </context>
 <context>
@@ -199,15 +199,15 @@
     </message>
     <message>
         <source>Select the level of WEP encryption:</source>
-        <translation>WEP 暗号化のレベルを選んでください:</translation>
+        <translation>WEP 暗号化の強度を選んでください。</translation>
     </message>
     <message>
         <source>64-bit</source>
-        <translation>64 ビット</translation>
+        <translation>64ビット</translation>
     </message>
     <message>
         <source>128-bit</source>
-        <translation>128 ビット</translation>
+        <translation>128ビット</translation>
     </message>
     <message>
         <source>OK</source>
@@ -218,19 +218,19 @@
     <name>TFormWarning</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後この警告を表示しない</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     <name>TFrameAPWPAPSKA</name>
     <message>
         <source>Encryption</source>
-        <translation>暗号方式</translation>
+        <translation>暗号化方式</translation>
     </message>
     <message>
         <source>Password</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Security</source>
-        <translation>暗号化</translation>
+        <translation>セキュリティ</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@
     <name>TFrameHProfSSID</name>
     <message>
         <source>Network name (SSID)</source>
-        <translation>ネットワーク名 (SSID)</translation>
+        <translation>ネットワーク名（SSID）</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -387,7 +387,7 @@
     <name>TFrameInternet</name>
     <message>
         <source>Get an address automatically (DHCP)</source>
-        <translation>アドレスを自動で取得する (DHCP)</translation>
+        <translation>アドレスを自動で取得する（DHCP）</translation>
     </message>
     <message>
         <source>Use a fixed address</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The network did not let the adapter in</source>
-        <translation>ネットワークに接続を拒否されました</translation>
+        <translation>ネットワークがアダプターの接続を拒否しました</translation>
     </message>
     <message>
         <source>The adapter is not connected</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>%1 of %2 bars</source>
-        <translation>%2 本中 %1 本</translation>
+        <translation>%2本中%1本</translation>
     </message>
     <message>
         <source>Signal strength</source>
@@ -464,11 +464,11 @@
     <name>TFrameNewPw</name>
     <message>
         <source>New password</source>
-        <translation>新規</translation>
+        <translation>新パスワード</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>パスワードの確認</translation>
+        <translation>パスワードの確認入力</translation>
     </message>
     <message>
         <source>Remember the password on this computer</source>
@@ -486,31 +486,31 @@
     <name>TFrameRadioChoice</name>
     <message>
         <source>Access point</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスポイント</translation>
     </message>
     <message>
         <source>Gaming adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーミングアダプター</translation>
     </message>
     <message>
         <source>Head-to-head</source>
-        <translation type="unfinished"></translation>
+        <translation>直接対戦</translation>
     </message>
     <message>
         <source>Console to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム機をインターネットに接続</translation>
     </message>
     <message>
         <source>Create the settings for both adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>両方のアダプターの設定を作成する</translation>
     </message>
     <message>
         <source>Take the settings from the other adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一方のアダプターの設定を使う</translation>
     </message>
     <message>
         <source>Enter the settings by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を手動で入力する</translation>
     </message>
 </context>
 <context>
@@ -532,21 +532,21 @@
     <name>TFrameSPWPAPSK</name>
     <message>
         <source>Encryption</source>
-        <translation>暗号方式</translation>
+        <translation>暗号化方式</translation>
     </message>
 </context>
 <context>
     <name>TFrameSSID</name>
     <message>
         <source>Network name (SSID)</source>
-        <translation>ネットワーク名 (SSID)</translation>
+        <translation>ネットワーク名（SSID）</translation>
     </message>
 </context>
 <context>
     <name>TFrameSecurity</name>
     <message>
         <source>WPA or WPA2 Personal</source>
-        <translation>WPA / WPA2 パーソナル</translation>
+        <translation>WPA/WPA2 パーソナル</translation>
     </message>
     <message>
         <source>WEP</source>
@@ -611,47 +611,47 @@
     </message>
     <message>
         <source>Connect to the selected network</source>
-        <translation>選んだネットワークに接続する</translation>
+        <translation>選択したネットワークに接続する</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク名</translation>
     </message>
     <message>
         <source>GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>GHz</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>信号</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished">暗号化</translation>
+        <translation>セキュリティ</translation>
     </message>
     <message>
         <source>Sort by network name</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク名で並べ替え</translation>
     </message>
     <message>
         <source>Sort by band</source>
-        <translation type="unfinished"></translation>
+        <translation>帯域で並べ替え</translation>
     </message>
     <message>
         <source>Sort by channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルで並べ替え</translation>
     </message>
     <message>
         <source>Sort by signal</source>
-        <translation type="unfinished"></translation>
+        <translation>信号で並べ替え</translation>
     </message>
     <message>
         <source>Sort by security</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティで並べ替え</translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Press the WPS button on your router</source>
-        <translation>ルーターの WPS ボタンを押してください</translation>
+        <translation>ルーターの WPS ボタンを押します</translation>
     </message>
     <message>
         <source>PIN</source>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>Type the adapter&apos;s PIN into your router&apos;s settings</source>
-        <translation>アダプターの PIN をルーターの設定に入力する</translation>
+        <translation>ルーターの設定ページにアダプターの PIN を入力します</translation>
     </message>
 </context>
 <context>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>Enter the adapter&apos;s PIN in your router</source>
-        <translation>アダプターの PIN をルーターに入力</translation>
+        <translation>ルーターにアダプターの PIN を入力してください</translation>
     </message>
 </context>
 <context>
@@ -711,14 +711,14 @@
     </message>
     <message>
         <source>%1 percent</source>
-        <translation>%1 パーセント</translation>
+        <translation>%1パーセント</translation>
     </message>
 </context>
 <context>
     <name>TFrameWelcome</name>
     <message>
         <source>Start</source>
-        <translation>開始</translation>
+        <translation>セットアップ開始</translation>
     </message>
     <message>
         <source>Start setting up the adapter</source>

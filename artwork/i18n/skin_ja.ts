@@ -72,19 +72,19 @@
             <location filename="../pictures.json"/>
             <source>New password</source>
             <extracomment>Dialog ImgBgChangePW and 1 more; 98 px wide</extracomment>
-            <translation>新規</translation>
+            <translation>新パスワード</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Confirm</source>
             <extracomment>Dialog ImgBgChangePW; 98 px wide</extracomment>
-            <translation>確認</translation>
+            <translation>確認入力</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Up to 15 characters. Case-sensitive.</source>
             <extracomment>Dialog ImgBgChangePW; 150 px wide</extracomment>
-            <translation>15文字まで。大文字と小文字を区別します。</translation>
+            <translation>15文字まで。英字の大文字と小文字を区別します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -108,7 +108,7 @@
             <location filename="../pictures.json"/>
             <source>Enter the password of your gaming adapter to sign in.</source>
             <extracomment>Dialog ImgBgPassword; 230 px wide</extracomment>
-            <translation>ゲーミングアダプターのパスワードを入力してログインします。</translation>
+            <translation>アダプターのパスワードを入力して、ログインしてください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -120,7 +120,7 @@
             <location filename="../pictures.json"/>
             <source>A new adapter uses the factory password printed on its label. Passwords are case-sensitive.</source>
             <extracomment>Dialog ImgBgPassword; 230 px wide</extracomment>
-            <translation>新しいアダプターでは、ラベルに印刷された初期パスワードを使います。大文字と小文字を区別します。</translation>
+            <translation>新しいアダプターでは、ラベルに印刷された初期パスワードを使います。パスワードの大文字と小文字は区別されます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -138,19 +138,19 @@
             <location filename="../pictures.json"/>
             <source>Is the adapter switched on?</source>
             <extracomment>Dialog ImgBgWarningNoAdapter; 214 px wide</extracomment>
-            <translation>電源は入っていますか?</translation>
+            <translation>アダプターの電源はオンですか？</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Is the cable plugged in at both ends?</source>
             <extracomment>Dialog ImgBgWarningNoAdapter; 214 px wide</extracomment>
-            <translation>ケーブルは両端とも差し込み済みですか?</translation>
+            <translation>ケーブルの両端を接続しましたか？</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Is your computer on the same network?</source>
             <extracomment>Dialog ImgBgWarningNoAdapter; 214 px wide</extracomment>
-            <translation>同じネットワーク上ですか?</translation>
+            <translation>コンピューターは同じネットワークにありますか？</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -162,7 +162,7 @@
             <location filename="../pictures.json"/>
             <source>Adapter not found</source>
             <extracomment>Dialog ImgBgWarningNoAdapter and 1 more; 157 px wide</extracomment>
-            <translation>見つかりません</translation>
+            <translation>アダプター未検出</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -180,25 +180,25 @@
             <location filename="../pictures.json"/>
             <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
             <extracomment>Dialog ImgBgWarningPW; 230 px wide</extracomment>
-            <translation>確認してもう一度お試しください (大文字と小文字を区別します)。お忘れの場合は、ユーザーガイドに従ってアダプターを工場出荷時の設定に戻してください。</translation>
+            <translation>パスワードを確認して、もう一度入力してください（大文字と小文字は区別されます）。忘れた場合は、ユーザーガイドの説明に従ってアダプターを工場出荷時の設定に戻してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wrong password</source>
             <extracomment>Dialog ImgBgWarningPW; 214 px wide</extracomment>
-            <translation>パスワードが違います</translation>
+            <translation>パスワードが正しくありません</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network has no security.</source>
             <extracomment>Dialog ImgBgWarningSecrity; 230 px wide</extracomment>
-            <translation>保護されていません。</translation>
+            <translation>セキュリティ未設定のネットワーク</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
             <extracomment>Dialog ImgBgWarningSecrity; 230 px wide</extracomment>
-            <translation>近くの誰でも使え、送信内容を見られるおそれがあります。それでも接続しますか?</translation>
+            <translation>近くにいる誰もが利用でき、送信内容を見られてしまうおそれがあります。それでも接続しますか？</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -240,7 +240,7 @@
             <location filename="../pictures.json"/>
             <source>Enter</source>
             <extracomment>Button face ImgBtnEnterN and 1 more; 50 px wide</extracomment>
-            <translation>ログイン</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -336,7 +336,7 @@
             <location filename="../pictures.json"/>
             <source>These adapters were found on your network. Select one to see its settings.</source>
             <extracomment>Page ImgFrBgAPDevList; 532 px wide</extracomment>
-            <translation>ネットワーク上で次のアダプターが見つかりました。1台選ぶと設定が表示されます。</translation>
+            <translation>ネットワーク上で次のアダプターが見つかりました。アダプターを選ぶと、その設定が表示されます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -385,14 +385,14 @@
             <source>Channel</source>
             <comment>device list</comment>
             <extracomment>Page ImgFrBgAPDevList; 74 px wide</extracomment>
-            <translation>チャネル</translation>
+            <translation>チャンネル</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Security</source>
             <comment>device list</comment>
             <extracomment>Page ImgFrBgAPDevList; 74 px wide</extracomment>
-            <translation>暗号化</translation>
+            <translation>セキュリティ</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -404,7 +404,7 @@
             <location filename="../pictures.json"/>
             <source>Plug one end of the Ethernet cable into the adapter and the other end into a free LAN port of your router.</source>
             <extracomment>Page ImgFrBgAPInst2; 250 px wide</extracomment>
-            <translation>イーサネットケーブルの一方をアダプターに、もう一方をルーターの空いている LAN ポートに差し込みます。</translation>
+            <translation>イーサネットケーブルの一方の端をアダプターに、もう一方の端をルーターの空いている LAN ポートに差し込みます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -416,7 +416,7 @@
             <location filename="../pictures.json"/>
             <source>Plug the power adapter into the gaming adapter and into a wall outlet. Wait about 30 seconds while it starts.</source>
             <extracomment>Page ImgFrBgAPInst3; 250 px wide</extracomment>
-            <translation>電源アダプターをゲーミングアダプターとコンセントに接続します。起動するまで約30秒お待ちください。</translation>
+            <translation>電源アダプターをゲーミングアダプターに接続し、コンセントに差し込みます。起動するまで約30秒お待ちください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -428,7 +428,7 @@
             <location filename="../pictures.json"/>
             <source>The Power light should be on and the LAN light on or flashing.</source>
             <extracomment>Page ImgFrBgAPInst4; 250 px wide</extracomment>
-            <translation>Power ランプが点灯し、LAN ランプが点灯または点滅していれば正常です。</translation>
+            <translation>電源ランプが点灯し、LAN ランプが点灯または点滅していれば正常です。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -440,7 +440,7 @@
             <location filename="../pictures.json"/>
             <source>Click Next. The wizard looks for adapters on your network.</source>
             <extracomment>Page ImgFrBgAPInst5; 250 px wide</extracomment>
-            <translation>［次へ］をクリックすると、ウィザードがネットワーク上のアダプターを探します。</translation>
+            <translation>［次へ］をクリックすると、ウィザードがネットワーク上のアダプターの検索を開始します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -452,13 +452,13 @@
             <location filename="../pictures.json"/>
             <source>Ready to find the adapter</source>
             <extracomment>Page ImgFrBgAPInst5; 532 px wide</extracomment>
-            <translation>アダプターを探す準備ができました</translation>
+            <translation>アダプターを検索する準備ができました</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Name the access point, set its password and choose how it gets its address.</source>
             <extracomment>Page ImgFrBgAPProfBasic; 532 px wide</extracomment>
-            <translation>アクセスポイントの名前とパスワードを設定し、アドレスの取得方法を選びます。</translation>
+            <translation>アクセスポイントの名前とパスワードを設定し、アドレスの取得方法を選んでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -482,7 +482,7 @@
             <location filename="../pictures.json"/>
             <source>Automatic or a fixed address</source>
             <extracomment>Page ImgFrBgAPProfBasic; 230 px wide</extracomment>
-            <translation>自動または固定アドレス</translation>
+            <translation>自動取得または固定アドレス</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -518,7 +518,7 @@
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 532 px wide</extracomment>
-            <translation>アクセスポイントの現在の設定と新しい設定です。［保存］で新しい設定を適用します。</translation>
+            <translation>アクセスポイントの設定です。［保存］で変更後の設定を保存します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -530,43 +530,43 @@
             <location filename="../pictures.json"/>
             <source>New</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 170 px wide</extracomment>
-            <translation>新規</translation>
+            <translation>変更後</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Network name (5 GHz)</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 160 px wide</extracomment>
-            <translation>ネットワーク名 (5 GHz)</translation>
+            <translation>ネットワーク名（5 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Channel (5 GHz)</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 160 px wide</extracomment>
-            <translation>チャンネル (5 GHz)</translation>
+            <translation>チャンネル（5 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Security (5 GHz)</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 160 px wide</extracomment>
-            <translation>暗号化 (5 GHz)</translation>
+            <translation>セキュリティ（5 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Network name (2.4 GHz)</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 160 px wide</extracomment>
-            <translation>ネットワーク名 (2.4 GHz)</translation>
+            <translation>ネットワーク名（2.4 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Channel (2.4 GHz)</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 160 px wide</extracomment>
-            <translation>チャンネル (2.4 GHz)</translation>
+            <translation>チャンネル（2.4 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Security (2.4 GHz)</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 160 px wide</extracomment>
-            <translation>暗号化 (2.4 GHz)</translation>
+            <translation>セキュリティ（2.4 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -578,7 +578,7 @@
             <location filename="../pictures.json"/>
             <source>Type a passphrase to create the key, or type the key itself.</source>
             <extracomment>Page ImgFrBgAPProfWEPA and 1 more; 532 px wide</extracomment>
-            <translation>パスフレーズを入力してキーを作成するか、キーを直接入力します。</translation>
+            <translation>パスフレーズを入力してキーを作成するか、キーを直接入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -602,7 +602,7 @@
             <location filename="../pictures.json"/>
             <source>10 or 26 digits, 0-9 and A-F</source>
             <extracomment>Page ImgFrBgAPProfWEPA and 1 more; 229 px wide</extracomment>
-            <translation>10桁か26桁 (0-9、A-F)</translation>
+            <translation>10桁または26桁（0～9、A～F）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -614,25 +614,25 @@
             <location filename="../pictures.json"/>
             <source>WEP key (5 GHz)</source>
             <extracomment>Page ImgFrBgAPProfWEPA; 532 px wide</extracomment>
-            <translation>WEP キー (5 GHz)</translation>
+            <translation>WEP キー（5 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WEP key (2.4 GHz)</source>
             <extracomment>Page ImgFrBgAPProfWEPG; 532 px wide</extracomment>
-            <translation>WEP キー (2.4 GHz)</translation>
+            <translation>WEP キー（2.4 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the encryption and type the password of the access point's network.</source>
             <extracomment>Page ImgFrBgAPProfWPAPSKA and 1 more; 532 px wide</extracomment>
-            <translation>暗号化方式を選び、アクセスポイントのネットワークのパスワードを入力します。</translation>
+            <translation>暗号化方式を選び、アクセスポイントのネットワークのパスワードを入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Encryption</source>
             <extracomment>Page ImgFrBgConfirm and 4 more; 111 px wide</extracomment>
-            <translation>暗号方式</translation>
+            <translation>暗号化方式</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -644,19 +644,19 @@
             <location filename="../pictures.json"/>
             <source>WPA password (5 GHz)</source>
             <extracomment>Page ImgFrBgAPProfWPAPSKA; 532 px wide</extracomment>
-            <translation>WPA パスワード (5 GHz)</translation>
+            <translation>WPA パスワード（5 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA password (2.4 GHz)</source>
             <extracomment>Page ImgFrBgAPProfWPAPSKG; 532 px wide</extracomment>
-            <translation>WPA パスワード (2.4 GHz)</translation>
+            <translation>WPA パスワード（2.4 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Name the access point's wireless network and choose its security.</source>
             <extracomment>Page ImgFrBgAPProfWirelessA and 1 more; 532 px wide</extracomment>
-            <translation>アクセスポイントの無線ネットワーク名とセキュリティを設定します。</translation>
+            <translation>アクセスポイントの無線ネットワークに名前を付け、セキュリティを選んでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -674,7 +674,7 @@
             <location filename="../pictures.json"/>
             <source>Whether devices see the network</source>
             <extracomment>Page ImgFrBgAPProfWirelessA and 1 more; 230 px wide</extracomment>
-            <translation>機器からネットワークが見えるか</translation>
+            <translation>周囲の機器にネットワーク名を公開するか</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -686,25 +686,25 @@
             <location filename="../pictures.json"/>
             <source>Security</source>
             <extracomment>Page ImgFrBgConfirm and 4 more; 107 px wide</extracomment>
-            <translation>暗号化</translation>
+            <translation>セキュリティ</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wireless settings (5 GHz)</source>
             <extracomment>Page ImgFrBgAPProfWirelessA; 532 px wide</extracomment>
-            <translation>無線設定 (5 GHz)</translation>
+            <translation>無線設定（5 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wireless settings (2.4 GHz)</source>
             <extracomment>Page ImgFrBgAPProfWirelessG; 532 px wide</extracomment>
-            <translation>無線設定 (2.4 GHz)</translation>
+            <translation>無線設定（2.4 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Pick the band or bands the access point sends on.</source>
             <extracomment>Page ImgFrBgAPProfWlMode; 532 px wide</extracomment>
-            <translation>アクセスポイントが送信する帯域を選びます。</translation>
+            <translation>アクセスポイントが電波を送信する帯域を選んでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -722,13 +722,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the channel both adapters use. Auto lets the adapter pick a free one.</source>
             <extracomment>Page ImgFrBgAdHoc; 532 px wide</extracomment>
-            <translation>両方のアダプターが使うチャンネルを選びます。「自動」なら空いているチャンネルを選びます。</translation>
+            <translation>両方のアダプターが使うチャンネルを選んでください。「自動」を選ぶと、アダプターが空いているチャンネルを選びます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Auto is fine in most homes</source>
             <extracomment>Page ImgFrBgAdHoc and 1 more; 242 px wide</extracomment>
-            <translation>ほとんどの家庭では「自動」で十分</translation>
+            <translation>通常は「自動」で問題ありません</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -740,13 +740,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the band and the channel both adapters use. Auto lets the adapter pick a free channel.</source>
             <extracomment>Page ImgFrBgAdHoc2; 532 px wide</extracomment>
-            <translation>両方のアダプターが使う帯域とチャンネルを選びます。「自動」なら空いているチャンネルを選びます。</translation>
+            <translation>両方のアダプターが使う帯域とチャンネルを選んでください。「自動」を選ぶと、アダプターが空いているチャンネルを選びます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The same on both adapters</source>
             <extracomment>Page ImgFrBgAdHoc2; 242 px wide</extracomment>
-            <translation>両方のアダプターで同じにします</translation>
+            <translation>両方のアダプターで同じ設定にします</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -758,7 +758,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Next to save the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>Page ImgFrBgConfirm; 670 px wide</extracomment>
-            <translation>アダプターは下記のとおり設定されます。［次へ］で設定を保存すると、アダプターが再起動します (約1分)。変更するには［戻る］をクリックします。</translation>
+            <translation>アダプターは下記のとおり設定されます。［次へ］をクリックすると設定が保存され、アダプターが再起動します（約1分）。変更する場合は［戻る］をクリックしてください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -806,19 +806,19 @@
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Save to store the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>Page ImgFrBgConfirm2; 670 px wide</extracomment>
-            <translation>アダプターは下記のとおり設定されます。［保存］で設定を保存すると、アダプターが再起動します (約1分)。変更するには［戻る］をクリックします。</translation>
+            <translation>アダプターは下記のとおり設定されます。［保存］をクリックすると設定が保存され、アダプターが再起動します（約1分）。変更する場合は［戻る］をクリックしてください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose how the adapter joins your wireless network.</source>
             <extracomment>Page ImgFrBgConnectMethod; 670 px wide</extracomment>
-            <translation>アダプターを無線ネットワークに参加させる方法を選びます。</translation>
+            <translation>アダプターを無線ネットワークに接続する方法を選んでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your router has a WPS button or a WPS PIN, the adapter gets the network settings straight from the router. No typing needed.</source>
             <extracomment>Page ImgFrBgConnectMethod; 258 px wide</extracomment>
-            <translation>ルーターに WPS ボタンまたは WPS PIN があれば、アダプターはルーターから直接設定を受け取ります。入力は不要です。</translation>
+            <translation>ルーターに WPS ボタンがあるか WPS PIN を使える場合は、アダプターがルーターから直接ネットワーク設定を受け取ります。入力は不要です。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -848,7 +848,7 @@
             <location filename="../pictures.json"/>
             <source>Your gaming adapter is connected to your wireless network and ready to play.</source>
             <extracomment>Page ImgFrBgFinish; 330 px wide</extracomment>
-            <translation>ゲーミングアダプターが無線ネットワークに接続され、プレイの準備ができました。</translation>
+            <translation>ゲーミングアダプターが無線ネットワークに接続され、ゲームを楽しむ準備ができました。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -860,19 +860,19 @@
             <location filename="../pictures.json"/>
             <source>Click Register Online to register your adapter and hear about updates.</source>
             <extracomment>Page ImgFrBgFinish; 330 px wide</extracomment>
-            <translation>［オンライン登録］をクリックすると、アダプターを登録し、更新情報を受け取れます。</translation>
+            <translation>［オンライン登録］をクリックすると、アダプターを登録して最新情報を受け取れます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose whether two consoles play directly with each other, or your console goes online.</source>
             <extracomment>Page ImgFrBgGamingSetType; 532 px wide</extracomment>
-            <translation>2台のゲーム機で直接対戦するか、ゲーム機をオンラインにするかを選びます。</translation>
+            <translation>2台で直接対戦するか、ゲーム機をインターネットに接続するかを選んでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Two consoles play directly, without a router.</source>
             <extracomment>Page ImgFrBgGamingSetType; 420 px wide</extracomment>
-            <translation>ルーターなしで2台のゲーム機が直接つながります。</translation>
+            <translation>ルーターを使わずに、2台のゲーム機で直接対戦します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -884,13 +884,13 @@
             <location filename="../pictures.json"/>
             <source>Your console goes online through your wireless router.</source>
             <extracomment>Page ImgFrBgGamingSetType; 420 px wide</extracomment>
-            <translation>無線ルーター経由でオンラインにします。</translation>
+            <translation>無線ルーター経由でゲーム機をインターネットに接続します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Console to internet</source>
             <extracomment>Page ImgFrBgGamingSetType; 420 px wide</extracomment>
-            <translation>ゲーム機をインターネットへ</translation>
+            <translation>ゲーム機をインターネットに接続</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -902,7 +902,7 @@
             <location filename="../pictures.json"/>
             <source>Give the link between the two adapters a name and pick its channel. Use the same on both adapters.</source>
             <extracomment>Page ImgFrBgHProfSSIDA and 1 more; 532 px wide</extracomment>
-            <translation>2台のアダプター間の接続に名前を付け、チャンネルを選びます。両方で同じ設定にしてください。</translation>
+            <translation>2台のアダプター間の接続に名前を付け、チャンネルを選んでください。両方のアダプターで同じ設定にしてください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -914,7 +914,7 @@
             <location filename="../pictures.json"/>
             <source>Name the head-to-head network (5 GHz)</source>
             <extracomment>Page ImgFrBgHProfSSIDA; 532 px wide</extracomment>
-            <translation>直接対戦ネットワークの名前 (5 GHz)</translation>
+            <translation>直接対戦用ネットワークの名前（5 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -926,7 +926,7 @@
             <location filename="../pictures.json"/>
             <source>Name the head-to-head network (2.4 GHz)</source>
             <extracomment>Page ImgFrBgHProfSSIDG; 532 px wide</extracomment>
-            <translation>直接対戦ネットワークの名前 (2.4 GHz)</translation>
+            <translation>直接対戦用ネットワークの名前（2.4 GHz）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -938,13 +938,13 @@
             <location filename="../pictures.json"/>
             <source>Fast and less crowded.</source>
             <extracomment>Page ImgFrBgHProfWlMode; 420 px wide</extracomment>
-            <translation>高速で混雑が少なめ。</translation>
+            <translation>高速で、混雑が少なめです。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Longer range.</source>
             <extracomment>Page ImgFrBgHProfWlMode; 420 px wide</extracomment>
-            <translation>到達距離が長め。</translation>
+            <translation>電波の届く範囲が広めです。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -956,7 +956,7 @@
             <location filename="../pictures.json"/>
             <source>Both adapters need the same wireless settings. Choose how this adapter gets them.</source>
             <extracomment>Page ImgFrBgHeadSetOption; 532 px wide</extracomment>
-            <translation>両方のアダプターに同じ無線設定が必要です。このアダプターの設定方法を選んでください。</translation>
+            <translation>両方のアダプターに同じ無線設定が必要です。設定方法を選んでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -968,7 +968,7 @@
             <location filename="../pictures.json"/>
             <source>Create the settings for both adapters</source>
             <extracomment>Page ImgFrBgHeadSetOption; 420 px wide</extracomment>
-            <translation>両方のアダプター用に設定を作成</translation>
+            <translation>両方のアダプターの設定を作成する</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -980,13 +980,13 @@
             <location filename="../pictures.json"/>
             <source>Enter the settings by hand</source>
             <extracomment>Page ImgFrBgHeadSetOption; 420 px wide</extracomment>
-            <translation>設定を手動で入力</translation>
+            <translation>設定を手動で入力する</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Set up head-to-head play</source>
             <extracomment>Page ImgFrBgHeadSetOption; 532 px wide</extracomment>
-            <translation>直接対戦の設定</translation>
+            <translation>直接対戦を設定する</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1004,19 +1004,19 @@
             <location filename="../pictures.json"/>
             <source>The Power light comes on. Give the adapter about 30 seconds to start up.</source>
             <extracomment>Page ImgFrBgInstruction1; 360 px wide</extracomment>
-            <translation>Power ランプが点灯します。アダプターの起動まで約30秒お待ちください。</translation>
+            <translation>電源ランプが点灯します。アダプターが起動するまで約30秒お待ちください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Use only the power adapter that came in the box.</source>
             <extracomment>Page ImgFrBgInstruction1; 300 px wide</extracomment>
-            <translation>付属の電源アダプターのみを使用してください。</translation>
+            <translation>付属の電源アダプター以外は使用しないでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Last steps: 1 of 2</source>
             <extracomment>Page ImgFrBgInstruction10; 129 px wide</extracomment>
-            <translation>最後の手順: 1/2</translation>
+            <translation>最後の手順 1/2</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1034,13 +1034,13 @@
             <location filename="../pictures.json"/>
             <source>You can switch your computer's Wi-Fi back on now.</source>
             <extracomment>Page ImgFrBgInstruction10; 300 px wide</extracomment>
-            <translation>コンピューターの Wi-Fi をオンに戻してかまいません。</translation>
+            <translation>これで、コンピューターの Wi-Fi をオンに戻せます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Last steps: 2 of 2</source>
             <extracomment>Page ImgFrBgInstruction11; 129 px wide</extracomment>
-            <translation>最後の手順: 2/2</translation>
+            <translation>最後の手順 2/2</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1052,13 +1052,13 @@
             <location filename="../pictures.json"/>
             <source>On your game console, open the network settings, choose a wired connection and let it get its settings automatically. Then run the console's connection test.</source>
             <extracomment>Page ImgFrBgInstruction11; 360 px wide</extracomment>
-            <translation>ゲーム機でネットワーク設定を開き、有線接続を選んで自動で設定を取得させます。次に接続テストを実行してください。</translation>
+            <translation>ゲーム機でネットワーク設定を開き、有線接続を選んで、設定を自動で取得するようにします。その後、ゲーム機の接続テストを実行してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your console now goes online through the adapter's wireless link.</source>
             <extracomment>Page ImgFrBgInstruction11; 300 px wide</extracomment>
-            <translation>これでゲーム機はアダプターの無線接続を通じてオンラインになります。</translation>
+            <translation>これで、ゲーム機はアダプターの無線接続を通じてインターネットに接続します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1082,7 +1082,7 @@
             <location filename="../pictures.json"/>
             <source>The wizard reaches the adapter through this cable. At the end of setup you move the cable to your game console.</source>
             <extracomment>Page ImgFrBgInstruction2; 300 px wide</extracomment>
-            <translation>ウィザードはこのケーブルでアダプターと通信します。セットアップの最後にケーブルをゲーム機につなぎ替えます。</translation>
+            <translation>ウィザードはこのケーブルでアダプターと通信します。最後に、このケーブルをゲーム機につなぎ替えます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1094,7 +1094,7 @@
             <location filename="../pictures.json"/>
             <source>Look at the front of the adapter. The Power light should be on, and the LAN light on or flashing.</source>
             <extracomment>Page ImgFrBgInstruction3; 360 px wide</extracomment>
-            <translation>アダプターの前面を見てください。Power ランプが点灯し、LAN ランプが点灯または点滅していれば正常です。</translation>
+            <translation>アダプターの前面を見てください。電源ランプが点灯し、LAN ランプが点灯または点滅していれば正常です。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1124,7 +1124,7 @@
             <location filename="../pictures.json"/>
             <source>If your firewall asks whether the Setup Wizard may use the network, allow it.</source>
             <extracomment>Page ImgFrBgInstruction4; 300 px wide</extracomment>
-            <translation>ファイアウォールがウィザードのネットワーク使用を確認してきたら、許可してください。</translation>
+            <translation>ファイアウォールがセットアップウィザードのネットワーク使用の許可を求めてきたら、許可してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1136,13 +1136,13 @@
             <location filename="../pictures.json"/>
             <source>Ready to find your adapter</source>
             <extracomment>Page ImgFrBgInstruction5; 360 px wide</extracomment>
-            <translation>アダプターを探す準備ができました</translation>
+            <translation>アダプターを検索します</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Click Next. The wizard looks for the adapter on your network and signs in to it.</source>
             <extracomment>Page ImgFrBgInstruction5; 360 px wide</extracomment>
-            <translation>［次へ］をクリックすると、ウィザードがネットワーク上のアダプターを探してログインします。</translation>
+            <translation>［次へ］をクリックすると、ウィザードがネットワーク上のアダプターを検索してログインします。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1154,13 +1154,13 @@
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
             <extracomment>Page ImgFrBgInstruction5; 172 px wide</extracomment>
-            <translation>見落としがあれば、手順をもう一度確認してください。</translation>
+            <translation>見落としがあれば、手順を再確認してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter needs its own address on your network. Most home routers hand one out automatically.</source>
             <extracomment>Page ImgFrBgInternet and 1 more; 670 px wide</extracomment>
-            <translation>アダプターにはネットワーク上の専用アドレスが必要です。家庭用ルーターの多くは自動で割り当てます。</translation>
+            <translation>アダプターにはネットワーク上の専用アドレスが必要です。家庭用ルーターの多くは、アドレスを自動で割り当てます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1172,13 +1172,13 @@
             <location filename="../pictures.json"/>
             <source>Get an address automatically (DHCP)</source>
             <extracomment>Page ImgFrBgInternet and 1 more; 420 px wide</extracomment>
-            <translation>アドレスを自動で取得する (DHCP)</translation>
+            <translation>アドレスを自動で取得する（DHCP）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Only when your network has no DHCP server.</source>
             <extracomment>Page ImgFrBgInternet and 1 more; 420 px wide</extracomment>
-            <translation>ネットワークに DHCP サーバーがない場合のみ。</translation>
+            <translation>ネットワークに DHCP サーバーがない場合のみ使います。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1190,19 +1190,19 @@
             <location filename="../pictures.json"/>
             <source>For example 192.168.1.50</source>
             <extracomment>Page ImgFrBgInternet and 1 more; 302 px wide</extracomment>
-            <translation>例: 192.168.1.50</translation>
+            <translation>例：192.168.1.50</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Filled in for you when left empty</source>
             <extracomment>Page ImgFrBgInternet and 1 more; 302 px wide</extracomment>
-            <translation>空欄なら自動で入ります</translation>
+            <translation>空欄の場合は自動で入力されます</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Usually your router's address</source>
             <extracomment>Page ImgFrBgInternet and 1 more; 302 px wide</extracomment>
-            <translation>通常はルーターのアドレス</translation>
+            <translation>通常はルーターのアドレスです</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1214,19 +1214,19 @@
             <location filename="../pictures.json"/>
             <source>How does the adapter get its address?</source>
             <extracomment>Page ImgFrBgInternet and 1 more; 670 px wide</extracomment>
-            <translation>アダプターのアドレスの取得方法</translation>
+            <translation>アダプターのアドレスの取得方法を選んでください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Please read the license agreement for the adapter and its setup software. You need to accept it to continue.</source>
             <extracomment>Page ImgFrBgLicense; 670 px wide</extracomment>
-            <translation>アダプターとセットアップソフトウェアの使用許諾契約をお読みください。続行するには同意が必要です。</translation>
+            <translation>アダプターとセットアップソフトウェアの使用許諾契約をお読みください。続行するには、契約に同意する必要があります。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Scroll to read the whole agreement, then tick the box below it.</source>
             <extracomment>Page ImgFrBgLicense; 612 px wide</extracomment>
-            <translation>契約を最後までスクロールして読み、下のボックスにチェックを入れてください。</translation>
+            <translation>契約を最後までスクロールして読み、下のチェックボックスをオンにしてください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1244,7 +1244,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter has joined your wireless network. Click Next for the last steps: connecting your game console.</source>
             <extracomment>Page ImgFrBgLinkStatus1; 670 px wide</extracomment>
-            <translation>アダプターが無線ネットワークに参加しました。［次へ］をクリックして、最後の手順 (ゲーム機の接続) に進みます。</translation>
+            <translation>アダプターが無線ネットワークに接続しました。［次へ］をクリックして、最後の手順（ゲーム機の接続）に進んでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1280,7 +1280,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter could not join the wireless network. Check that your router is switched on and within reach, and that you chose the right network. Click Back to start again.</source>
             <extracomment>Page ImgFrBgLinkStatusFail1; 670 px wide</extracomment>
-            <translation>アダプターは無線ネットワークに参加できませんでした。ルーターの電源が入っていて電波が届くこと、正しいネットワークを選んだことを確認してください。［戻る］でやり直します。</translation>
+            <translation>アダプターを無線ネットワークに接続できませんでした。ルーターの電源が入っていて電波が届くこと、正しいネットワークを選んだことを確認してください。［戻る］をクリックしてやり直してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1292,19 +1292,19 @@
             <location filename="../pictures.json"/>
             <source>The password or key may be wrong, or the security type may not match your router's. Check them (they are case-sensitive) and click Back to try again.</source>
             <extracomment>Page ImgFrBgLinkStatusFail2; 670 px wide</extracomment>
-            <translation>パスワードまたはキーが違うか、セキュリティの種類がルーターと合っていない可能性があります。確認して (大文字と小文字を区別)［戻る］をクリックしてください。</translation>
+            <translation>パスワードまたはキーが間違っているか、セキュリティの種類がルーターの設定と合っていない可能性があります。確認して（大文字と小文字は区別されます）、［戻る］をクリックしてやり直してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The network did not let the adapter in</source>
             <extracomment>Page ImgFrBgLinkStatusFail2; 670 px wide</extracomment>
-            <translation>ネットワークに接続を拒否されました</translation>
+            <translation>ネットワークがアダプターの接続を拒否しました</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter did not get the settings from your router. Press the router's WPS button within two minutes of starting, and make sure no other device uses WPS at the same time. Click Back to try again.</source>
             <extracomment>Page ImgFrBgLinkStatusFailPBC; 670 px wide</extracomment>
-            <translation>アダプターはルーターから設定を受け取れませんでした。開始から2分以内にルーターの WPS ボタンを押し、同時に他の機器が WPS を使っていないことを確認してください。［戻る］でやり直します。</translation>
+            <translation>アダプターはルーターから設定を受け取れませんでした。開始から2分以内にルーターの WPS ボタンを押し、同時にほかの機器が WPS を使っていないことを確認してください。［戻る］をクリックしてやり直してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1316,7 +1316,7 @@
             <location filename="../pictures.json"/>
             <source>Your router did not accept the adapter's PIN in time. Enter the PIN exactly as shown and start WPS on the router within two minutes. Click Back to try again.</source>
             <extracomment>Page ImgFrBgLinkStatusFailPIN; 670 px wide</extracomment>
-            <translation>ルーターが時間内にアダプターの PIN を受け付けませんでした。表示どおりに PIN を入力し、2分以内にルーターで WPS を開始してください。［戻る］でやり直します。</translation>
+            <translation>ルーターが時間内にアダプターの PIN を受け付けませんでした。表示どおりに PIN を入力し、2分以内にルーターで WPS を開始してください。［戻る］をクリックしてやり直してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1328,13 +1328,13 @@
             <location filename="../pictures.json"/>
             <source>Your adapter still uses its factory password. Choose a new one so that nobody else can change its settings. The adapter starts using it when your settings are saved.</source>
             <extracomment>Page ImgFrBgNewPw; 670 px wide</extracomment>
-            <translation>アダプターはまだ初期パスワードのままです。他の人に設定を変更されないよう、新しいパスワードを決めてください。設定の保存時に有効になります。</translation>
+            <translation>アダプターはまだ初期パスワードのままです。ほかの人に設定を変更されないよう、新しいパスワードを設定してください。新しいパスワードは、設定を保存したときに有効になります。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Passwords are case-sensitive. Keep the new one in a safe place: you need it to change the adapter's settings later.</source>
             <extracomment>Page ImgFrBgNewPw; 590 px wide</extracomment>
-            <translation>パスワードは大文字と小文字を区別します。後で設定を変更するときに必要なので、安全な場所に保管してください。</translation>
+            <translation>パスワードの大文字と小文字は区別されます。後でアダプターの設定を変更するときに必要なので、新しいパスワードは安全な場所に保管してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1346,7 +1346,7 @@
             <location filename="../pictures.json"/>
             <source>Confirm password</source>
             <extracomment>Page ImgFrBgNewPw; 152 px wide</extracomment>
-            <translation>パスワードの確認</translation>
+            <translation>パスワードの確認入力</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1358,7 +1358,7 @@
             <location filename="../pictures.json"/>
             <source>Choose a new adapter password</source>
             <extracomment>Page ImgFrBgNewPw; 670 px wide</extracomment>
-            <translation>アダプターの新しいパスワード</translation>
+            <translation>アダプターの新しいパスワードを設定してください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1370,7 +1370,7 @@
             <location filename="../pictures.json"/>
             <source>Adds wireless to your wired network.</source>
             <extracomment>Page ImgFrBgOperateMode; 420 px wide</extracomment>
-            <translation>有線ネットワークに無線を追加します。</translation>
+            <translation>有線ネットワークに無線接続を追加します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1394,13 +1394,13 @@
             <location filename="../pictures.json"/>
             <source>How will you use the adapter?</source>
             <extracomment>Page ImgFrBgOperateMode; 532 px wide</extracomment>
-            <translation>アダプターの使い方は?</translation>
+            <translation>アダプターの使い方を選んでください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA or WPA2 network. It is case-sensitive.</source>
             <extracomment>Page ImgFrBgPSK1; 670 px wide</extracomment>
-            <translation>WPA または WPA2 ネットワークのパスワード (パスフレーズ) を入力してください。大文字と小文字を区別します。</translation>
+            <translation>WPA または WPA2 ネットワークのパスワード（パスフレーズ）を入力してください。大文字と小文字は区別されます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1412,31 +1412,31 @@
             <location filename="../pictures.json"/>
             <source>Enter the network password</source>
             <extracomment>Page ImgFrBgPSK1 and 1 more; 670 px wide</extracomment>
-            <translation>ネットワークのパスワードを入力</translation>
+            <translation>ネットワークのパスワードを入力してください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA2 network. It is case-sensitive.</source>
             <extracomment>Page ImgFrBgPSK2; 670 px wide</extracomment>
-            <translation>WPA2 ネットワークのパスワード (パスフレーズ) を入力してください。大文字と小文字を区別します。</translation>
+            <translation>WPA2 ネットワークのパスワード（パスフレーズ）を、大文字と小文字を区別して入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the WPA2 password</source>
             <extracomment>Page ImgFrBgPSK2 and 1 more; 670 px wide</extracomment>
-            <translation>WPA2 パスワードを入力</translation>
+            <translation>WPA2 パスワードを入力してください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your router supports Wi-Fi Protected Setup, the adapter can take the network's security settings from it.</source>
             <extracomment>Page ImgFrBgSPSelectWPS; 670 px wide</extracomment>
-            <translation>ルーターが Wi-Fi Protected Setup に対応していれば、アダプターはルーターからセキュリティ設定を受け取れます。</translation>
+            <translation>ルーターが Wi-Fi Protected Setup に対応していれば、アダプターはルーターからネットワークのセキュリティ設定を受け取れます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Quick: press a button on the router.</source>
             <extracomment>Page ImgFrBgSPSelectWPS; 230 px wide</extracomment>
-            <translation>簡単: ルーターのボタンを押すだけ。</translation>
+            <translation>簡単：ルーターのボタンを押すだけです。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1454,13 +1454,13 @@
             <location filename="../pictures.json"/>
             <source>Set up security with WPS?</source>
             <extracomment>Page ImgFrBgSPSelectWPS; 670 px wide</extracomment>
-            <translation>WPS でセキュリティを設定しますか?</translation>
+            <translation>WPS でセキュリティを設定しますか？</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Find the WPS button on your router. It is often marked WPS or shows two curved arrows.</source>
             <extracomment>Page ImgFrBgSPWPS and 1 more; 346 px wide</extracomment>
-            <translation>ルーターの WPS ボタンを探します。WPS の表示か、2本の曲がった矢印が付いていることが多いです。</translation>
+            <translation>ルーターの WPS ボタンを探します。多くの場合、「WPS」と書かれているか、2本の曲がった矢印が描かれています。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1496,25 +1496,25 @@
             <location filename="../pictures.json"/>
             <source>Enter the name (SSID) of the wireless network the adapter should join, exactly as your router shows it. Names are case-sensitive.</source>
             <extracomment>Page ImgFrBgSSID; 670 px wide</extracomment>
-            <translation>アダプターが参加する無線ネットワークの名前 (SSID) を、ルーターの表示どおりに入力してください。大文字と小文字を区別します。</translation>
+            <translation>アダプターを接続する無線ネットワークの名前（SSID）を、ルーターの表示どおりに入力してください。大文字と小文字は区別されます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Network name (SSID)</source>
             <extracomment>Page ImgFrBgSSID; 151 px wide</extracomment>
-            <translation>ネットワーク名 (SSID)</translation>
+            <translation>ネットワーク名（SSID）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>What is your network called?</source>
             <extracomment>Page ImgFrBgSSID; 670 px wide</extracomment>
-            <translation>ネットワークの名前は?</translation>
+            <translation>ネットワーク名を入力してください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the security that is set on your router. You find it in the router's wireless settings, usually next to the network password.</source>
             <extracomment>Page ImgFrBgSecurity1 and 2 more; 670 px wide</extracomment>
-            <translation>ルーターに設定されているセキュリティを選んでください。ルーターの無線設定の、通常はネットワークパスワードの近くにあります。</translation>
+            <translation>ルーターに設定されているセキュリティを選んでください。ルーターの無線設定で、通常はネットワークのパスワードの近くに表示されています。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1526,13 +1526,13 @@
             <location filename="../pictures.json"/>
             <source>WPA or WPA2 Personal</source>
             <extracomment>Page ImgFrBgSecurity1 and 2 more; 420 px wide</extracomment>
-            <translation>WPA / WPA2 パーソナル</translation>
+            <translation>WPA/WPA2 パーソナル</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Older routers. Uses a key of 10 or 26 digits, or a passphrase.</source>
             <extracomment>Page ImgFrBgSecurity1 and 2 more; 420 px wide</extracomment>
-            <translation>古いルーター向け。10桁か26桁のキー、またはパスフレーズを使います。</translation>
+            <translation>古いルーター向けです。10桁か26桁のキーかパスフレーズを使います。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1544,7 +1544,7 @@
             <location filename="../pictures.json"/>
             <source>Not recommended: anyone nearby can use the network.</source>
             <extracomment>Page ImgFrBgSecurity1 and 2 more; 420 px wide</extracomment>
-            <translation>お勧めしません。近くの誰でもネットワークを使えます。</translation>
+            <translation>お勧めしません。近くにいる誰もがネットワークを使用できます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1556,31 +1556,31 @@
             <location filename="../pictures.json"/>
             <source>Which security does your network use?</source>
             <extracomment>Page ImgFrBgSecurity1 and 1 more; 670 px wide</extracomment>
-            <translation>ネットワークのセキュリティは?</translation>
+            <translation>ネットワークのセキュリティは？</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the network's security</source>
             <extracomment>Page ImgFrBgSecurity2; 670 px wide</extracomment>
-            <translation>ネットワークのセキュリティを選ぶ</translation>
+            <translation>ネットワークのセキュリティを選んでください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA or WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>Page ImgFrBgSetPSK1; 670 px wide</extracomment>
-            <translation>このネットワークは WPA または WPA2 で保護されています。他の機器と同じパスワード (パスフレーズ) を入力してください。</translation>
+            <translation>このネットワークは WPA または WPA2 で保護されています。ほかの機器で使っているものと同じパスワード（パスフレーズ）を入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hexadecimal digits. Passwords are case-sensitive.</source>
             <extracomment>Page ImgFrBgSetPSK1 and 1 more; 420 px wide</extracomment>
-            <translation>8～63文字、または16進数64桁。大文字と小文字を区別します。</translation>
+            <translation>8～63文字、または16進数64桁（大文字と小文字を区別）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>Page ImgFrBgSetPSK2; 670 px wide</extracomment>
-            <translation>このネットワークは WPA2 で保護されています。他の機器と同じパスワード (パスフレーズ) を入力してください。</translation>
+            <translation>このネットワークは WPA2 で保護されています。ほかの機器で使っているものと同じパスワード（パスフレーズ）を入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1604,43 +1604,43 @@
             <location filename="../pictures.json"/>
             <source>Enter the network's WEP key</source>
             <extracomment>Page ImgFrBgSetWEP; 670 px wide</extracomment>
-            <translation>ネットワークの WEP キーを入力</translation>
+            <translation>ネットワークの WEP キーを入力してください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type a passphrase to create the keys, or type the key exactly as it is set on your router.</source>
             <extracomment>Page ImgFrBgWEP and 1 more; 670 px wide</extracomment>
-            <translation>パスフレーズを入力してキーを作成するか、ルーターに設定されているとおりにキーを入力してください。</translation>
+            <translation>パスフレーズを入力してキーを作成するか、ルーターの設定どおりにキーを入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA2 protects your network much better than WEP. If your router offers WPA2, consider switching to it.</source>
             <extracomment>Page ImgFrBgWEP and 1 more; 600 px wide</extracomment>
-            <translation>WPA2 は WEP よりはるかに安全です。ルーターが WPA2 に対応していれば、切り替えをご検討ください。</translation>
+            <translation>WPA2 は WEP よりはるかに安全にネットワークを保護します。ルーターが WPA2 に対応していれば、切り替えをご検討ください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>64-bit keys have 10 digits, 128-bit keys 26</source>
             <extracomment>Page ImgFrBgWEP and 1 more; 344 px wide</extracomment>
-            <translation>64ビットは10桁、128ビットは26桁</translation>
+            <translation>64ビットキーは10桁、128ビットキーは26桁</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Optional: creates the keys for you</source>
             <extracomment>Page ImgFrBgWEP and 1 more; 344 px wide</extracomment>
-            <translation>任意: キーを自動作成</translation>
+            <translation>省略可：キーを自動で作成します</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Digits 0-9 and letters A-F</source>
             <extracomment>Page ImgFrBgWEP and 1 more; 344 px wide</extracomment>
-            <translation>数字 0-9 と英字 A-F</translation>
+            <translation>数字 0～9 と英字 A～F</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The key your router uses, usually 1</source>
             <extracomment>Page ImgFrBgWEP and 1 more; 344 px wide</extracomment>
-            <translation>ルーターが使うキー、通常は 1</translation>
+            <translation>ルーターが使うキー（通常は1）</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1652,7 +1652,7 @@
             <location filename="../pictures.json"/>
             <source>Leave it on Auto if unsure</source>
             <extracomment>Page ImgFrBgWEP and 1 more; 344 px wide</extracomment>
-            <translation>不明なら「自動」のまま</translation>
+            <translation>不明な場合は「自動」のまま</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1664,13 +1664,13 @@
             <location filename="../pictures.json"/>
             <source>Enter the WEP key</source>
             <extracomment>Page ImgFrBgWEP and 1 more; 670 px wide</extracomment>
-            <translation>WEP キーを入力</translation>
+            <translation>WEP キーを入力してください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter has looked for wireless networks nearby. Select yours and click Connect. Not in the list? Click Refresh to look again, or Manual Setup to type its details.</source>
             <extracomment>Page ImgFrBgWNList; 660 px wide</extracomment>
-            <translation>アダプターが周辺の無線ネットワークを探しました。お使いのネットワークを選び［接続］をクリックします。見つからない場合は［再検索］、または［手動設定］で入力します。</translation>
+            <translation>アダプターが無線ネットワークを検索しました。お使いのネットワークを選んで［接続］をクリックしてください。一覧にない場合は［再検索］をクリックするか、［手動設定］で入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1688,13 +1688,13 @@
             <location filename="../pictures.json"/>
             <source>Click a heading to sort the list by it.</source>
             <extracomment>Page ImgFrBgWNList; 491 px wide</extracomment>
-            <translation>見出しをクリックすると並べ替えます。</translation>
+            <translation>見出しをクリックすると、その項目で並べ替えます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Networks the adapter can see</source>
             <extracomment>Page ImgFrBgWNList; 501 px wide</extracomment>
-            <translation>アダプターから見えるネットワーク</translation>
+            <translation>アダプターが検出したネットワーク</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1706,13 +1706,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the encryption your router uses and type the network's password (passphrase).</source>
             <extracomment>Page ImgFrBgWPAPSK; 670 px wide</extracomment>
-            <translation>ルーターの暗号化方式を選び、ネットワークのパスワード (パスフレーズ) を入力してください。</translation>
+            <translation>ルーターの暗号化方式を選び、ネットワークのパスワード（パスフレーズ）を入力してください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Leave TKIP or AES if unsure</source>
             <extracomment>Page ImgFrBgWPAPSK; 267 px wide</extracomment>
-            <translation>不明なら TKIP か AES のまま</translation>
+            <translation>不明な場合は「TKIP または AES」のまま</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1724,7 +1724,7 @@
             <location filename="../pictures.json"/>
             <source>Enter the WPA password</source>
             <extracomment>Page ImgFrBgWPAPSK; 670 px wide</extracomment>
-            <translation>WPA パスワードを入力</translation>
+            <translation>WPA パスワードを入力してください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1778,7 +1778,7 @@
             <location filename="../pictures.json"/>
             <source>Not sure where the button is? The user guide shows you.</source>
             <extracomment>Page ImgFrBgWPSPBC; 500 px wide</extracomment>
-            <translation>ボタンの場所はユーザーガイドで確認できます。</translation>
+            <translation>ボタンの場所がわからない場合は、ユーザーガイドをご覧ください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1796,7 +1796,7 @@
             <location filename="../pictures.json"/>
             <source>Open your router's settings page in a web browser and go to its WPS section.</source>
             <extracomment>Page ImgFrBgWPSPIN; 336 px wide</extracomment>
-            <translation>ウェブブラウザーでルーターの設定ページを開き、WPS の項目に移動します。</translation>
+            <translation>Web ブラウザーでルーターの設定ページを開き、WPS の項目に移動します。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1814,13 +1814,13 @@
             <location filename="../pictures.json"/>
             <source>Enter the adapter's PIN in your router</source>
             <extracomment>Page ImgFrBgWPSPIN; 670 px wide</extracomment>
-            <translation>アダプターの PIN をルーターに入力</translation>
+            <translation>ルーターにアダプターの PIN を入力してください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter is getting the settings from your router. Then it saves them and restarts, which can take up to two minutes. Please leave the adapter switched on.</source>
             <extracomment>Page ImgFrBgWPSProgress; 670 px wide</extracomment>
-            <translation>アダプターがルーターから設定を受け取っています。その後、設定を保存して再起動します (最大2分)。アダプターの電源は切らないでください。</translation>
+            <translation>アダプターがルーターから設定を受け取っています。その後、設定を保存して再起動します（最大2分）。アダプターの電源は切らないでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1832,7 +1832,7 @@
             <location filename="../pictures.json"/>
             <source>The wizard goes on by itself when it is done.</source>
             <extracomment>Page ImgFrBgWPSProgress; 330 px wide</extracomment>
-            <translation>完了すると自動的に次へ進みます。</translation>
+            <translation>完了すると、ウィザードは自動的に次へ進みます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1850,7 +1850,7 @@
             <location filename="../pictures.json"/>
             <source>This wizard connects your dual-band gaming adapter to your wireless network, so your game console can go online without a long cable.</source>
             <extracomment>Page ImgFrBgWelcome; 240 px wide</extracomment>
-            <translation>このウィザードは、デュアルバンドゲーミングアダプターを無線ネットワークに接続します。長いケーブルなしでゲーム機をオンラインにできます。</translation>
+            <translation>このウィザードでは、デュアルバンドゲーミングアダプターを無線ネットワークに接続します。長いケーブルを引き回さなくても、ゲーム機をインターネットに接続できます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1862,19 +1862,19 @@
             <location filename="../pictures.json"/>
             <source>The User Guide explains every step in more detail.</source>
             <extracomment>Page ImgFrBgWelcome; 240 px wide</extracomment>
-            <translation>各手順の詳細はユーザーガイドで説明しています。</translation>
+            <translation>ユーザーガイドでは、各手順を詳しく説明しています。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Dual-band routers send on 2.4 GHz and on 5 GHz. Pick the band of your network.</source>
             <extracomment>Page ImgFrBgWlMode; 670 px wide</extracomment>
-            <translation>デュアルバンドルーターは 2.4 GHz と 5 GHz の両方で送信します。お使いのネットワークの帯域を選んでください。</translation>
+            <translation>デュアルバンドルーターは 2.4 GHz と 5 GHz の両方で電波を送信します。お使いのネットワークの帯域を選んでください。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter uses whichever band it finds.</source>
             <extracomment>Page ImgFrBgWlMode; 420 px wide</extracomment>
-            <translation>アダプターが見つけた帯域を使います。</translation>
+            <translation>アダプターが見つけた方の帯域を使います。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1886,19 +1886,19 @@
             <location filename="../pictures.json"/>
             <source>Fast and less crowded; shorter range.</source>
             <extracomment>Page ImgFrBgWlMode; 420 px wide</extracomment>
-            <translation>高速で混雑が少なめ。到達距離は短め。</translation>
+            <translation>高速で混雑が少なめですが、電波の届く範囲は狭めです。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Longer range; works with every router.</source>
             <extracomment>Page ImgFrBgWlMode; 420 px wide</extracomment>
-            <translation>到達距離が長く、どのルーターでも使えます。</translation>
+            <translation>電波の届く範囲が広く、どのルーターでも使えます。</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Which band does your network use?</source>
             <extracomment>Page ImgFrBgWlMode; 670 px wide</extracomment>
-            <translation>ネットワークの帯域は?</translation>
+            <translation>ネットワークの帯域は？</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1910,7 +1910,7 @@
             <location filename="../pictures.json"/>
             <source>Searching for adapters</source>
             <extracomment>Progress title ImgProgAPTitle1; 191 px wide</extracomment>
-            <translation>アダプターを探しています</translation>
+            <translation>アダプターを検索しています</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1952,7 +1952,7 @@
             <location filename="../pictures.json"/>
             <source>Power</source>
             <extracomment>Page ImgFrBgInstruction3 and 1 more; 80 px wide</extracomment>
-            <translation>Power</translation>
+            <translation>電源</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
