@@ -56,20 +56,8 @@
         <translation>Zurück</translation>
     </message>
     <message>
-        <source>Online registration</source>
-        <translation>Online registrieren</translation>
-    </message>
-    <message>
         <source>Finish</source>
         <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Advanced setup</source>
-        <translation>Manuell einrichten</translation>
-    </message>
-    <message>
-        <source>User guide</source>
-        <translation>Handbuch</translation>
     </message>
     <message>
         <source>OK</source>
@@ -77,6 +65,22 @@
     </message>
     <message>
         <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Register Online</source>
+        <translation>Online registrieren</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Manuell einrichten</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Skip</source>
         <translation>Weiter</translation>
     </message>
 </context>
@@ -278,16 +282,16 @@
 <context>
     <name>TFrameAPInst</name>
     <message>
-        <source>Review</source>
-        <translation>Schritte ansehen</translation>
-    </message>
-    <message>
         <source>Show the set-up steps again</source>
         <translation>Einrichtungsschritte noch einmal anzeigen</translation>
     </message>
     <message>
         <source>How to set up the adapter as an access point</source>
         <translation>So richten Sie den Adapter als Access Point ein</translation>
+    </message>
+    <message>
+        <source>Review Steps</source>
+        <translation>Schritte ansehen</translation>
     </message>
 </context>
 <context>
@@ -371,16 +375,16 @@
 <context>
     <name>TFrameInstruction</name>
     <message>
-        <source>Review</source>
-        <translation>Schritte ansehen</translation>
-    </message>
-    <message>
         <source>Show the connection steps again</source>
         <translation>Anschlussschritte noch einmal anzeigen</translation>
     </message>
     <message>
         <source>How to connect the adapter</source>
         <translation>So schließen Sie den Adapter an</translation>
+    </message>
+    <message>
+        <source>Review Steps</source>
+        <translation>Schritte ansehen</translation>
     </message>
 </context>
 <context>
@@ -614,16 +618,8 @@
         <translation>Mit dem gewählten Netzwerk verbinden</translation>
     </message>
     <message>
-        <source>SSID</source>
-        <translation>Netzwerkname</translation>
-    </message>
-    <message>
         <source>GHz</source>
         <translation>GHz</translation>
-    </message>
-    <message>
-        <source>CH</source>
-        <translation>Kanal</translation>
     </message>
     <message>
         <source>Signal</source>
@@ -652,6 +648,14 @@
     <message>
         <source>Sort by security</source>
         <translation>Nach Sicherheit sortieren</translation>
+    </message>
+    <message>
+        <source>Network name</source>
+        <translation>Netzwerkname</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
     </message>
 </context>
 <context>
@@ -717,16 +721,16 @@
 <context>
     <name>TFrameWelcome</name>
     <message>
-        <source>Start</source>
-        <translation>Einrichtung starten</translation>
-    </message>
-    <message>
         <source>Start setting up the adapter</source>
         <translation>Einrichtung des Adapters starten</translation>
     </message>
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
         <translation>Willkommen beim Einrichtungsassistenten des Adapters</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Einrichtung starten</translation>
     </message>
 </context>
 </TS>

@@ -56,20 +56,8 @@
         <translation>Atrás</translation>
     </message>
     <message>
-        <source>Online registration</source>
-        <translation>Registro en línea</translation>
-    </message>
-    <message>
         <source>Finish</source>
         <translation>Finalizar</translation>
-    </message>
-    <message>
-        <source>Advanced setup</source>
-        <translation>Ajuste manual</translation>
-    </message>
-    <message>
-        <source>User guide</source>
-        <translation>Guía del usuario</translation>
     </message>
     <message>
         <source>OK</source>
@@ -78,6 +66,22 @@
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Register Online</source>
+        <translation>Registro en línea</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Ajuste manual</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
     </message>
 </context>
 <context>
@@ -278,16 +282,16 @@
 <context>
     <name>TFrameAPInst</name>
     <message>
-        <source>Review</source>
-        <translation>Repasar pasos</translation>
-    </message>
-    <message>
         <source>Show the set-up steps again</source>
         <translation>Ver de nuevo los pasos de configuración</translation>
     </message>
     <message>
         <source>How to set up the adapter as an access point</source>
         <translation>Cómo configurar el adaptador como punto de acceso</translation>
+    </message>
+    <message>
+        <source>Review Steps</source>
+        <translation>Repasar pasos</translation>
     </message>
 </context>
 <context>
@@ -371,16 +375,16 @@
 <context>
     <name>TFrameInstruction</name>
     <message>
-        <source>Review</source>
-        <translation>Repasar pasos</translation>
-    </message>
-    <message>
         <source>Show the connection steps again</source>
         <translation>Ver de nuevo los pasos de conexión</translation>
     </message>
     <message>
         <source>How to connect the adapter</source>
         <translation>Cómo conectar el adaptador</translation>
+    </message>
+    <message>
+        <source>Review Steps</source>
+        <translation>Repasar pasos</translation>
     </message>
 </context>
 <context>
@@ -614,16 +618,8 @@
         <translation>Conectarse a la red seleccionada</translation>
     </message>
     <message>
-        <source>SSID</source>
-        <translation>Nombre de red</translation>
-    </message>
-    <message>
         <source>GHz</source>
         <translation>GHz</translation>
-    </message>
-    <message>
-        <source>CH</source>
-        <translation>Canal</translation>
     </message>
     <message>
         <source>Signal</source>
@@ -652,6 +648,14 @@
     <message>
         <source>Sort by security</source>
         <translation>Ordenar por seguridad</translation>
+    </message>
+    <message>
+        <source>Network name</source>
+        <translation>Nombre de red</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
     </message>
 </context>
 <context>
@@ -717,16 +721,16 @@
 <context>
     <name>TFrameWelcome</name>
     <message>
-        <source>Start</source>
-        <translation>Comenzar</translation>
-    </message>
-    <message>
         <source>Start setting up the adapter</source>
         <translation>Empezar a configurar el adaptador</translation>
     </message>
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
         <translation>Bienvenido al asistente de configuración del adaptador</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Comenzar</translation>
     </message>
 </context>
 </TS>

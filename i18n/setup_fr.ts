@@ -56,20 +56,8 @@
         <translation>Retour</translation>
     </message>
     <message>
-        <source>Online registration</source>
-        <translation>Enregistrer en ligne</translation>
-    </message>
-    <message>
         <source>Finish</source>
         <translation>Terminer</translation>
-    </message>
-    <message>
-        <source>Advanced setup</source>
-        <translation>Saisie manuelle</translation>
-    </message>
-    <message>
-        <source>User guide</source>
-        <translation>Guide</translation>
     </message>
     <message>
         <source>OK</source>
@@ -78,6 +66,22 @@
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Register Online</source>
+        <translation>Enregistrer en ligne</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
@@ -278,16 +282,16 @@
 <context>
     <name>TFrameAPInst</name>
     <message>
-        <source>Review</source>
-        <translation>Revoir les étapes</translation>
-    </message>
-    <message>
         <source>Show the set-up steps again</source>
         <translation>Afficher à nouveau les étapes de configuration</translation>
     </message>
     <message>
         <source>How to set up the adapter as an access point</source>
         <translation>Comment configurer l’adaptateur en point d’accès</translation>
+    </message>
+    <message>
+        <source>Review Steps</source>
+        <translation>Revoir les étapes</translation>
     </message>
 </context>
 <context>
@@ -371,16 +375,16 @@
 <context>
     <name>TFrameInstruction</name>
     <message>
-        <source>Review</source>
-        <translation>Revoir les étapes</translation>
-    </message>
-    <message>
         <source>Show the connection steps again</source>
         <translation>Afficher à nouveau les étapes de branchement</translation>
     </message>
     <message>
         <source>How to connect the adapter</source>
         <translation>Comment brancher l’adaptateur</translation>
+    </message>
+    <message>
+        <source>Review Steps</source>
+        <translation>Revoir les étapes</translation>
     </message>
 </context>
 <context>
@@ -614,16 +618,8 @@
         <translation>Se connecter au réseau sélectionné</translation>
     </message>
     <message>
-        <source>SSID</source>
-        <translation>Nom du réseau</translation>
-    </message>
-    <message>
         <source>GHz</source>
         <translation>GHz</translation>
-    </message>
-    <message>
-        <source>CH</source>
-        <translation>Canal</translation>
     </message>
     <message>
         <source>Signal</source>
@@ -652,6 +648,14 @@
     <message>
         <source>Sort by security</source>
         <translation>Trier par sécurité</translation>
+    </message>
+    <message>
+        <source>Network name</source>
+        <translation>Nom du réseau</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
     </message>
 </context>
 <context>
@@ -717,16 +721,16 @@
 <context>
     <name>TFrameWelcome</name>
     <message>
-        <source>Start</source>
-        <translation>Commencer</translation>
-    </message>
-    <message>
         <source>Start setting up the adapter</source>
         <translation>Commencer la configuration de l’adaptateur</translation>
     </message>
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
         <translation>Bienvenue dans l’assistant de configuration de l’adaptateur</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Commencer</translation>
     </message>
 </context>
 </TS>

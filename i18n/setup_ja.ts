@@ -56,20 +56,8 @@
         <translation>戻る</translation>
     </message>
     <message>
-        <source>Online registration</source>
-        <translation>オンライン登録</translation>
-    </message>
-    <message>
         <source>Finish</source>
         <translation>完了</translation>
-    </message>
-    <message>
-        <source>Advanced setup</source>
-        <translation>手動設定</translation>
-    </message>
-    <message>
-        <source>User guide</source>
-        <translation>ユーザーガイド</translation>
     </message>
     <message>
         <source>OK</source>
@@ -78,6 +66,22 @@
     <message>
         <source>Next</source>
         <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Register Online</source>
+        <translation>オンライン登録</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>手動設定</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>ユーザーガイド</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
     </message>
 </context>
 <context>
@@ -278,16 +282,16 @@
 <context>
     <name>TFrameAPInst</name>
     <message>
-        <source>Review</source>
-        <translation>手順を確認</translation>
-    </message>
-    <message>
         <source>Show the set-up steps again</source>
         <translation>設定手順をもう一度表示する</translation>
     </message>
     <message>
         <source>How to set up the adapter as an access point</source>
         <translation>アダプターをアクセスポイントとして設定する方法</translation>
+    </message>
+    <message>
+        <source>Review Steps</source>
+        <translation>手順を確認</translation>
     </message>
 </context>
 <context>
@@ -371,16 +375,16 @@
 <context>
     <name>TFrameInstruction</name>
     <message>
-        <source>Review</source>
-        <translation>手順を確認</translation>
-    </message>
-    <message>
         <source>Show the connection steps again</source>
         <translation>接続手順をもう一度表示する</translation>
     </message>
     <message>
         <source>How to connect the adapter</source>
         <translation>アダプターの接続方法</translation>
+    </message>
+    <message>
+        <source>Review Steps</source>
+        <translation>手順を確認</translation>
     </message>
 </context>
 <context>
@@ -614,16 +618,8 @@
         <translation>選択したネットワークに接続する</translation>
     </message>
     <message>
-        <source>SSID</source>
-        <translation>ネットワーク名</translation>
-    </message>
-    <message>
         <source>GHz</source>
         <translation>GHz</translation>
-    </message>
-    <message>
-        <source>CH</source>
-        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Signal</source>
@@ -652,6 +648,14 @@
     <message>
         <source>Sort by security</source>
         <translation>セキュリティで並べ替え</translation>
+    </message>
+    <message>
+        <source>Network name</source>
+        <translation>ネットワーク名</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
     </message>
 </context>
 <context>
@@ -717,16 +721,16 @@
 <context>
     <name>TFrameWelcome</name>
     <message>
-        <source>Start</source>
-        <translation>セットアップ開始</translation>
-    </message>
-    <message>
         <source>Start setting up the adapter</source>
         <translation>アダプターのセットアップを開始する</translation>
     </message>
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
         <translation>アダプターのセットアップウィザードへようこそ</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>セットアップ開始</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ TFrameAPInst::TFrameAPInst(PageHost& host, TRunValues& run, QWidget* parent)
 
 void TFrameAPInst::InitPage() {
     SetBackground("ImgFrBgAPInst2");
-    SetAccessibleText(BtnReview, ClassName(), tr("Review"), tr("Show the set-up steps again"));
+    SetAccessibleText(BtnReview, ClassName(), tr("Review Steps"), tr("Show the set-up steps again"));
     SetAccessibleText(ImgBG, ClassName(), tr("How to set up the adapter as an access point"));
     TFrameSteps::InitPage();
 }

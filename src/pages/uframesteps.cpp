@@ -31,7 +31,7 @@ TFrameInstruction::TFrameInstruction(PageHost& host, TRunValues& run, QWidget* p
 
 void TFrameInstruction::InitPage() {
     SetBackground("ImgFrBgInstruction1");
-    SetAccessibleText(BtnReview, ClassName(), tr("Review"), tr("Show the connection steps again"));
+    SetAccessibleText(BtnReview, ClassName(), tr("Review Steps"), tr("Show the connection steps again"));
     SetAccessibleText(ImgBG, ClassName(), tr("How to connect the adapter"));
     TFrameSteps::InitPage();
 }

@@ -12,7 +12,7 @@ TFrameWelcome::TFrameWelcome(PageHost& host, TRunValues& run, QWidget* parent)
 
 void TFrameWelcome::InitPage() {
     SetBackground("ImgFrBgWelcome");
-    SetAccessibleText(BtnStart, ClassName(), tr("Start"), tr("Start setting up the adapter"));
+    SetAccessibleText(BtnStart, ClassName(), tr("Start Setup"), tr("Start setting up the adapter"));
     SetAccessibleText(ImgBG, ClassName(), tr("Welcome to the adapter's Setup Wizard"));
     TFrameBase::InitPage();
 }
