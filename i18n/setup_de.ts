@@ -236,6 +236,58 @@
         <source>Don&apos;t show this warning again</source>
         <translation>Diese Warnung nicht mehr anzeigen</translation>
     </message>
+    <message>
+        <source>Open network</source>
+        <translation>Offenes Netzwerk</translation>
+    </message>
+    <message>
+        <source>This network has no security.</source>
+        <translation>Ungesichertes Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
+        <translation>Jeder in der Nähe kann es nutzen und möglicherweise mitlesen, was Sie darüber senden. Trotzdem verbinden?</translation>
+    </message>
+    <message>
+        <source>Adapter not found</source>
+        <translation>Kein Adapter</translation>
+    </message>
+    <message>
+        <source>The wizard cannot reach the adapter.</source>
+        <translation>Der Assistent erreicht den Adapter nicht.</translation>
+    </message>
+    <message>
+        <source>Is the adapter switched on?</source>
+        <translation>Ist der Adapter eingeschaltet?</translation>
+    </message>
+    <message>
+        <source>Is the cable plugged in at both ends?</source>
+        <translation>Ist das Kabel an beiden Enden eingesteckt?</translation>
+    </message>
+    <message>
+        <source>Is your computer on the same network?</source>
+        <translation>Ist Ihr Computer im selben Netzwerk?</translation>
+    </message>
+    <message>
+        <source>Click Continue to try again.</source>
+        <translation>Klicken Sie dann auf „Fortfahren“.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Falsches Kennwort</translation>
+    </message>
+    <message>
+        <source>The adapter did not accept the password.</source>
+        <translation>Der Adapter hat das Kennwort nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
+        <translation>Prüfen Sie das Kennwort und versuchen Sie es erneut; achten Sie auf Groß- und Kleinschreibung. Vergessen? Setzen Sie den Adapter wie im Handbuch beschrieben auf Werkseinstellungen zurück.</translation>
+    </message>
+    <message>
+        <source>The wizard cannot reach the adapter. Check its power and its cable, then click Continue.</source>
+        <translation>Der Assistent erreicht den Adapter nicht. Prüfen Sie Stromversorgung und Kabel und klicken Sie dann auf „Fortfahren“.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameAPBasicSet</name>

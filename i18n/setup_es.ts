@@ -236,6 +236,58 @@
         <source>Don&apos;t show this warning again</source>
         <translation>No volver a mostrar este aviso</translation>
     </message>
+    <message>
+        <source>Open network</source>
+        <translation>Red abierta</translation>
+    </message>
+    <message>
+        <source>This network has no security.</source>
+        <translation>Esta red no tiene seguridad.</translation>
+    </message>
+    <message>
+        <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
+        <translation>Cualquier persona cercana puede usarla y ver lo que usted envía a través de ella. ¿Desea conectarse de todos modos?</translation>
+    </message>
+    <message>
+        <source>Adapter not found</source>
+        <translation>Adaptador no hallado</translation>
+    </message>
+    <message>
+        <source>The wizard cannot reach the adapter.</source>
+        <translation>El asistente no puede comunicarse con el adaptador.</translation>
+    </message>
+    <message>
+        <source>Is the adapter switched on?</source>
+        <translation>¿Está encendido el adaptador?</translation>
+    </message>
+    <message>
+        <source>Is the cable plugged in at both ends?</source>
+        <translation>¿Está conectado el cable en ambos extremos?</translation>
+    </message>
+    <message>
+        <source>Is your computer on the same network?</source>
+        <translation>¿Está su ordenador en la misma red?</translation>
+    </message>
+    <message>
+        <source>Click Continue to try again.</source>
+        <translation>Pulse Continuar para reintentar.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Clave incorrecta</translation>
+    </message>
+    <message>
+        <source>The adapter did not accept the password.</source>
+        <translation>El adaptador no aceptó la clave.</translation>
+    </message>
+    <message>
+        <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
+        <translation>Compruébela y vuelva a intentarlo; las claves distinguen entre mayúsculas y minúsculas. ¿La ha olvidado? Restablezca los ajustes de fábrica del adaptador como se explica en la guía del usuario.</translation>
+    </message>
+    <message>
+        <source>The wizard cannot reach the adapter. Check its power and its cable, then click Continue.</source>
+        <translation>El asistente no puede comunicarse con el adaptador. Compruebe la alimentación y el cable, y haga clic en Continuar.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameAPBasicSet</name>

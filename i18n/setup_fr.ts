@@ -236,6 +236,58 @@
         <source>Don&apos;t show this warning again</source>
         <translation>Ne plus afficher cet avertissement</translation>
     </message>
+    <message>
+        <source>Open network</source>
+        <translation>Réseau ouvert</translation>
+    </message>
+    <message>
+        <source>This network has no security.</source>
+        <translation>Ce réseau n’est pas sécurisé.</translation>
+    </message>
+    <message>
+        <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
+        <translation>Toute personne à proximité peut l’utiliser et voir ce que vous y envoyez. Voulez-vous vous connecter malgré tout ?</translation>
+    </message>
+    <message>
+        <source>Adapter not found</source>
+        <translation>Aucun adaptateur</translation>
+    </message>
+    <message>
+        <source>The wizard cannot reach the adapter.</source>
+        <translation>L’assistant ne trouve pas l’adaptateur.</translation>
+    </message>
+    <message>
+        <source>Is the adapter switched on?</source>
+        <translation>L’adaptateur est-il allumé ?</translation>
+    </message>
+    <message>
+        <source>Is the cable plugged in at both ends?</source>
+        <translation>Le câble est-il bien branché ?</translation>
+    </message>
+    <message>
+        <source>Is your computer on the same network?</source>
+        <translation>L’ordinateur est-il sur le même réseau ?</translation>
+    </message>
+    <message>
+        <source>Click Continue to try again.</source>
+        <translation>Cliquez sur Continuer pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>The adapter did not accept the password.</source>
+        <translation>L’adaptateur a refusé le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
+        <translation>Vérifiez-le et réessayez en respectant les majuscules et les minuscules. Mot de passe oublié ? Rétablissez les paramètres d’usine de l’adaptateur comme l’explique le guide de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>The wizard cannot reach the adapter. Check its power and its cable, then click Continue.</source>
+        <translation>L’assistant ne trouve pas l’adaptateur. Vérifiez son alimentation et son câble, puis cliquez sur Continuer.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameAPBasicSet</name>

@@ -236,6 +236,58 @@
         <source>Don&apos;t show this warning again</source>
         <translation>今後この警告を表示しない</translation>
     </message>
+    <message>
+        <source>Open network</source>
+        <translation>オープンネットワーク</translation>
+    </message>
+    <message>
+        <source>This network has no security.</source>
+        <translation>セキュリティ未設定のネットワーク</translation>
+    </message>
+    <message>
+        <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
+        <translation>近くにいる誰もが利用でき、送信内容を見られてしまうおそれがあります。それでも接続しますか？</translation>
+    </message>
+    <message>
+        <source>Adapter not found</source>
+        <translation>アダプター未検出</translation>
+    </message>
+    <message>
+        <source>The wizard cannot reach the adapter.</source>
+        <translation>アダプターに接続できません。</translation>
+    </message>
+    <message>
+        <source>Is the adapter switched on?</source>
+        <translation>アダプターの電源はオンですか？</translation>
+    </message>
+    <message>
+        <source>Is the cable plugged in at both ends?</source>
+        <translation>ケーブルの両端を接続しましたか？</translation>
+    </message>
+    <message>
+        <source>Is your computer on the same network?</source>
+        <translation>コンピューターは同じネットワークにありますか？</translation>
+    </message>
+    <message>
+        <source>Click Continue to try again.</source>
+        <translation>［続行］で再試行します。</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>The adapter did not accept the password.</source>
+        <translation>アダプターがパスワードを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
+        <translation>パスワードを確認して、もう一度入力してください（大文字と小文字は区別されます）。忘れた場合は、ユーザーガイドの説明に従ってアダプターを工場出荷時の設定に戻してください。</translation>
+    </message>
+    <message>
+        <source>The wizard cannot reach the adapter. Check its power and its cable, then click Continue.</source>
+        <translation>ウィザードからアダプターに接続できません。電源とケーブルを確認して［続行］をクリックしてください。</translation>
+    </message>
 </context>
 <context>
     <name>TFrameAPBasicSet</name>

@@ -4,6 +4,7 @@
 #include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
+#include <array>
 #include <QCheckBox>
 
 namespace {
@@ -12,30 +13,39 @@ struct KindPicture {
     const char* picture;
     QSize designSize;
     const char* name;
-    const char* description;
+    std::array<const char*, 5> sentences; // unused ones stay null
 };
 
-// What each picture says, for screen readers (the words are drawn, not typed).
+// What each picture says, for screen readers (the words are drawn, not typed): its title and its
+// sentences, the very words the picture's catalogue translates.
 constexpr KindPicture kKinds[] = {
     {"ImgBgWarningSecrity",
      {262, 265},
-     "Open network",
-     "This network has no security. Anyone nearby can use it and may see what you send over it. "
-     "Connect anyway?"},
+     QT_TRANSLATE_NOOP("TFormWarning", "Open network"),
+     {QT_TRANSLATE_NOOP("TFormWarning", "This network has no security."),
+      QT_TRANSLATE_NOOP("TFormWarning",
+                        "Anyone nearby can use it and may see what you send over it. Connect anyway?")}},
     {"ImgBgWarningNoAdapter",
      {262, 265},
-     "The adapter did not answer",
-     "The wizard cannot reach the adapter. Check that it is switched on, that the cable is plugged in at "
-     "both ends and that your computer is on the same network. Click Continue to try again."},
+     QT_TRANSLATE_NOOP("TFormWarning", "Adapter not found"),
+     {QT_TRANSLATE_NOOP("TFormWarning", "The wizard cannot reach the adapter."),
+      QT_TRANSLATE_NOOP("TFormWarning", "Is the adapter switched on?"),
+      QT_TRANSLATE_NOOP("TFormWarning", "Is the cable plugged in at both ends?"),
+      QT_TRANSLATE_NOOP("TFormWarning", "Is your computer on the same network?"),
+      QT_TRANSLATE_NOOP("TFormWarning", "Click Continue to try again.")}},
     {"ImgBgWarningPW",
      {262, 265},
-     "The adapter did not accept the password",
-     "Check the password and try again; passwords are case-sensitive. If it is forgotten, reset the "
-     "adapter to its factory settings as the user guide describes."},
+     QT_TRANSLATE_NOOP("TFormWarning", "Wrong password"),
+     {QT_TRANSLATE_NOOP("TFormWarning", "The adapter did not accept the password."),
+      QT_TRANSLATE_NOOP("TFormWarning",
+                        "Check it and try again; passwords are case-sensitive. Forgotten it? "
+                        "Reset the adapter to its factory settings as the user guide describes.")}},
     {"ImgBgWarningNoAdapter2",
      {205, 205},
-     "The adapter did not answer",
-     "The wizard cannot reach the adapter. Check its power and its cable, then click Continue."},
+     QT_TRANSLATE_NOOP("TFormWarning", "Adapter not found"),
+     {QT_TRANSLATE_NOOP(
+         "TFormWarning",
+         "The wizard cannot reach the adapter. Check its power and its cable, then click Continue.")}},
 };
 
 const KindPicture& KindInfo(WarningKind kind) {
@@ -105,8 +115,12 @@ void TFormWarning::PrepareKind(WarningKind kind) {
 
 void TFormWarning::DescribePicture(WarningKind kind) {
     const KindPicture& info = KindInfo(kind);
-    QString name = QString::fromUtf8(info.name);
-    QString description = QString::fromUtf8(info.description);
+    QString name = tr(info.name);
+    QStringList sentences;
+    for (const char* sentence : info.sentences)
+        if (sentence)
+            sentences << tr(sentence);
+    QString description = sentences.join(QLatin1Char(' '));
     if (AppSettings.Ini) {
         const QString key = QStringLiteral("ImgBG%1").arg(int(kind));
         name = AppSettings.Ini->ReadString(objectName(), key + QStringLiteral("_Name"), name);

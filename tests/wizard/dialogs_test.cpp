@@ -269,7 +269,7 @@ TEST_F(DialogsTest, WarningWordsForScreenReadersComeFromTheIni) {
     EXPECT_EQ(warning.ImgBG->accessibleDescription(), QStringLiteral("Der Adapter antwortet nicht."));
     EXPECT_EQ(warning.BtnContinue->accessibleName(), QStringLiteral("Weiter"));
     warning.PrepareKind(WarningKind::PasswordRefused);
-    EXPECT_EQ(warning.ImgBG->accessibleName(), QStringLiteral("The adapter did not accept the password"));
+    EXPECT_EQ(warning.ImgBG->accessibleName(), QStringLiteral("Wrong password"));
 }
 
 // ---- WPS messages ----------------------------------------------------------------------------
