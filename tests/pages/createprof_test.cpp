@@ -390,7 +390,7 @@ struct Veto {
 TEST_F(CreateProfPages, EveryBrokenRuleVetoesWithItsMessageAndSendsNothing) {
     // Each message names its key.
     for (const char* key :
-         {"ErIPAddr", "ErSubnetMask", "ErDefaultGateway", "MsgNoSSID", "ErWEPKey", "ErWEP64", "ErWEP64Hex",
+         {"ErIPAddr", "ErSubnetMask", "ErDefaultGateway", "MsgTypeSSID", "ErWEPKey", "ErWEP64", "ErWEP64Hex",
           "ErWEP128", "ErWEP128Hex", "ErPassphrase", "ErPassphraseHex"})
         writeIni("Message", key, QStringLiteral("[%1]").arg(QString::fromLatin1(key)));
     const QString hex26(26, QLatin1Char('a'));
@@ -415,7 +415,7 @@ TEST_F(CreateProfPages, EveryBrokenRuleVetoesWithItsMessageAndSendsNothing) {
          "ErDefaultGateway"},
         {"gateway missing", [](auto& t) { t.staticAddress("192.168.1.50", "255.255.255.0", ""); },
          "ErDefaultGateway"},
-        {"empty SSID", [](auto& t) { t.ssid(""); }, "MsgNoSSID"},
+        {"empty SSID", [](auto& t) { t.ssid(""); }, "MsgTypeSSID"},
         {"64-bit key short", [](auto& t) { t.wepKey(1, 0, "123456789"); }, "ErWEP64"},
         {"64-bit key not hex", [](auto& t) { t.wepKey(1, 2, "12345678G9"); }, "ErWEP64Hex"},
         {"128-bit key short", [&](auto& t) { t.wepKey(2, 3, hex26.left(25)); }, "ErWEP128"},
@@ -439,6 +439,17 @@ TEST_F(CreateProfPages, EveryBrokenRuleVetoesWithItsMessageAndSendsNothing) {
         EXPECT_TRUE(run.WirelessProfile == before) << "nothing stored";
         EXPECT_EQ(sentToAdapter.size(), sent) << "nothing sent";
     }
+}
+
+// The page's own message says what to do, not only what is missing.
+TEST_F(CreateProfPages, AnEmptyNameAsksForTheNetworksNameOrTheList) {
+    ssid("");
+    click(MainButton::BtnNext);
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations[0].contains(QStringLiteral("(its SSID)")))
+        << dialogs.informations[0].toStdString();
+    EXPECT_TRUE(dialogs.informations[0].contains(QStringLiteral("list")));
+    EXPECT_EQ(sub(), prof().FrameSSID1);
 }
 
 TEST_F(CreateProfPages, TheGeneralWEPMessageStandsInForAMissingSpecificOne) {
