@@ -362,6 +362,11 @@
         <source>Link status</source>
         <translation>Verbindungsstatus</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>the joined network&apos;s name in quotes</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>TFrameNewPw</name>
