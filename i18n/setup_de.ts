@@ -319,6 +319,18 @@
         <source>Licence agreement</source>
         <translation>Lizenzvertrag</translation>
     </message>
+    <message>
+        <source>The English licence is the binding one; the translation is for your information.</source>
+        <translation>Verbindlich ist die englische Lizenz; die Übersetzung dient nur zu Ihrer Information.</translation>
+    </message>
+    <message>
+        <source>Show the translation</source>
+        <translation>Übersetzung anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the English licence</source>
+        <translation>Englischen Lizenztext anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>TFrameLinkStatus</name>

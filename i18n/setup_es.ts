@@ -319,6 +319,18 @@
         <source>Licence agreement</source>
         <translation>Contrato de licencia</translation>
     </message>
+    <message>
+        <source>The English licence is the binding one; the translation is for your information.</source>
+        <translation>La licencia en inglés es la vinculante; la traducción es solo para su información.</translation>
+    </message>
+    <message>
+        <source>Show the translation</source>
+        <translation>Mostrar la traducción</translation>
+    </message>
+    <message>
+        <source>Show the English licence</source>
+        <translation>Mostrar la licencia en inglés</translation>
+    </message>
 </context>
 <context>
     <name>TFrameLinkStatus</name>

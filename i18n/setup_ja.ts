@@ -319,6 +319,18 @@
         <source>Licence agreement</source>
         <translation>使用許諾契約</translation>
     </message>
+    <message>
+        <source>The English licence is the binding one; the translation is for your information.</source>
+        <translation>英語のライセンスが正式なものです。翻訳は参考としてご覧ください。</translation>
+    </message>
+    <message>
+        <source>Show the translation</source>
+        <translation>翻訳を表示</translation>
+    </message>
+    <message>
+        <source>Show the English licence</source>
+        <translation>英語のライセンスを表示</translation>
+    </message>
 </context>
 <context>
     <name>TFrameLinkStatus</name>

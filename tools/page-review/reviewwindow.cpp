@@ -41,6 +41,7 @@
 #include "wizard/uformweplevel.h"
 #include "wizard/wizarddialogs.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -168,6 +169,17 @@ void stage(TFormMain& window, TFrameBase* page) {
         adapters->ShowDevices(sampleAdapters());
         adapters->LBoxDev->setCurrentRow(0);
     }
+}
+
+// Beside a translated licence, the binding English text in the same box.
+void renderLicenceInEnglish(ReviewWindow& window, const QDir& out, ReviewResult& result) {
+    QAbstractButton* english = window.FrameLicense1->BtnEnglish;
+    window.ShowPage(window.FrameLicense1, PageDirection::Forward);
+    if (english->isHidden())
+        return;
+    english->click();
+    save(window, out, QStringLiteral("TFrameLicense_english"), result);
+    english->click();
 }
 
 struct LinkDownState {
@@ -500,6 +512,7 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
     window.ShowPage(window.FrameInstLast1, PageDirection::Forward);
     window.FrameInstLast1->SetStep(2);
     save(window, out, QStringLiteral("TFrameInstLast_2"), result);
+    renderLicenceInEnglish(window, out, result);
     renderLinkStates(window, out, result);
 
     renderSurveyExtras(window, dialogs, out, result);
