@@ -18,6 +18,7 @@
 #include "pages/uframewnlist.h"
 #include "protocol/ucppayload.h"
 #include "settings/appsettings.h"
+#include "settings/inifile.h"
 #include "settings/profile.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
@@ -747,6 +748,61 @@ TEST_F(CreateProfPages, TheConfirmationShowsTheProfile) {
             shown << label->text();
         EXPECT_EQ(shown, c.labels) << c.name;
     }
+}
+
+// Every value the confirmation can show, in each language of the installed INI file, is shown
+// whole: none is cut with an ellipsis, and no value runs into the next one.
+TEST_F(CreateProfPages, EveryValueShowsWholeInEveryLanguage) {
+    const IniFile installed(QStringLiteral(SETUP_INI));
+    const std::function<void(TWirelessProfile&)> profiles[] = {
+        [](TWirelessProfile& p) { p.WlBand = 0; },
+        [](TWirelessProfile& p) { p.WlBand = 1; },
+        [](TWirelessProfile& p) { p.WlBand = 2; },
+        [](TWirelessProfile& p) { p.WlType = 1; },
+        [](TWirelessProfile& p) { p.Security = 0; },
+        [](TWirelessProfile& p) { p.Security = 1, p.WEPAuthen = 0; },
+        [](TWirelessProfile& p) { p.Security = 2, p.WEPAuthen = 1; },
+        [](TWirelessProfile& p) { p.Security = 2, p.WEPAuthen = 2; },
+        [](TWirelessProfile& p) { p.Security = 4, p.WPAEncry = 1; },
+        [](TWirelessProfile& p) { p.Security = 5, p.WPAEncry = 2; },
+        [](TWirelessProfile& p) { p.Security = 6, p.WPAEncry = 3; },
+        [](TWirelessProfile& p) {
+            p.LanType = 0;
+            for (QString* address : {&p.LanIP, &p.LanSubnet, &p.LanGateway, &p.LanDNS1, &p.LanDNS2})
+                *address = QStringLiteral("255.255.255.255");
+        },
+    };
+    TFrameConfirm* confirm = prof().FrameConfirm1;
+    const QList<TEllipsisLabel*> labels = confirm->findChildren<TEllipsisLabel*>();
+    ASSERT_EQ(labels.size(), 11);
+    for (const char* language : {"", "de", "fr", "es", "ja"}) {
+        SCOPED_TRACE(language);
+        const QString section = *language ? QStringLiteral("String.") + QLatin1String(language) : QString();
+        for (size_t i = 0; i < kDisplayStringDefaults.size(); ++i) {
+            const QString english = QString::fromUtf8(kDisplayStringDefaults[i].text);
+            const QString key = QString::fromLatin1(kDisplayStringDefaults[i].key);
+            WritableAppSettings().DisplayStrings[i] =
+                section.isEmpty() ? english : installed.ReadString(section, key, english);
+        }
+        for (const auto& set : profiles) {
+            run.WirelessProfile = TWirelessProfile{};
+            run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+            set(run.WirelessProfile);
+            prof().ShowSubPage(confirm, PageDirection::Forward);
+            for (const TEllipsisLabel* label : labels) {
+                const QString& value = label->text();
+                const QFontMetricsF metrics(label->font(), label);
+                EXPECT_LE(metrics.horizontalAdvance(value), label->contentsRect().width())
+                    << label->objectName().toStdString() << " cuts " << value.toStdString();
+            }
+        }
+    }
+    for (const TEllipsisLabel* label : labels)
+        for (const TEllipsisLabel* other : labels)
+            EXPECT_TRUE(label == other || !label->geometry().intersects(other->geometry()))
+                << label->objectName().toStdString() << " overlaps " << other->objectName().toStdString();
+    for (size_t i = 0; i < kDisplayStringDefaults.size(); ++i)
+        WritableAppSettings().DisplayStrings[i] = QString::fromUtf8(kDisplayStringDefaults[i].text);
 }
 
 } // namespace
