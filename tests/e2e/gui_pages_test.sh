@@ -207,4 +207,6 @@ if [ "$FAILURES" -gt 0 ]; then
     echo "$VARIANT: $FAILURES findings (pictures kept with KEEP_SCREENSHOT=DIR)"
     exit 1
 fi
-echo "PASS ($VARIANT: Welcome -> licence -> steps 1-5 -> new password -> connect method -> WPS pages -> survey -> manual profile -> link up -> closing slides -> finish)"
+ending="link up -> closing slides -> finish"
+[ "$SCALE" = 1 ] || ending="confirmation"
+echo "PASS ($VARIANT: Welcome -> licence -> steps 1-5 -> new password -> connect method -> WPS pages -> survey -> manual profile -> $ending)"
