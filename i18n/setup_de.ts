@@ -5,7 +5,7 @@
     <name>KeyRules</name>
     <message>
         <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
-        <translation>Das Kennwort des Adapters darf nur die Buchstaben A–Z und a–z, Ziffern, Leerzeichen und die Sonderzeichen einer englischen Tastatur enthalten (keine Umlaute, kein ß, keine Buchstaben mit Akzent, kein € und keine Zeichen anderer Schriften).</translation>
+        <translation>Das Kennwort des Adapters darf nur die Buchstaben A–Z und a–z, Ziffern, Leerzeichen und die Sonderzeichen einer englischen Tastatur enthalten (keine Umlaute, kein ß, keine anderen Buchstaben mit Akzent, kein € und keine Zeichen anderer Schriften).</translation>
     </message>
     <message>
         <source>The adapter&apos;s password must have 1 to %1 characters.</source>
@@ -17,6 +17,67 @@
     <message>
         <source>New adapter password</source>
         <translation>Neues Adapterkennwort</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that saves the new password</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>Zwei Adapter haben geantwortet. Der Assistent richtet den Adapter mit der MAC-Adresse %1 ein; %2 bleibt unverändert. Um stattdessen den anderen einzurichten, schalten Sie diesen Adapter aus und starten Sie den Assistenten erneut.</translation>
+    </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>Adapter-Einrichtung</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>Es wurde kein Webbrowser gefunden, der das Handbuch öffnen kann. Sie können es selbst in einem Browser öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Online registration</source>
+        <translation>Online registrieren</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Advanced setup</source>
+        <translation>Manuell einrichten</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -35,7 +96,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -43,6 +104,11 @@
     <message>
         <source>Adapter password</source>
         <translation>Adapterkennwort</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that logs in with the password</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -68,7 +134,7 @@
     </message>
     <message>
         <source>5 or 13 characters, or 10 or 26 hex digits</source>
-        <translation>5 oder 13 Zeichen, oder 10 oder 26 Hex-Ziffern</translation>
+        <translation>5 oder 13 Zeichen oder 10 oder 26 Hex-Ziffern</translation>
     </message>
     <message>
         <source>Password</source>
@@ -105,12 +171,24 @@
         <source>If you want to configure another device, please connect the device to your computer.</source>
         <translation>Wenn Sie ein weiteres Gerät einrichten möchten, schließen Sie es bitte an Ihren Computer an.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>TFormUDPConsole</name>
     <message>
         <source>Protocol console</source>
         <translation>Protokollkonsole</translation>
+    </message>
+    <message>
+        <source>Protocol trace</source>
+        <translation>Protokollmitschnitt</translation>
     </message>
 </context>
 <context>
@@ -121,7 +199,7 @@
     </message>
     <message>
         <source>Select the level of WEP encryption:</source>
-        <translation>Wählen Sie die Stärke der WEP-Verschlüsselung:</translation>
+        <translation>Stärke der WEP-Verschlüsselung wählen:</translation>
     </message>
     <message>
         <source>64-bit</source>
@@ -134,6 +212,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWarning</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
+        <translation>Diese Warnung nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -182,11 +279,11 @@
     <name>TFrameAPInst</name>
     <message>
         <source>Review</source>
-        <translation>Ansehen</translation>
+        <translation>Schritte ansehen</translation>
     </message>
     <message>
         <source>Show the set-up steps again</source>
-        <translation>Einrichtungsschritte noch einmal zeigen</translation>
+        <translation>Einrichtungsschritte noch einmal anzeigen</translation>
     </message>
     <message>
         <source>How to set up the adapter as an access point</source>
@@ -216,11 +313,11 @@
     </message>
     <message>
         <source>Show network name</source>
-        <translation>Netzwerknamen zeigen</translation>
+        <translation>Netzwerknamen anzeigen</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation>Schutz</translation>
+        <translation>Sicherheit</translation>
     </message>
 </context>
 <context>
@@ -243,7 +340,7 @@
     </message>
     <message>
         <source>How do you want to connect?</source>
-        <translation>Wie möchten Sie verbinden?</translation>
+        <translation>Wie möchten Sie die Verbindung herstellen?</translation>
     </message>
 </context>
 <context>
@@ -275,11 +372,11 @@
     <name>TFrameInstruction</name>
     <message>
         <source>Review</source>
-        <translation>Ansehen</translation>
+        <translation>Schritte ansehen</translation>
     </message>
     <message>
         <source>Show the connection steps again</source>
-        <translation>Anschlussschritte noch einmal zeigen</translation>
+        <translation>Anschlussschritte noch einmal anzeigen</translation>
     </message>
     <message>
         <source>How to connect the adapter</source>
@@ -340,11 +437,11 @@
     </message>
     <message>
         <source>WPS PIN setup did not finish</source>
-        <translation>WPS mit PIN ist nicht fertig geworden</translation>
+        <translation>Einrichtung per WPS-PIN nicht abgeschlossen</translation>
     </message>
     <message>
         <source>WPS push-button setup did not finish</source>
-        <translation>WPS per Tastendruck ist nicht fertig geworden</translation>
+        <translation>Einrichtung per WPS-Taste nicht abgeschlossen</translation>
     </message>
     <message>
         <source>The network did not let the adapter in</source>
@@ -384,11 +481,11 @@
     <name>TFrameNewPw</name>
     <message>
         <source>New password</source>
-        <translation>Kennwort</translation>
+        <translation>Neues Kennwort</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Bestätigen</translation>
+        <translation>Kennwort bestätigen</translation>
     </message>
     <message>
         <source>Remember the password on this computer</source>
@@ -403,6 +500,37 @@
     </message>
 </context>
 <context>
+    <name>TFrameRadioChoice</name>
+    <message>
+        <source>Access point</source>
+        <translation>Access Point</translation>
+    </message>
+    <message>
+        <source>Gaming adapter</source>
+        <translation>Gaming-Adapter</translation>
+    </message>
+    <message>
+        <source>Head-to-head</source>
+        <translation>Direktverbindung</translation>
+    </message>
+    <message>
+        <source>Console to internet</source>
+        <translation>Konsole ins Internet</translation>
+    </message>
+    <message>
+        <source>Create the settings for both adapters</source>
+        <translation>Einstellungen für beide Adapter erstellen</translation>
+    </message>
+    <message>
+        <source>Take the settings from the other adapter</source>
+        <translation>Einstellungen des anderen Adapters übernehmen</translation>
+    </message>
+    <message>
+        <source>Enter the settings by hand</source>
+        <translation>Einstellungen manuell eingeben</translation>
+    </message>
+</context>
+<context>
     <name>TFrameSPSelectWPS</name>
     <message>
         <source>Use WPS</source>
@@ -414,7 +542,7 @@
     </message>
     <message>
         <source>Enter the network&apos;s security by hand</source>
-        <translation>Sicherheit des Netzwerks von Hand eingeben</translation>
+        <translation>Sicherheitseinstellungen des Netzwerks manuell eingeben</translation>
     </message>
 </context>
 <context>
@@ -484,7 +612,7 @@
     </message>
     <message>
         <source>Wireless networks</source>
-        <translation>Funknetzwerke</translation>
+        <translation>WLANs</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -492,7 +620,7 @@
     </message>
     <message>
         <source>Look for wireless networks again</source>
-        <translation>Erneut nach Funknetzwerken suchen</translation>
+        <translation>Erneut nach WLANs suchen</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -501,6 +629,46 @@
     <message>
         <source>Connect to the selected network</source>
         <translation>Mit dem gewählten Netzwerk verbinden</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Netzwerkname</translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Sort by network name</source>
+        <translation>Nach Netzwerkname sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by band</source>
+        <translation>Nach Band sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by channel</source>
+        <translation>Nach Kanal sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by signal</source>
+        <translation>Nach Signal sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by security</source>
+        <translation>Nach Sicherheit sortieren</translation>
     </message>
 </context>
 <context>
@@ -530,7 +698,7 @@
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation>Benutzerhandbuch öffnen</translation>
+        <translation>Handbuch öffnen</translation>
     </message>
     <message>
         <source>Press the WPS button on your router</source>
@@ -556,7 +724,7 @@
     </message>
     <message>
         <source>Connecting with WPS</source>
-        <translation>Verbindung mit WPS</translation>
+        <translation>Verbindung per WPS</translation>
     </message>
     <message>
         <source>%1 percent</source>
@@ -567,7 +735,7 @@
     <name>TFrameWelcome</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Einrichtung starten</translation>
     </message>
     <message>
         <source>Start setting up the adapter</source>
@@ -576,22 +744,6 @@
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
         <translation>Willkommen beim Einrichtungsassistenten des Adapters</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>Zwei Adapter haben geantwortet. Der Assistent richtet den Adapter mit der MAC-Adresse %1 ein; %2 bleibt unverändert. Um stattdessen den anderen einzurichten, schalten Sie diesen Adapter aus und starten Sie den Assistenten erneut.</translation>
-    </message>
-    <message>
-        <source>Adapter Setup</source>
-        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
-        <translation>Adapter-Einrichtung</translation>
-    </message>
-    <message>
-        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
-        <translation>Es wurde kein Webbrowser gefunden, der das Benutzerhandbuch öffnen kann. Sie können es selbst in einem Browser öffnen: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,18 +5,79 @@
     <name>KeyRules</name>
     <message>
         <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
-        <translation>La contraseña del adaptador solo puede contener las letras A–Z y a–z, dígitos, espacios y los símbolos de un teclado inglés (sin letras acentuadas ni ñ, sin € y sin caracteres de otros alfabetos).</translation>
+        <translation>La clave del adaptador solo puede contener las letras A–Z y a–z, dígitos, espacios y los símbolos de un teclado inglés (sin letras acentuadas ni ñ, sin € y sin caracteres de otros alfabetos).</translation>
     </message>
     <message>
         <source>The adapter&apos;s password must have 1 to %1 characters.</source>
-        <translation>La contraseña del adaptador debe tener entre 1 y %1 caracteres.</translation>
+        <translation>La clave del adaptador debe tener entre 1 y %1 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>
-        <translation>Contraseña nueva del adaptador</translation>
+        <translation>Nueva clave del adaptador</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that saves the new password</comment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>Han respondido dos adaptadores. El asistente configurará el que tiene la dirección MAC %1; el adaptador %2 no se modificará. Si prefiere configurar el otro, apague este y vuelva a iniciar el asistente.</translation>
+    </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>Configuración del adaptador</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>No se encontró ningún navegador web para abrir la guía del usuario. Puede abrirla usted mismo en un navegador: %1</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Online registration</source>
+        <translation>Registro en línea</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Advanced setup</source>
+        <translation>Ajuste manual</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -42,21 +103,26 @@
     <name>TFormPassword</name>
     <message>
         <source>Adapter password</source>
-        <translation>Contraseña</translation>
+        <translation>Clave del adaptador</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that logs in with the password</comment>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TFormProgress</name>
     <message>
         <source>Please wait</source>
-        <translation>Espere, por favor</translation>
+        <translation>Espere un momento</translation>
     </message>
 </context>
 <context>
     <name>TFormSelSecurity</name>
     <message>
         <source>Passphrase</source>
-        <translation>Frase de paso</translation>
+        <translation>Frase secreta</translation>
     </message>
     <message>
         <source>Up to 16 characters</source>
@@ -68,7 +134,7 @@
     </message>
     <message>
         <source>5 or 13 characters, or 10 or 26 hex digits</source>
-        <translation>5 o 13 caracteres, o 10 o 26 dígitos hex</translation>
+        <translation>5 o 13 caracteres, o 10 o 26 dígitos hexadecimales</translation>
     </message>
     <message>
         <source>Password</source>
@@ -76,7 +142,7 @@
     </message>
     <message>
         <source>8 to 63 characters, or 64 hexadecimal digits</source>
-        <translation>8 a 63 caracteres, o 64 dígitos hexadecimales</translation>
+        <translation>De 8 a 63 caracteres, o 64 dígitos hexadecimales</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -105,12 +171,24 @@
         <source>If you want to configure another device, please connect the device to your computer.</source>
         <translation>Si desea configurar otro dispositivo, conéctelo a su ordenador.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>TFormUDPConsole</name>
     <message>
         <source>Protocol console</source>
         <translation>Consola del protocolo</translation>
+    </message>
+    <message>
+        <source>Protocol trace</source>
+        <translation>Registro del protocolo</translation>
     </message>
 </context>
 <context>
@@ -121,7 +199,7 @@
     </message>
     <message>
         <source>Select the level of WEP encryption:</source>
-        <translation>Elija el nivel de cifrado WEP:</translation>
+        <translation>Seleccione el nivel de cifrado WEP:</translation>
     </message>
     <message>
         <source>64-bit</source>
@@ -137,10 +215,29 @@
     </message>
 </context>
 <context>
+    <name>TFormWarning</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
+        <translation>No volver a mostrar este aviso</translation>
+    </message>
+</context>
+<context>
     <name>TFrameAPBasicSet</name>
     <message>
         <source>Device name</source>
-        <translation>Nombre</translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>Password</source>
@@ -156,11 +253,11 @@
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Máscara</translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation>Pasarela</translation>
+        <translation>Puerta de enlace</translation>
     </message>
 </context>
 <context>
@@ -175,14 +272,14 @@
     </message>
     <message>
         <source>Look for adapters again</source>
-        <translation>Buscar adaptadores de nuevo</translation>
+        <translation>Volver a buscar adaptadores</translation>
     </message>
 </context>
 <context>
     <name>TFrameAPInst</name>
     <message>
         <source>Review</source>
-        <translation>Ver pasos</translation>
+        <translation>Repasar pasos</translation>
     </message>
     <message>
         <source>Show the set-up steps again</source>
@@ -231,7 +328,7 @@
     </message>
     <message>
         <source>The adapter gets the network settings from the router</source>
-        <translation>El adaptador recibe los ajustes de red del router</translation>
+        <translation>El adaptador obtiene los ajustes de red del router</translation>
     </message>
     <message>
         <source>Skip WPS</source>
@@ -275,7 +372,7 @@
     <name>TFrameInstruction</name>
     <message>
         <source>Review</source>
-        <translation>Ver pasos</translation>
+        <translation>Repasar pasos</translation>
     </message>
     <message>
         <source>Show the connection steps again</source>
@@ -302,11 +399,11 @@
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Máscara</translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <source>Default gateway</source>
-        <translation>Puerta de enlace</translation>
+        <translation>Puerta de enlace predeterminada</translation>
     </message>
 </context>
 <context>
@@ -340,15 +437,15 @@
     </message>
     <message>
         <source>WPS PIN setup did not finish</source>
-        <translation>La configuración WPS por PIN no terminó</translation>
+        <translation>La configuración WPS por PIN no se completó</translation>
     </message>
     <message>
         <source>WPS push-button setup did not finish</source>
-        <translation>La configuración WPS por botón no terminó</translation>
+        <translation>La configuración WPS por botón no se completó</translation>
     </message>
     <message>
         <source>The network did not let the adapter in</source>
-        <translation>La red no dejó entrar al adaptador</translation>
+        <translation>La red no admitió el adaptador</translation>
     </message>
     <message>
         <source>The adapter is not connected</source>
@@ -384,22 +481,53 @@
     <name>TFrameNewPw</name>
     <message>
         <source>New password</source>
-        <translation>Contraseña</translation>
+        <translation>Nueva clave</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirmar</translation>
+        <translation>Confirmar clave</translation>
     </message>
     <message>
         <source>Remember the password on this computer</source>
-        <translation>Recordar la contraseña en este ordenador</translation>
+        <translation>Recordar la clave en este ordenador</translation>
     </message>
 </context>
 <context>
     <name>TFramePSK</name>
     <message>
         <source>Network password</source>
-        <translation>Contraseña de la red</translation>
+        <translation>Clave de la red</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameRadioChoice</name>
+    <message>
+        <source>Access point</source>
+        <translation>Punto de acceso</translation>
+    </message>
+    <message>
+        <source>Gaming adapter</source>
+        <translation>Adaptador de juegos</translation>
+    </message>
+    <message>
+        <source>Head-to-head</source>
+        <translation>Cara a cara</translation>
+    </message>
+    <message>
+        <source>Console to internet</source>
+        <translation>Consola a Internet</translation>
+    </message>
+    <message>
+        <source>Create the settings for both adapters</source>
+        <translation>Crear los ajustes de ambos adaptadores</translation>
+    </message>
+    <message>
+        <source>Take the settings from the other adapter</source>
+        <translation>Tomar los ajustes del otro adaptador</translation>
+    </message>
+    <message>
+        <source>Enter the settings by hand</source>
+        <translation>Escribir los ajustes a mano</translation>
     </message>
 </context>
 <context>
@@ -414,7 +542,7 @@
     </message>
     <message>
         <source>Enter the network&apos;s security by hand</source>
-        <translation>Escribir a mano la seguridad de la red</translation>
+        <translation>Escribir a mano los ajustes de seguridad de la red</translation>
     </message>
 </context>
 <context>
@@ -450,7 +578,7 @@
     <name>TFrameWEP</name>
     <message>
         <source>Key number</source>
-        <translation>N.º de clave</translation>
+        <translation>Número de clave</translation>
     </message>
     <message>
         <source>Authentication</source>
@@ -461,11 +589,11 @@
     <name>TFrameWEPEntry</name>
     <message>
         <source>Key length</source>
-        <translation>Longitud</translation>
+        <translation>Longitud de clave</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation>Frase de paso</translation>
+        <translation>Frase secreta</translation>
     </message>
     <message>
         <source>WEP key</source>
@@ -492,7 +620,7 @@
     </message>
     <message>
         <source>Look for wireless networks again</source>
-        <translation>Buscar redes inalámbricas de nuevo</translation>
+        <translation>Volver a buscar redes inalámbricas</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -500,14 +628,54 @@
     </message>
     <message>
         <source>Connect to the selected network</source>
-        <translation>Conectar a la red elegida</translation>
+        <translation>Conectarse a la red seleccionada</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nombre de red</translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Sort by network name</source>
+        <translation>Ordenar por nombre de red</translation>
+    </message>
+    <message>
+        <source>Sort by band</source>
+        <translation>Ordenar por banda</translation>
+    </message>
+    <message>
+        <source>Sort by channel</source>
+        <translation>Ordenar por canal</translation>
+    </message>
+    <message>
+        <source>Sort by signal</source>
+        <translation>Ordenar por señal</translation>
+    </message>
+    <message>
+        <source>Sort by security</source>
+        <translation>Ordenar por seguridad</translation>
     </message>
 </context>
 <context>
     <name>TFrameWPSMethod</name>
     <message>
         <source>Push button</source>
-        <translation>Botón</translation>
+        <translation>Pulsar botón</translation>
     </message>
     <message>
         <source>Press the WPS button on your router</source>
@@ -541,7 +709,7 @@
     <name>TFrameWPSPIN</name>
     <message>
         <source>Adapter PIN</source>
-        <translation>PIN</translation>
+        <translation>PIN del adaptador</translation>
     </message>
     <message>
         <source>Enter the adapter&apos;s PIN in your router</source>
@@ -556,7 +724,7 @@
     </message>
     <message>
         <source>Connecting with WPS</source>
-        <translation>Conexión con WPS</translation>
+        <translation>Conectando con WPS</translation>
     </message>
     <message>
         <source>%1 percent</source>
@@ -567,7 +735,7 @@
     <name>TFrameWelcome</name>
     <message>
         <source>Start</source>
-        <translation>Empezar</translation>
+        <translation>Iniciar configuración</translation>
     </message>
     <message>
         <source>Start setting up the adapter</source>
@@ -576,22 +744,6 @@
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
         <translation>Bienvenido al asistente de configuración del adaptador</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>Han respondido dos adaptadores. El asistente configura el que tiene la dirección MAC %1; %2 no se modifica. Para configurar el otro, apague este y vuelva a iniciar el asistente.</translation>
-    </message>
-    <message>
-        <source>Adapter Setup</source>
-        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
-        <translation>Configuración del adaptador</translation>
-    </message>
-    <message>
-        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
-        <translation>No se encontró ningún navegador web para abrir la guía del usuario. Puede abrirla usted mismo en un navegador: %1</translation>
     </message>
 </context>
 </TS>

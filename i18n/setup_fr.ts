@@ -5,18 +5,79 @@
     <name>KeyRules</name>
     <message>
         <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
-        <translation>Le mot de passe de l'adaptateur ne peut contenir que les lettres A–Z et a–z, des chiffres, des espaces et les symboles d'un clavier anglais (ni lettres accentuées ni ç, ni €, ni caractères d'autres écritures).</translation>
+        <translation>Le mot de passe de l’adaptateur ne peut contenir que les lettres A–Z et a–z, des chiffres, des espaces et les symboles d’un clavier anglais (ni lettres accentuées ni ç, ni €, ni caractères d’autres écritures).</translation>
     </message>
     <message>
         <source>The adapter&apos;s password must have 1 to %1 characters.</source>
-        <translation>Le mot de passe de l'adaptateur doit compter de 1 à %1 caractères.</translation>
+        <translation>Le mot de passe de l’adaptateur doit comporter de 1 à %1&#xa0;caractères.</translation>
     </message>
 </context>
 <context>
     <name>TFormChangePW</name>
     <message>
         <source>New adapter password</source>
-        <translation>Nouveau mot de passe de l'adaptateur</translation>
+        <translation>Nouveau mot de passe de l’adaptateur</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that saves the new password</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>Deux adaptateurs ont répondu. L’assistant configure celui dont l’adresse MAC est %1&#xa0;; %2 reste inchangé. Pour configurer plutôt l’autre, éteignez celui-ci et relancez l’assistant.</translation>
+    </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>Configuration de l’adaptateur</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>Aucun navigateur web n’a été trouvé pour ouvrir le guide de l’utilisateur. Vous pouvez l’ouvrir vous-même dans un navigateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Online registration</source>
+        <translation>Enregistrer en ligne</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Advanced setup</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
@@ -42,7 +103,12 @@
     <name>TFormPassword</name>
     <message>
         <source>Adapter password</source>
-        <translation>Connexion</translation>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that logs in with the password</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -60,7 +126,7 @@
     </message>
     <message>
         <source>Up to 16 characters</source>
-        <translation>16 caractères au plus</translation>
+        <translation>16&#xa0;caractères au plus</translation>
     </message>
     <message>
         <source>WEP key</source>
@@ -68,15 +134,15 @@
     </message>
     <message>
         <source>5 or 13 characters, or 10 or 26 hex digits</source>
-        <translation>5 ou 13 caractères, ou 10 ou 26 chiffres hexa</translation>
+        <translation>5 ou 13&#xa0;caractères, ou 10 ou 26&#xa0;chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Code</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>8 to 63 characters, or 64 hexadecimal digits</source>
-        <translation>8 à 63 caractères, ou 64 chiffres hexadécimaux</translation>
+        <translation>8 à 63&#xa0;caractères, ou 64&#xa0;chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -99,11 +165,19 @@
     <name>TFormSetOther</name>
     <message>
         <source>Do you want to configure another device?</source>
-        <translation>Voulez-vous configurer un autre appareil ?</translation>
+        <translation>Configurer un autre appareil&#xa0;?</translation>
     </message>
     <message>
         <source>If you want to configure another device, please connect the device to your computer.</source>
         <translation>Pour configurer un autre appareil, branchez-le sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -111,6 +185,10 @@
     <message>
         <source>Protocol console</source>
         <translation>Console du protocole</translation>
+    </message>
+    <message>
+        <source>Protocol trace</source>
+        <translation>Trace du protocole</translation>
     </message>
 </context>
 <context>
@@ -121,15 +199,15 @@
     </message>
     <message>
         <source>Select the level of WEP encryption:</source>
-        <translation>Choisissez le niveau de chiffrement WEP :</translation>
+        <translation>Choisissez le niveau de chiffrement WEP&#xa0;:</translation>
     </message>
     <message>
         <source>64-bit</source>
-        <translation>64 bits</translation>
+        <translation>64&#xa0;bits</translation>
     </message>
     <message>
         <source>128-bit</source>
-        <translation>128 bits</translation>
+        <translation>128&#xa0;bits</translation>
     </message>
     <message>
         <source>OK</source>
@@ -137,14 +215,33 @@
     </message>
 </context>
 <context>
+    <name>TFormWarning</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
+        <translation>Ne plus afficher cet avertissement</translation>
+    </message>
+</context>
+<context>
     <name>TFrameAPBasicSet</name>
     <message>
         <source>Device name</source>
-        <translation>Nom de l'appareil</translation>
+        <translation>Nom de l’appareil</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Code</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Address</source>
@@ -156,7 +253,7 @@
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Masque</translation>
+        <translation>Masque de sous-réseau</translation>
     </message>
     <message>
         <source>Gateway</source>
@@ -182,15 +279,15 @@
     <name>TFrameAPInst</name>
     <message>
         <source>Review</source>
-        <translation>Revoir</translation>
+        <translation>Revoir les étapes</translation>
     </message>
     <message>
         <source>Show the set-up steps again</source>
-        <translation>Revoir les étapes de configuration</translation>
+        <translation>Afficher à nouveau les étapes de configuration</translation>
     </message>
     <message>
         <source>How to set up the adapter as an access point</source>
-        <translation>Comment configurer l'adaptateur en point d'accès</translation>
+        <translation>Comment configurer l’adaptateur en point d’accès</translation>
     </message>
 </context>
 <context>
@@ -201,7 +298,7 @@
     </message>
     <message>
         <source>Password</source>
-        <translation>Code</translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -231,7 +328,7 @@
     </message>
     <message>
         <source>The adapter gets the network settings from the router</source>
-        <translation>L'adaptateur reçoit les réglages du réseau du routeur</translation>
+        <translation>L’adaptateur obtient les paramètres du réseau auprès du routeur</translation>
     </message>
     <message>
         <source>Skip WPS</source>
@@ -243,14 +340,14 @@
     </message>
     <message>
         <source>How do you want to connect?</source>
-        <translation>Comment vous connecter ?</translation>
+        <translation>Comment voulez-vous vous connecter&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>TFrameFinish</name>
     <message>
         <source>The adapter is set up</source>
-        <translation>L'adaptateur est configuré</translation>
+        <translation>L’adaptateur est configuré</translation>
     </message>
 </context>
 <context>
@@ -268,22 +365,22 @@
     <name>TFrameInstLast</name>
     <message>
         <source>Connect the adapter to the console</source>
-        <translation>Relier l'adaptateur à la console</translation>
+        <translation>Reliez l’adaptateur à la console</translation>
     </message>
 </context>
 <context>
     <name>TFrameInstruction</name>
     <message>
         <source>Review</source>
-        <translation>Revoir</translation>
+        <translation>Revoir les étapes</translation>
     </message>
     <message>
         <source>Show the connection steps again</source>
-        <translation>Revoir les étapes de branchement</translation>
+        <translation>Afficher à nouveau les étapes de branchement</translation>
     </message>
     <message>
         <source>How to connect the adapter</source>
-        <translation>Comment brancher l'adaptateur</translation>
+        <translation>Comment brancher l’adaptateur</translation>
     </message>
 </context>
 <context>
@@ -302,18 +399,18 @@
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Masque</translation>
+        <translation>Masque de sous-réseau</translation>
     </message>
     <message>
         <source>Default gateway</source>
-        <translation>Passerelle</translation>
+        <translation>Passerelle par défaut</translation>
     </message>
 </context>
 <context>
     <name>TFrameLicense</name>
     <message>
         <source>I accept the terms of the licence agreement</source>
-        <translation>J'accepte les termes du contrat de licence</translation>
+        <translation>J’accepte les termes du contrat de licence</translation>
     </message>
     <message>
         <source>Licence agreement</source>
@@ -336,27 +433,27 @@
     <name>TFrameLinkStatus</name>
     <message>
         <source>The adapter is connected</source>
-        <translation>L'adaptateur est connecté</translation>
+        <translation>L’adaptateur est connecté</translation>
     </message>
     <message>
         <source>WPS PIN setup did not finish</source>
-        <translation>La configuration WPS par PIN a échoué</translation>
+        <translation>La configuration WPS par PIN n’a pas abouti</translation>
     </message>
     <message>
         <source>WPS push-button setup did not finish</source>
-        <translation>La configuration WPS par bouton a échoué</translation>
+        <translation>La configuration WPS par bouton n’a pas abouti</translation>
     </message>
     <message>
         <source>The network did not let the adapter in</source>
-        <translation>Le réseau a refusé l'adaptateur</translation>
+        <translation>Le réseau a refusé l’adaptateur</translation>
     </message>
     <message>
         <source>The adapter is not connected</source>
-        <translation>L'adaptateur n'est pas connecté</translation>
+        <translation>L’adaptateur n’est pas connecté</translation>
     </message>
     <message>
         <source>%1 of %2 bars</source>
-        <translation>%1 barres sur %2</translation>
+        <translation>Barres&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Signal strength</source>
@@ -384,11 +481,11 @@
     <name>TFrameNewPw</name>
     <message>
         <source>New password</source>
-        <translation>Nouveau code</translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirmation</translation>
+        <translation>Confirmation du mot de passe</translation>
     </message>
     <message>
         <source>Remember the password on this computer</source>
@@ -403,6 +500,37 @@
     </message>
 </context>
 <context>
+    <name>TFrameRadioChoice</name>
+    <message>
+        <source>Access point</source>
+        <translation>Point d’accès</translation>
+    </message>
+    <message>
+        <source>Gaming adapter</source>
+        <translation>Adaptateur de jeu</translation>
+    </message>
+    <message>
+        <source>Head-to-head</source>
+        <translation>Face-à-face</translation>
+    </message>
+    <message>
+        <source>Console to internet</source>
+        <translation>Console vers Internet</translation>
+    </message>
+    <message>
+        <source>Create the settings for both adapters</source>
+        <translation>Créer les paramètres des deux adaptateurs</translation>
+    </message>
+    <message>
+        <source>Take the settings from the other adapter</source>
+        <translation>Reprendre les paramètres de l’autre adaptateur</translation>
+    </message>
+    <message>
+        <source>Enter the settings by hand</source>
+        <translation>Saisir les paramètres à la main</translation>
+    </message>
+</context>
+<context>
     <name>TFrameSPSelectWPS</name>
     <message>
         <source>Use WPS</source>
@@ -414,7 +542,7 @@
     </message>
     <message>
         <source>Enter the network&apos;s security by hand</source>
-        <translation>Saisir à la main la sécurité du réseau</translation>
+        <translation>Saisir à la main les paramètres de sécurité du réseau</translation>
     </message>
 </context>
 <context>
@@ -450,7 +578,7 @@
     <name>TFrameWEP</name>
     <message>
         <source>Key number</source>
-        <translation>N° de clé</translation>
+        <translation>Numéro de clé</translation>
     </message>
     <message>
         <source>Authentication</source>
@@ -461,7 +589,7 @@
     <name>TFrameWEPEntry</name>
     <message>
         <source>Key length</source>
-        <translation>Longueur</translation>
+        <translation>Longueur de clé</translation>
     </message>
     <message>
         <source>Passphrase</source>
@@ -480,7 +608,7 @@
     <name>TFrameWNList</name>
     <message>
         <source>Searching...</source>
-        <translation>Recherche…</translation>
+        <translation>Recherche en cours…</translation>
     </message>
     <message>
         <source>Wireless networks</source>
@@ -500,7 +628,47 @@
     </message>
     <message>
         <source>Connect to the selected network</source>
-        <translation>Se connecter au réseau choisi</translation>
+        <translation>Se connecter au réseau sélectionné</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nom du réseau</translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Sort by network name</source>
+        <translation>Trier par nom de réseau</translation>
+    </message>
+    <message>
+        <source>Sort by band</source>
+        <translation>Trier par bande</translation>
+    </message>
+    <message>
+        <source>Sort by channel</source>
+        <translation>Trier par canal</translation>
+    </message>
+    <message>
+        <source>Sort by signal</source>
+        <translation>Trier par signal</translation>
+    </message>
+    <message>
+        <source>Sort by security</source>
+        <translation>Trier par sécurité</translation>
     </message>
 </context>
 <context>
@@ -511,7 +679,7 @@
     </message>
     <message>
         <source>Press the WPS button on your router</source>
-        <translation>Appuyez sur le bouton WPS du routeur</translation>
+        <translation>Appuyez sur le bouton WPS de votre routeur</translation>
     </message>
     <message>
         <source>PIN</source>
@@ -519,7 +687,7 @@
     </message>
     <message>
         <source>Type the adapter&apos;s PIN into your router&apos;s settings</source>
-        <translation>Saisir le PIN de l'adaptateur dans les réglages du routeur</translation>
+        <translation>Saisissez le PIN de l’adaptateur dans les paramètres de votre routeur</translation>
     </message>
 </context>
 <context>
@@ -530,22 +698,22 @@
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation>Ouvrir le guide de l'utilisateur</translation>
+        <translation>Ouvrir le guide de l’utilisateur</translation>
     </message>
     <message>
         <source>Press the WPS button on your router</source>
-        <translation>Appuyez sur le bouton WPS du routeur</translation>
+        <translation>Appuyez sur le bouton WPS de votre routeur</translation>
     </message>
 </context>
 <context>
     <name>TFrameWPSPIN</name>
     <message>
         <source>Adapter PIN</source>
-        <translation>Code PIN</translation>
+        <translation>Code PIN de l’adaptateur</translation>
     </message>
     <message>
         <source>Enter the adapter&apos;s PIN in your router</source>
-        <translation>Entrez le PIN de l'adaptateur dans le routeur</translation>
+        <translation>Saisissez le PIN de l’adaptateur dans votre routeur</translation>
     </message>
 </context>
 <context>
@@ -560,7 +728,7 @@
     </message>
     <message>
         <source>%1 percent</source>
-        <translation>%1 pour cent</translation>
+        <translation>%1&#xa0;pour cent</translation>
     </message>
 </context>
 <context>
@@ -571,27 +739,11 @@
     </message>
     <message>
         <source>Start setting up the adapter</source>
-        <translation>Commencer la configuration de l'adaptateur</translation>
+        <translation>Commencer la configuration de l’adaptateur</translation>
     </message>
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
-        <translation>Bienvenue dans l'assistant de configuration de l'adaptateur</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>Deux adaptateurs ont répondu. L’assistant configure celui dont l’adresse MAC est %1 ; %2 reste inchangé. Pour configurer l’autre, éteignez celui-ci et relancez l’assistant.</translation>
-    </message>
-    <message>
-        <source>Adapter Setup</source>
-        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
-        <translation>Configuration de l&apos;adaptateur</translation>
-    </message>
-    <message>
-        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
-        <translation>Aucun navigateur web n&apos;a été trouvé pour ouvrir le guide de l&apos;utilisateur. Vous pouvez l&apos;ouvrir vous-même dans un navigateur : %1</translation>
+        <translation>Bienvenue dans l’assistant de configuration de l’adaptateur</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,67 @@
         <source>New adapter password</source>
         <translation>アダプターの新しいパスワード</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that saves the new password</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
+        <translation>2 台のアダプターが応答しました。ウィザードは MAC アドレス %1 のアダプターを設定します。%2 は変更されません。もう一方を設定するには、このアダプターの電源を切ってから、ウィザードをもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Adapter Setup</source>
+        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
+        <translation>アダプターのセットアップ</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
+        <translation>ユーザーガイドを開く Web ブラウザーが見つかりませんでした。次のファイルをブラウザーで開いてください：%1</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished">終了</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">戻る</translation>
+    </message>
+    <message>
+        <source>Online registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormMsgWPS</name>
@@ -43,6 +104,11 @@
     <message>
         <source>Adapter password</source>
         <translation>アダプターのパスワード</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <comment>the button that logs in with the password</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -105,12 +171,24 @@
         <source>If you want to configure another device, please connect the device to your computer.</source>
         <translation>別の機器を設定する場合は、その機器をコンピューターに接続してください。</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormUDPConsole</name>
     <message>
         <source>Protocol console</source>
         <translation>プロトコルコンソール</translation>
+    </message>
+    <message>
+        <source>Protocol trace</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -134,6 +212,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWarning</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -403,6 +500,37 @@
     </message>
 </context>
 <context>
+    <name>TFrameRadioChoice</name>
+    <message>
+        <source>Access point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaming adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head-to-head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Console to internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the settings for both adapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the settings from the other adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the settings by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrameSPSelectWPS</name>
     <message>
         <source>Use WPS</source>
@@ -502,6 +630,46 @@
         <source>Connect to the selected network</source>
         <translation>選んだネットワークに接続する</translation>
     </message>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished">暗号化</translation>
+    </message>
+    <message>
+        <source>Sort by network name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by security</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFrameWPSMethod</name>
@@ -576,22 +744,6 @@
     <message>
         <source>Welcome to the adapter&apos;s Setup Wizard</source>
         <translation>アダプターのセットアップウィザードへようこそ</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>Two adapters answered. The wizard sets up the one with the MAC address %1; %2 stays as it is. To set up the other one instead, switch this one off and start the wizard again.</source>
-        <translation>2 台のアダプターが応答しました。ウィザードは MAC アドレス %1 のアダプターを設定します。%2 は変更されません。もう一方を設定するには、このアダプターの電源を切ってから、ウィザードをもう一度起動してください。</translation>
-    </message>
-    <message>
-        <source>Adapter Setup</source>
-        <comment>the window&apos;s title: the menu entry&apos;s name</comment>
-        <translation>アダプターのセットアップ</translation>
-    </message>
-    <message>
-        <source>No web browser was found to open the user guide. You can open it yourself in a browser: %1</source>
-        <translation>ユーザーガイドを開く Web ブラウザーが見つかりませんでした。次のファイルをブラウザーで開いてください：%1</translation>
     </message>
 </context>
 </TS>

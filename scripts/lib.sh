@@ -15,7 +15,7 @@ RUN_PACKAGES=(
 # ... and what the tests, benches, fuzzing and packaging add.
 TEST_PACKAGES=(
   libqt6test6 libgtest-dev libgmock-dev libbenchmark-dev
-  iproute2 jq xvfb xdotool imagemagick weston xcompmgr qt6-gtk-platformtheme
+  iproute2 jq xvfb xdotool imagemagick weston xcompmgr qt6-gtk-platformtheme openbox
   dpkg-dev file desktop-file-utils appstream lintian man-db fonts-noto-cjk
   clang libclang-rt-14-dev python3
 )

@@ -19,7 +19,7 @@
             <location filename="../pictures.json"/>
             <source>Welcome</source>
             <extracomment>brand</extracomment>
-            <translation>Start</translation>
+            <translation>Willkommen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -49,7 +49,7 @@
             <location filename="../pictures.json"/>
             <source>Manual Setup</source>
             <extracomment>ImgAdvSetupN</extracomment>
-            <translation>Manuell</translation>
+            <translation>Manuell einrichten</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -67,13 +67,13 @@
             <location filename="../pictures.json"/>
             <source>Confirm</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Bestätigen</translation>
+            <translation>Bestätigung</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Up to 15 characters. Case-sensitive.</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Bis zu 15 Zeichen. Groß-/Kleinschreibung zählt.</translation>
+            <translation>Bis zu 15 Zeichen. Groß-/Kleinschreibung beachten.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -91,7 +91,7 @@
             <location filename="../pictures.json"/>
             <source>Connect your dual-band wireless gaming adapter to your wireless network.</source>
             <extracomment>ImgBgMain1</extracomment>
-            <translation>Verbinden Sie Ihren Dualband-WLAN-Gaming-Adapter mit Ihrem Funknetzwerk.</translation>
+            <translation>Verbinden Sie Ihren Dualband-WLAN-Gaming-Adapter mit Ihrem WLAN.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -109,7 +109,7 @@
             <location filename="../pictures.json"/>
             <source>A new adapter uses the factory password printed on its label. Passwords are case-sensitive.</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Ein neuer Adapter hat das Werkskennwort von seinem Etikett. Groß- und Kleinschreibung zählt.</translation>
+            <translation>Ein neuer Adapter verwendet das Werkskennwort, das auf seinem Etikett steht. Achten Sie auf Groß- und Kleinschreibung.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -133,7 +133,7 @@
             <location filename="../pictures.json"/>
             <source>Is the cable plugged in at both ends?</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>Steckt das Kabel an beiden Enden?</translation>
+            <translation>Ist das Kabel an beiden Enden eingesteckt?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -145,7 +145,7 @@
             <location filename="../pictures.json"/>
             <source>Click Continue to try again.</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>„Fortfahren“ versucht es erneut.</translation>
+            <translation>Klicken Sie dann auf „Fortfahren“.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -157,7 +157,7 @@
             <location filename="../pictures.json"/>
             <source>The wizard cannot reach the adapter. Check its power and its cable, then click Continue.</source>
             <extracomment>ImgBgWarningNoAdapter2</extracomment>
-            <translation>Der Assistent erreicht den Adapter nicht. Prüfen Sie Strom und Kabel und klicken Sie dann auf „Fortfahren“.</translation>
+            <translation>Der Assistent erreicht den Adapter nicht. Prüfen Sie Stromversorgung und Kabel und klicken Sie dann auf „Fortfahren“.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -169,7 +169,7 @@
             <location filename="../pictures.json"/>
             <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>Prüfen Sie es und versuchen Sie es erneut; Groß- und Kleinschreibung zählt. Vergessen? Setzen Sie den Adapter wie im Handbuch beschrieben auf Werkseinstellungen zurück.</translation>
+            <translation>Prüfen Sie das Kennwort und versuchen Sie es erneut; achten Sie auf Groß- und Kleinschreibung. Vergessen? Setzen Sie den Adapter wie im Handbuch beschrieben auf Werkseinstellungen zurück.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -181,19 +181,19 @@
             <location filename="../pictures.json"/>
             <source>This network has no security.</source>
             <extracomment>ImgBgWarningSecrity</extracomment>
-            <translation>Netzwerk ohne Schutz.</translation>
+            <translation>Ungesichertes Netzwerk.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
             <extracomment>ImgBgWarningSecrity</extracomment>
-            <translation>Jeder in der Nähe kann es nutzen und mitlesen, was Sie senden. Trotzdem verbinden?</translation>
+            <translation>Jeder in der Nähe kann es nutzen und möglicherweise mitlesen, was Sie darüber senden. Trotzdem verbinden?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Don't show this warning again</source>
             <extracomment>ImgBgWarningSecrity</extracomment>
-            <translation>Diese Warnung nicht mehr zeigen</translation>
+            <translation>Diese Warnung nicht mehr anzeigen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -277,7 +277,7 @@
             <location filename="../pictures.json"/>
             <source>Skip</source>
             <extracomment>ImgBtnSkip2N</extracomment>
-            <translation>Später</translation>
+            <translation>Weiter</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -289,7 +289,7 @@
             <location filename="../pictures.json"/>
             <source>Start Setup</source>
             <extracomment>ImgBtnStartN</extracomment>
-            <translation>Einrichten</translation>
+            <translation>Einrichtung starten</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -313,7 +313,7 @@
             <location filename="../pictures.json"/>
             <source>These adapters were found on your network. Select one to see its settings.</source>
             <extracomment>ImgFrBgAPDevList</extracomment>
-            <translation>Diese Adapter wurden in Ihrem Netzwerk gefunden. Wählen Sie einen, um seine Einstellungen zu sehen.</translation>
+            <translation>Diese Adapter wurden in Ihrem Netzwerk gefunden. Wählen Sie einen aus, um seine Einstellungen anzuzeigen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -367,7 +367,7 @@
             <location filename="../pictures.json"/>
             <source>Security</source>
             <extracomment>ImgFrBgAPDevList</extracomment>
-            <translation>Schutz</translation>
+            <translation>Sicherheit</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -391,7 +391,7 @@
             <location filename="../pictures.json"/>
             <source>Plug the power adapter into the gaming adapter and into a wall outlet. Wait about 30 seconds while it starts.</source>
             <extracomment>ImgFrBgAPInst3</extracomment>
-            <translation>Stecken Sie das Netzteil in den Gaming-Adapter und in eine Steckdose. Warten Sie etwa 30 Sekunden, bis er startet.</translation>
+            <translation>Stecken Sie das Netzteil in den Gaming-Adapter und in eine Steckdose. Warten Sie etwa 30 Sekunden, bis er gestartet ist.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -403,7 +403,7 @@
             <location filename="../pictures.json"/>
             <source>The Power light should be on and the LAN light on or flashing.</source>
             <extracomment>ImgFrBgAPInst4</extracomment>
-            <translation>Die Power-Leuchte sollte an sein, die LAN-Leuchte an oder blinkend.</translation>
+            <translation>Die Power-Leuchte sollte leuchten und die LAN-Leuchte leuchten oder blinken.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -433,7 +433,7 @@
             <location filename="../pictures.json"/>
             <source>Name the access point, set its password and choose how it gets its address.</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Benennen Sie den Access Point, setzen Sie sein Kennwort und wählen Sie, wie er seine Adresse erhält.</translation>
+            <translation>Geben Sie dem Access Point einen Namen, legen Sie sein Kennwort fest und wählen Sie, wie er seine Adresse erhält.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -457,7 +457,7 @@
             <location filename="../pictures.json"/>
             <source>Automatic or a fixed address</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Automatisch oder fest</translation>
+            <translation>Automatisch oder feste Adresse</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -487,13 +487,13 @@
             <location filename="../pictures.json"/>
             <source>Access point basics</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Access Point: Grundlagen</translation>
+            <translation>Grundeinstellungen des Access Points</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Aktuelle und neue Einstellungen des Access Points. „Speichern“ übernimmt die neuen.</translation>
+            <translation>Aktuelle und neue Einstellungen des Access Points. Klicken Sie auf „Speichern“, um die neuen zu übernehmen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -523,7 +523,7 @@
             <location filename="../pictures.json"/>
             <source>Security (5 GHz)</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Schutz (5 GHz)</translation>
+            <translation>Sicherheit (5 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -541,7 +541,7 @@
             <location filename="../pictures.json"/>
             <source>Security (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Schutz (2,4 GHz)</translation>
+            <translation>Sicherheit (2,4 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -601,7 +601,7 @@
             <location filename="../pictures.json"/>
             <source>Choose the encryption and type the password of the access point's network.</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>Wählen Sie die Verschlüsselung und geben Sie das Kennwort des Access-Point-Netzwerks ein.</translation>
+            <translation>Wählen Sie die Verschlüsselung und geben Sie das Kennwort des Access-Point-WLANs ein.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -631,7 +631,7 @@
             <location filename="../pictures.json"/>
             <source>Name the access point's wireless network and choose its security.</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Benennen Sie das Funknetzwerk des Access Points und wählen Sie seine Sicherheit.</translation>
+            <translation>Benennen Sie das WLAN des Access Points und wählen Sie seine Sicherheit.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -649,19 +649,19 @@
             <location filename="../pictures.json"/>
             <source>Show name</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Name zeigen</translation>
+            <translation>Namen anzeigen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wireless settings (5 GHz)</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Funkeinstellungen (5 GHz)</translation>
+            <translation>WLAN-Einstellungen (5 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wireless settings (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfWirelessG</extracomment>
-            <translation>Funkeinstellungen (2,4 GHz)</translation>
+            <translation>WLAN-Einstellungen (2,4 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -685,25 +685,25 @@
             <location filename="../pictures.json"/>
             <source>Choose the channel both adapters use. Auto lets the adapter pick a free one.</source>
             <extracomment>ImgFrBgAdHoc</extracomment>
-            <translation>Wählen Sie den Kanal beider Adapter. Mit „Auto“ sucht der Adapter einen freien.</translation>
+            <translation>Wählen Sie den Kanal, den beide Adapter verwenden. Bei „Auto“ wählt der Adapter einen freien Kanal.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Auto is fine in most homes</source>
             <extracomment>ImgFrBgAdHoc</extracomment>
-            <translation>„Auto“ passt in den meisten Wohnungen</translation>
+            <translation>„Auto“ ist meist die richtige Wahl</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Head-to-head settings</source>
             <extracomment>ImgFrBgAdHoc</extracomment>
-            <translation>Einstellungen für direktes Spielen</translation>
+            <translation>Einstellungen der Direktverbindung</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the band and the channel both adapters use. Auto lets the adapter pick a free channel.</source>
             <extracomment>ImgFrBgAdHoc2</extracomment>
-            <translation>Wählen Sie Band und Kanal beider Adapter. Mit „Auto“ sucht der Adapter einen freien Kanal.</translation>
+            <translation>Wählen Sie Band und Kanal, die beide Adapter verwenden. Bei „Auto“ wählt der Adapter einen freien Kanal.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -721,13 +721,13 @@
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Next to save the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>Der Adapter wird wie unten gezeigt eingerichtet. „Weiter“ speichert; danach startet der Adapter neu, was etwa eine Minute dauert. „Zurück“ ändert etwas.</translation>
+            <translation>Der Adapter wird wie unten gezeigt eingerichtet. Klicken Sie auf „Weiter“, um die Einstellungen zu speichern; danach startet der Adapter neu, was etwa eine Minute dauert. Klicken Sie auf „Zurück“, um etwas zu ändern.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wireless network</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>Funknetzwerk</translation>
+            <translation>WLAN</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -769,19 +769,19 @@
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Save to store the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>ImgFrBgConfirm2</extracomment>
-            <translation>Der Adapter wird wie unten gezeigt eingerichtet. „Speichern“ sichert; danach startet der Adapter neu, was etwa eine Minute dauert. „Zurück“ ändert etwas.</translation>
+            <translation>Der Adapter wird wie unten gezeigt eingerichtet. Klicken Sie auf „Speichern“, um die Einstellungen zu sichern; danach startet der Adapter neu, was etwa eine Minute dauert. Klicken Sie auf „Zurück“, um etwas zu ändern.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose how the adapter joins your wireless network.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Wählen Sie, wie der Adapter Ihrem Funknetzwerk beitritt.</translation>
+            <translation>Wählen Sie, wie sich der Adapter mit Ihrem WLAN verbindet.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your router has a WPS button or a WPS PIN, the adapter gets the network settings straight from the router. No typing needed.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Hat Ihr Router eine WPS-Taste oder eine WPS-PIN, erhält der Adapter die Einstellungen direkt vom Router. Ohne Tippen.</translation>
+            <translation>Hat Ihr Router eine WPS-Taste oder eine WPS-PIN, erhält der Adapter die Netzwerkeinstellungen direkt vom Router. Sie müssen nichts eingeben.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -793,37 +793,37 @@
             <location filename="../pictures.json"/>
             <source>See the wireless networks around the adapter, pick yours and type its password.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Sehen Sie die Funknetzwerke in der Nähe, wählen Sie Ihres und geben Sie sein Kennwort ein.</translation>
+            <translation>Lassen Sie sich die WLANs in der Nähe des Adapters anzeigen, wählen Sie Ihres und geben Sie sein Kennwort ein.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>How do you want to connect?</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Wie möchten Sie verbinden?</translation>
+            <translation>Wie möchten Sie die Verbindung herstellen?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Setup is complete</source>
             <extracomment>ImgFrBgFinish</extracomment>
-            <translation>Einrichtung fertig</translation>
+            <translation>Fertig eingerichtet</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your gaming adapter is connected to your wireless network and ready to play.</source>
             <extracomment>ImgFrBgFinish</extracomment>
-            <translation>Ihr Gaming-Adapter ist mit Ihrem Funknetzwerk verbunden und spielbereit.</translation>
+            <translation>Ihr Gaming-Adapter ist mit Ihrem WLAN verbunden und spielbereit.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Click Finish to close the wizard.</source>
             <extracomment>ImgFrBgFinish</extracomment>
-            <translation>„Fertig“ schließt den Assistenten.</translation>
+            <translation>Mit „Fertig“ schließen Sie den Assistenten.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Click Register Online to register your adapter and hear about updates.</source>
             <extracomment>ImgFrBgFinish</extracomment>
-            <translation>Mit „Online registrieren“ erfahren Sie von Updates.</translation>
+            <translation>Mit „Online registrieren“ registrieren Sie Ihren Adapter und erfahren von Updates.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -841,7 +841,7 @@
             <location filename="../pictures.json"/>
             <source>Head-to-head</source>
             <extracomment>ImgFrBgGamingSetType</extracomment>
-            <translation>Direkt</translation>
+            <translation>Direktverbindung</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -865,7 +865,7 @@
             <location filename="../pictures.json"/>
             <source>Give the link between the two adapters a name and pick its channel. Use the same on both adapters.</source>
             <extracomment>ImgFrBgHProfSSIDA</extracomment>
-            <translation>Geben Sie der Verbindung der beiden Adapter einen Namen und wählen Sie den Kanal. Auf beiden gleich.</translation>
+            <translation>Geben Sie der Direktverbindung einen Namen und wählen Sie ihren Kanal. Verwenden Sie auf beiden Adaptern dieselben Werte.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -877,7 +877,7 @@
             <location filename="../pictures.json"/>
             <source>Name the head-to-head network (5 GHz)</source>
             <extracomment>ImgFrBgHProfSSIDA</extracomment>
-            <translation>Direktnetzwerk benennen (5 GHz)</translation>
+            <translation>Direktverbindung benennen (5 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -889,7 +889,7 @@
             <location filename="../pictures.json"/>
             <source>Name the head-to-head network (2.4 GHz)</source>
             <extracomment>ImgFrBgHProfSSIDG</extracomment>
-            <translation>Direktnetzwerk benennen (2,4 GHz)</translation>
+            <translation>Direktverbindung benennen (2,4 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -919,37 +919,37 @@
             <location filename="../pictures.json"/>
             <source>Both adapters need the same wireless settings. Choose how this adapter gets them.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Beide Adapter brauchen dieselben Funkeinstellungen. Wählen Sie, wie dieser Adapter sie erhält.</translation>
+            <translation>Beide Adapter brauchen dieselben WLAN-Einstellungen. Wählen Sie, wie dieser Adapter sie erhält.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Set this adapter up first, then the other one.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Erst diesen Adapter einrichten, dann den anderen.</translation>
+            <translation>Richten Sie zuerst diesen Adapter ein, dann den anderen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Create the settings for both adapters</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Einstellungen für beide Adapter erzeugen</translation>
+            <translation>Einstellungen für beide Adapter erstellen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Use the name and channel of the other adapter.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Name und Kanal des anderen Adapters verwenden.</translation>
+            <translation>Geben Sie Name und Kanal des anderen Adapters ein.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the settings by hand</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Einstellungen von Hand eingeben</translation>
+            <translation>Einstellungen manuell eingeben</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Set up head-to-head play</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Direktes Spielen einrichten</translation>
+            <translation>Direktverbindung einrichten</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -967,7 +967,7 @@
             <location filename="../pictures.json"/>
             <source>The Power light comes on. Give the adapter about 30 seconds to start up.</source>
             <extracomment>ImgFrBgInstruction1</extracomment>
-            <translation>Die Power-Leuchte geht an. Geben Sie dem Adapter etwa 30 Sekunden zum Starten.</translation>
+            <translation>Die Power-Leuchte geht an. Warten Sie etwa 30 Sekunden, bis der Adapter gestartet ist.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1015,13 +1015,13 @@
             <location filename="../pictures.json"/>
             <source>On your game console, open the network settings, choose a wired connection and let it get its settings automatically. Then run the console's connection test.</source>
             <extracomment>ImgFrBgInstruction11</extracomment>
-            <translation>Öffnen Sie an der Konsole die Netzwerkeinstellungen, wählen Sie eine Kabelverbindung mit automatischen Einstellungen und starten Sie den Verbindungstest.</translation>
+            <translation>Öffnen Sie an Ihrer Spielkonsole die Netzwerkeinstellungen, wählen Sie eine Kabelverbindung und lassen Sie die Einstellungen automatisch beziehen. Führen Sie dann den Verbindungstest der Konsole aus.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your console now goes online through the adapter's wireless link.</source>
             <extracomment>ImgFrBgInstruction11</extracomment>
-            <translation>Ihre Konsole geht jetzt über die Funkverbindung des Adapters online.</translation>
+            <translation>Ihre Konsole geht jetzt über die WLAN-Verbindung des Adapters online.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1045,7 +1045,7 @@
             <location filename="../pictures.json"/>
             <source>The wizard reaches the adapter through this cable. At the end of setup you move the cable to your game console.</source>
             <extracomment>ImgFrBgInstruction2</extracomment>
-            <translation>Über dieses Kabel erreicht der Assistent den Adapter. Am Ende stecken Sie das Kabel an Ihre Spielkonsole um.</translation>
+            <translation>Über dieses Kabel erreicht der Assistent den Adapter. Am Ende der Einrichtung stecken Sie das Kabel an Ihre Spielkonsole um.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1057,7 +1057,7 @@
             <location filename="../pictures.json"/>
             <source>Look at the front of the adapter. The Power light should be on, and the LAN light on or flashing.</source>
             <extracomment>ImgFrBgInstruction3</extracomment>
-            <translation>Sehen Sie auf die Vorderseite des Adapters. Die Power-Leuchte sollte an sein, die LAN-Leuchte an oder blinkend.</translation>
+            <translation>Sehen Sie auf die Vorderseite des Adapters. Die Power-Leuchte sollte leuchten und die LAN-Leuchte leuchten oder blinken.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1081,13 +1081,13 @@
             <location filename="../pictures.json"/>
             <source>Your computer must be on the same network as the adapter. If it is also connected by Wi-Fi, switch Wi-Fi off until setup is finished.</source>
             <extracomment>ImgFrBgInstruction4</extracomment>
-            <translation>Ihr Computer muss im selben Netzwerk sein wie der Adapter. Ist er auch per WLAN verbunden, schalten Sie WLAN bis zum Ende der Einrichtung aus.</translation>
+            <translation>Ihr Computer muss sich im selben Netzwerk befinden wie der Adapter. Ist er auch per WLAN verbunden, schalten Sie das WLAN bis zum Ende der Einrichtung aus.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your firewall asks whether the Setup Wizard may use the network, allow it.</source>
             <extracomment>ImgFrBgInstruction4</extracomment>
-            <translation>Fragt Ihre Firewall, ob der Assistent das Netzwerk nutzen darf, erlauben Sie es.</translation>
+            <translation>Fragt Ihre Firewall, ob der Einrichtungsassistent das Netzwerk nutzen darf, erlauben Sie es.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1111,13 +1111,13 @@
             <location filename="../pictures.json"/>
             <source>If you are asked for a password, enter the adapter's password. A new adapter uses the factory password printed on its label.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Werden Sie nach einem Kennwort gefragt, geben Sie das Kennwort des Adapters ein. Ein neuer Adapter hat das Werkskennwort von seinem Etikett.</translation>
+            <translation>Werden Sie nach einem Kennwort gefragt, geben Sie das Kennwort des Adapters ein. Ein neuer Adapter verwendet das Werkskennwort, das auf seinem Etikett steht.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Etwas übersehen? Schritte erneut ansehen.</translation>
+            <translation>Etwas übersehen? Gehen Sie die Schritte erneut durch.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1159,7 +1159,7 @@
             <location filename="../pictures.json"/>
             <source>Filled in for you when left empty</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Wird ergänzt, wenn leer</translation>
+            <translation>Wird automatisch ausgefüllt, wenn leer</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1183,13 +1183,13 @@
             <location filename="../pictures.json"/>
             <source>Please read the license agreement for the adapter and its setup software. You need to accept it to continue.</source>
             <extracomment>ImgFrBgLicense</extracomment>
-            <translation>Bitte lesen Sie den Lizenzvertrag für den Adapter und seine Software. Sie müssen ihn annehmen, um fortzufahren.</translation>
+            <translation>Bitte lesen Sie den Lizenzvertrag für den Adapter und seine Einrichtungssoftware. Sie müssen ihn annehmen, um fortzufahren.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Scroll to read the whole agreement, then tick the box below it.</source>
             <extracomment>ImgFrBgLicense</extracomment>
-            <translation>Scrollen Sie bis zum Ende und kreuzen Sie dann das Feld darunter an.</translation>
+            <translation>Scrollen Sie, um den ganzen Vertrag zu lesen, und setzen Sie dann das Häkchen darunter.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1207,7 +1207,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter has joined your wireless network. Click Next for the last steps: connecting your game console.</source>
             <extracomment>ImgFrBgLinkStatus1</extracomment>
-            <translation>Der Adapter ist Ihrem Funknetzwerk beigetreten. Klicken Sie auf „Weiter“ für die letzten Schritte: die Spielkonsole anschließen.</translation>
+            <translation>Der Adapter ist mit Ihrem WLAN verbunden. Klicken Sie auf „Weiter“ für die letzten Schritte: das Anschließen Ihrer Spielkonsole.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1237,7 +1237,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter could not join the wireless network. Check that your router is switched on and within reach, and that you chose the right network. Click Back to start again.</source>
             <extracomment>ImgFrBgLinkStatusFail1</extracomment>
-            <translation>Der Adapter konnte dem Funknetzwerk nicht beitreten. Prüfen Sie, ob Ihr Router an und in Reichweite ist und ob Sie das richtige Netzwerk gewählt haben. „Zurück“ beginnt neu.</translation>
+            <translation>Der Adapter konnte sich nicht mit dem WLAN verbinden. Prüfen Sie, ob Ihr Router eingeschaltet und in Reichweite ist und ob Sie das richtige Netzwerk gewählt haben. Klicken Sie auf „Zurück“, um neu zu beginnen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1249,7 +1249,7 @@
             <location filename="../pictures.json"/>
             <source>The password or key may be wrong, or the security type may not match your router's. Check them (they are case-sensitive) and click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFail2</extracomment>
-            <translation>Kennwort oder Schlüssel sind vielleicht falsch, oder die Sicherheit passt nicht zum Router. Prüfen Sie beides (Groß- und Kleinschreibung zählt) und klicken Sie auf „Zurück“.</translation>
+            <translation>Das Kennwort oder der Schlüssel ist eventuell falsch, oder die Sicherheit stimmt nicht mit der Ihres Routers überein. Prüfen Sie beides (achten Sie auf Groß- und Kleinschreibung) und klicken Sie auf „Zurück“, um es erneut zu versuchen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1261,37 +1261,37 @@
             <location filename="../pictures.json"/>
             <source>The adapter did not get the settings from your router. Press the router's WPS button within two minutes of starting, and make sure no other device uses WPS at the same time. Click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFailPBC</extracomment>
-            <translation>Der Adapter hat die Einstellungen nicht vom Router erhalten. Drücken Sie die WPS-Taste des Routers binnen zwei Minuten und sorgen Sie dafür, dass kein anderes Gerät gleichzeitig WPS nutzt. „Zurück“ versucht es erneut.</translation>
+            <translation>Der Adapter hat die Einstellungen nicht von Ihrem Router erhalten. Drücken Sie die WPS-Taste des Routers innerhalb von zwei Minuten nach dem Start und achten Sie darauf, dass kein anderes Gerät gleichzeitig WPS verwendet. Klicken Sie auf „Zurück“, um es erneut zu versuchen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS push-button setup did not finish</source>
             <extracomment>ImgFrBgLinkStatusFailPBC</extracomment>
-            <translation>WPS per Tastendruck ist nicht fertig geworden</translation>
+            <translation>Einrichtung per WPS-Taste nicht abgeschlossen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your router did not accept the adapter's PIN in time. Enter the PIN exactly as shown and start WPS on the router within two minutes. Click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFailPIN</extracomment>
-            <translation>Ihr Router hat die PIN des Adapters nicht rechtzeitig angenommen. Geben Sie die PIN genau wie gezeigt ein und starten Sie WPS am Router binnen zwei Minuten. „Zurück“ versucht es erneut.</translation>
+            <translation>Ihr Router hat die PIN des Adapters nicht rechtzeitig angenommen. Geben Sie die PIN genau wie angezeigt ein und starten Sie WPS am Router innerhalb von zwei Minuten. Klicken Sie auf „Zurück“, um es erneut zu versuchen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS PIN setup did not finish</source>
             <extracomment>ImgFrBgLinkStatusFailPIN</extracomment>
-            <translation>WPS mit PIN ist nicht fertig geworden</translation>
+            <translation>Einrichtung per WPS-PIN nicht abgeschlossen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your adapter still uses its factory password. Choose a new one so that nobody else can change its settings. The adapter starts using it when your settings are saved.</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Ihr Adapter verwendet noch das Werkskennwort. Wählen Sie ein neues, damit niemand sonst die Einstellungen ändern kann. Es gilt, sobald Ihre Einstellungen gespeichert sind.</translation>
+            <translation>Ihr Adapter verwendet noch das Werkskennwort. Wählen Sie ein neues, damit niemand sonst die Einstellungen ändern kann. Der Adapter verwendet es, sobald Ihre Einstellungen gespeichert sind.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Passwords are case-sensitive. Keep the new one in a safe place: you need it to change the adapter's settings later.</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Groß- und Kleinschreibung zählt. Bewahren Sie das Kennwort sicher auf: Sie brauchen es, um später Einstellungen zu ändern.</translation>
+            <translation>Achten Sie auf Groß- und Kleinschreibung. Bewahren Sie das neue Kennwort sicher auf: Sie brauchen es, um die Einstellungen des Adapters später zu ändern.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1303,7 +1303,7 @@
             <location filename="../pictures.json"/>
             <source>Confirm password</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Bestätigen</translation>
+            <translation>Kennwort bestätigen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1321,13 +1321,13 @@
             <location filename="../pictures.json"/>
             <source>The adapter can connect a game console to a wireless network, or give a wired network its own wireless access point.</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>Der Adapter verbindet eine Spielkonsole mit einem Funknetzwerk oder gibt einem Kabelnetzwerk einen eigenen Access Point.</translation>
+            <translation>Der Adapter verbindet eine Spielkonsole mit einem WLAN oder erweitert ein Kabelnetzwerk um einen eigenen WLAN-Access-Point.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Adds wireless to your wired network.</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>Bringt WLAN in Ihr Kabelnetzwerk.</translation>
+            <translation>Erweitert Ihr Kabelnetzwerk um WLAN.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1339,7 +1339,7 @@
             <location filename="../pictures.json"/>
             <source>Connects your game console to a wireless network.</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>Verbindet Ihre Spielkonsole mit einem Funknetzwerk.</translation>
+            <translation>Verbindet Ihre Spielkonsole mit einem WLAN.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1351,13 +1351,13 @@
             <location filename="../pictures.json"/>
             <source>How will you use the adapter?</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>Wie nutzen Sie den Adapter?</translation>
+            <translation>Wie möchten Sie den Adapter nutzen?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA or WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>Geben Sie das Kennwort (Passphrase) Ihres WPA- oder WPA2-Netzwerks ein. Groß- und Kleinschreibung zählt.</translation>
+            <translation>Geben Sie das Kennwort (Passphrase) Ihres WPA- oder WPA2-Netzwerks ein. Achten Sie auf Groß- und Kleinschreibung.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1375,7 +1375,7 @@
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK2</extracomment>
-            <translation>Geben Sie das Kennwort (Passphrase) Ihres WPA2-Netzwerks ein. Groß- und Kleinschreibung zählt.</translation>
+            <translation>Geben Sie das Kennwort (Passphrase) Ihres WPA2-Netzwerks ein. Achten Sie auf Groß- und Kleinschreibung.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1387,13 +1387,13 @@
             <location filename="../pictures.json"/>
             <source>If your router supports Wi-Fi Protected Setup, the adapter can take the network's security settings from it.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Unterstützt Ihr Router Wi-Fi Protected Setup, kann der Adapter die Sicherheitseinstellungen von ihm übernehmen.</translation>
+            <translation>Unterstützt Ihr Router Wi-Fi Protected Setup, kann der Adapter die Sicherheitseinstellungen des Netzwerks von ihm übernehmen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Quick: press a button on the router.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Schnell: eine Taste am Router drücken.</translation>
+            <translation>Schnell: Drücken Sie eine Taste am Router.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1405,7 +1405,7 @@
             <location filename="../pictures.json"/>
             <source>Type the security settings yourself.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Sicherheit selbst eingeben.</translation>
+            <translation>Geben Sie die Sicherheitseinstellungen selbst ein.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1423,13 +1423,13 @@
             <location filename="../pictures.json"/>
             <source>Press it. Some routers need it held for a few seconds; see the router's guide.</source>
             <extracomment>ImgFrBgSPWPS</extracomment>
-            <translation>Drücken Sie sie. Manche Router wollen sie einige Sekunden gehalten; siehe Handbuch des Routers.</translation>
+            <translation>Drücken Sie sie. Bei manchen Routern müssen Sie sie einige Sekunden gedrückt halten; siehe Handbuch des Routers.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Within two minutes, click Next here.</source>
             <extracomment>ImgFrBgSPWPS</extracomment>
-            <translation>Klicken Sie binnen zwei Minuten hier auf „Weiter“.</translation>
+            <translation>Klicken Sie innerhalb von zwei Minuten hier auf „Weiter“.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1441,19 +1441,19 @@
             <location filename="../pictures.json"/>
             <source>The adapter did not get the security settings from your router in time. Click Back to try again, or set up the security yourself.</source>
             <extracomment>ImgFrBgSPWPSFail</extracomment>
-            <translation>Der Adapter hat die Sicherheitseinstellungen nicht rechtzeitig vom Router erhalten. „Zurück“ versucht es erneut, oder Sie richten die Sicherheit selbst ein.</translation>
+            <translation>Der Adapter hat die Sicherheitseinstellungen nicht rechtzeitig von Ihrem Router erhalten. Klicken Sie auf „Zurück“, um es erneut zu versuchen, oder richten Sie die Sicherheit selbst ein.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS did not finish</source>
             <extracomment>ImgFrBgSPWPSFail</extracomment>
-            <translation>WPS ist nicht fertig geworden</translation>
+            <translation>WPS wurde nicht abgeschlossen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the name (SSID) of the wireless network the adapter should join, exactly as your router shows it. Names are case-sensitive.</source>
             <extracomment>ImgFrBgSSID</extracomment>
-            <translation>Geben Sie den Namen (SSID) des Funknetzwerks genau so ein, wie Ihr Router ihn zeigt. Groß- und Kleinschreibung zählt.</translation>
+            <translation>Geben Sie den Namen (SSID) des WLANs, mit dem sich der Adapter verbinden soll, genau so ein, wie Ihr Router ihn anzeigt. Achten Sie auf Groß- und Kleinschreibung.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1471,13 +1471,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the security that is set on your router. You find it in the router's wireless settings, usually next to the network password.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Wählen Sie die Sicherheit, die am Router eingestellt ist. Sie steht in den WLAN-Einstellungen des Routers, meist beim Netzwerkkennwort.</translation>
+            <translation>Wählen Sie die Sicherheit, die an Ihrem Router eingestellt ist. Sie finden sie in den WLAN-Einstellungen des Routers, meist neben dem Netzwerkkennwort.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The most common. Uses a password of 8 to 63 characters.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Am häufigsten. Kennwort mit 8 bis 63 Zeichen.</translation>
+            <translation>Am weitesten verbreitet. Kennwort mit 8 bis 63 Zeichen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1513,7 +1513,7 @@
             <location filename="../pictures.json"/>
             <source>Which security does your network use?</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Welche Sicherheit nutzt Ihr Netzwerk?</translation>
+            <translation>Welche Sicherheit verwendet Ihr Netzwerk?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1525,25 +1525,25 @@
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA or WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>Dieses Netzwerk ist mit WPA oder WPA2 geschützt. Geben Sie sein Kennwort (Passphrase) ein: dasselbe wie auf Ihren anderen Geräten.</translation>
+            <translation>Dieses Netzwerk ist mit WPA oder WPA2 geschützt. Geben Sie sein Kennwort (Passphrase) ein – dasselbe, das Ihre anderen Geräte dafür verwenden.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hexadecimal digits. Passwords are case-sensitive.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>8 bis 63 Zeichen oder 64 Hex-Ziffern. Groß- und Kleinschreibung zählt.</translation>
+            <translation>8 bis 63 Zeichen oder 64 Hex-Ziffern. Achten Sie beim Kennwort auf Groß- und Kleinschreibung.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>ImgFrBgSetPSK2</extracomment>
-            <translation>Dieses Netzwerk ist mit WPA2 geschützt. Geben Sie sein Kennwort (Passphrase) ein: dasselbe wie auf Ihren anderen Geräten.</translation>
+            <translation>Dieses Netzwerk ist mit WPA2 geschützt. Geben Sie sein Kennwort (Passphrase) ein – dasselbe, das Ihre anderen Geräte dafür verwenden.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WEP. Type its passphrase, or type one key exactly as it is set on your router.</source>
             <extracomment>ImgFrBgSetWEP</extracomment>
-            <translation>Dieses Netzwerk ist mit WEP geschützt. Geben Sie seine Passphrase ein oder einen Schlüssel genau wie im Router.</translation>
+            <translation>Dieses Netzwerk ist mit WEP geschützt. Geben Sie seine Passphrase ein oder einen Schlüssel genau so, wie er in Ihrem Router eingestellt ist.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1555,7 +1555,7 @@
             <location filename="../pictures.json"/>
             <source>5 or 13 characters, or 10 or 26 hex digits</source>
             <extracomment>ImgFrBgSetWEP</extracomment>
-            <translation>5 oder 13 Zeichen, oder 10 oder 26 Hex-Ziffern</translation>
+            <translation>5/13 Zeichen oder 10/26 Hex-Ziffern</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1567,25 +1567,25 @@
             <location filename="../pictures.json"/>
             <source>Type a passphrase to create the keys, or type the key exactly as it is set on your router.</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Geben Sie eine Passphrase ein, um die Schlüssel zu erzeugen, oder den Schlüssel genau wie im Router.</translation>
+            <translation>Geben Sie eine Passphrase ein, um die Schlüssel zu erzeugen, oder den Schlüssel genau so, wie er in Ihrem Router eingestellt ist.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA2 protects your network much better than WEP. If your router offers WPA2, consider switching to it.</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>WPA2 schützt Ihr Netzwerk viel besser als WEP. Bietet Ihr Router WPA2, wechseln Sie am besten dazu.</translation>
+            <translation>WPA2 schützt Ihr Netzwerk viel besser als WEP. Bietet Ihr Router WPA2, sollten Sie darauf umstellen.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>64-bit keys have 10 digits, 128-bit keys 26</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>64 Bit: 10 Ziffern, 128 Bit: 26</translation>
+            <translation>64-Bit-Schlüssel: 10 Ziffern, 128-Bit: 26</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Optional: creates the keys for you</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Optional: erzeugt die Schlüssel</translation>
+            <translation>Optional: erzeugt die Schlüssel für Sie</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1627,7 +1627,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter has looked for wireless networks nearby. Select yours and click Connect. Not in the list? Click Refresh to look again, or Manual Setup to type its details.</source>
             <extracomment>ImgFrBgWNList</extracomment>
-            <translation>Der Adapter hat nach Funknetzwerken gesucht. Wählen Sie Ihres und klicken Sie auf „Verbinden“. Nicht dabei? „Aktualisieren“ sucht erneut, „Manuell“ lässt Sie die Daten eingeben.</translation>
+            <translation>Der Adapter hat nach WLANs in der Nähe gesucht. Wählen Sie Ihres aus und klicken Sie auf „Verbinden“. Nicht in der Liste? Klicken Sie erneut auf „Suchen“ oder auf „Manuell einrichten“, um die Angaben selbst einzugeben.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1645,7 +1645,7 @@
             <location filename="../pictures.json"/>
             <source>Click a heading to sort the list by it.</source>
             <extracomment>ImgFrBgWNList</extracomment>
-            <translation>Klicken Sie auf eine Spalte, um danach zu sortieren.</translation>
+            <translation>Klicken Sie auf eine Spaltenüberschrift, um die Liste danach zu sortieren.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1657,7 +1657,7 @@
             <location filename="../pictures.json"/>
             <source>Choose your wireless network</source>
             <extracomment>ImgFrBgWNList</extracomment>
-            <translation>Funknetzwerk wählen</translation>
+            <translation>Ihr WLAN wählen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1669,7 +1669,7 @@
             <location filename="../pictures.json"/>
             <source>Leave TKIP or AES if unsure</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>Im Zweifel TKIP oder AES lassen</translation>
+            <translation>Im Zweifel „TKIP oder AES“ lassen</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1687,7 +1687,7 @@
             <location filename="../pictures.json"/>
             <source>Both ways give the adapter your network's settings. Choose the one your router offers.</source>
             <extracomment>ImgFrBgWPSMethod</extracomment>
-            <translation>Beide Wege geben dem Adapter die Einstellungen Ihres Netzwerks. Wählen Sie den, den Ihr Router bietet.</translation>
+            <translation>Auf beiden Wegen erhält der Adapter die Einstellungen Ihres Netzwerks. Wählen Sie den Weg, den Ihr Router unterstützt.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1723,7 +1723,7 @@
             <location filename="../pictures.json"/>
             <source>Within two minutes, click OK here. The adapter then gets the settings from your router.</source>
             <extracomment>ImgFrBgWPSPBC</extracomment>
-            <translation>Klicken Sie binnen zwei Minuten hier auf „OK“. Der Adapter holt sich dann die Einstellungen vom Router.</translation>
+            <translation>Klicken Sie innerhalb von zwei Minuten hier auf „OK“. Der Adapter erhält dann die Einstellungen von Ihrem Router.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1735,13 +1735,13 @@
             <location filename="../pictures.json"/>
             <source>Not sure where the button is? The user guide shows you.</source>
             <extracomment>ImgFrBgWPSPBC</extracomment>
-            <translation>Wo ist die Taste? Das Benutzerhandbuch zeigt es.</translation>
+            <translation>Sie finden die Taste nicht? Das Handbuch zeigt, wo sie ist.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your router lets the adapter in when you give it this PIN.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Ihr Router lässt den Adapter herein, wenn Sie ihm diese PIN geben.</translation>
+            <translation>Mit dieser PIN gewährt Ihr Router dem Adapter Zugang zum Netzwerk.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1759,13 +1759,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the PIN method and enter the PIN shown above.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Wählen Sie die PIN-Methode und geben Sie die PIN von oben ein.</translation>
+            <translation>Wählen Sie die PIN-Methode und geben Sie die oben angezeigte PIN ein.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Start WPS on the router, then click Next here within two minutes.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Starten Sie WPS am Router und klicken Sie binnen zwei Minuten hier auf „Weiter“.</translation>
+            <translation>Starten Sie WPS am Router und klicken Sie dann innerhalb von zwei Minuten hier auf „Weiter“.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1777,7 +1777,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter is getting the settings from your router. Then it saves them and restarts, which can take up to two minutes. Please leave the adapter switched on.</source>
             <extracomment>ImgFrBgWPSProgress</extracomment>
-            <translation>Der Adapter holt sich die Einstellungen vom Router. Dann speichert er sie und startet neu, was bis zu zwei Minuten dauern kann. Bitte lassen Sie den Adapter eingeschaltet.</translation>
+            <translation>Der Adapter erhält die Einstellungen von Ihrem Router. Danach speichert er sie und startet neu, was bis zu zwei Minuten dauern kann. Bitte lassen Sie den Adapter eingeschaltet.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1789,31 +1789,31 @@
             <location filename="../pictures.json"/>
             <source>The wizard goes on by itself when it is done.</source>
             <extracomment>ImgFrBgWPSProgress</extracomment>
-            <translation>Danach geht es von selbst weiter.</translation>
+            <translation>Danach fährt der Assistent automatisch fort.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Connecting with WPS</source>
             <extracomment>ImgFrBgWPSProgress</extracomment>
-            <translation>Verbindung mit WPS</translation>
+            <translation>Verbindung per WPS</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This wizard connects your dual-band gaming adapter to your wireless network, so your game console can go online without a long cable.</source>
             <extracomment>ImgFrBgWelcome</extracomment>
-            <translation>Dieser Assistent verbindet Ihren Dualband-Gaming-Adapter mit Ihrem Funknetzwerk, damit Ihre Spielkonsole ohne langes Kabel online gehen kann.</translation>
+            <translation>Dieser Assistent verbindet Ihren Dualband-Gaming-Adapter mit Ihrem WLAN, damit Ihre Spielkonsole ohne langes Kabel online gehen kann.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>It takes about five minutes. Keep the name and password of your wireless network at hand.</source>
             <extracomment>ImgFrBgWelcome</extracomment>
-            <translation>Das dauert etwa fünf Minuten. Halten Sie Namen und Kennwort Ihres Funknetzwerks bereit.</translation>
+            <translation>Das dauert etwa fünf Minuten. Halten Sie Namen und Kennwort Ihres WLANs bereit.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The User Guide explains every step in more detail.</source>
             <extracomment>ImgFrBgWelcome</extracomment>
-            <translation>Das Benutzerhandbuch erklärt jeden Schritt genauer.</translation>
+            <translation>Das Handbuch erklärt jeden Schritt genauer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1843,7 +1843,7 @@
             <location filename="../pictures.json"/>
             <source>Longer range; works with every router.</source>
             <extracomment>ImgFrBgWlMode</extracomment>
-            <translation>Größere Reichweite; geht mit jedem Router.</translation>
+            <translation>Größere Reichweite; funktioniert mit jedem Router.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1855,7 +1855,7 @@
             <location filename="../pictures.json"/>
             <source>Please wait a moment</source>
             <extracomment>ImgProgAPTitle1</extracomment>
-            <translation>Bitte einen Moment warten</translation>
+            <translation>Bitte warten Sie einen Moment</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

@@ -19,7 +19,7 @@
             <location filename="../pictures.json"/>
             <source>Welcome</source>
             <extracomment>brand</extracomment>
-            <translation>Inicio</translation>
+            <translation>Bienvenida</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -43,25 +43,25 @@
             <location filename="../pictures.json"/>
             <source>Finish</source>
             <extracomment>brand</extracomment>
-            <translation>Fin</translation>
+            <translation>Finalizar</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Manual Setup</source>
             <extracomment>ImgAdvSetupN</extracomment>
-            <translation>Manual</translation>
+            <translation>Ajuste manual</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the new password for the adapter twice.</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Escriba dos veces la contraseña nueva del adaptador.</translation>
+            <translation>Escriba dos veces la clave nueva del adaptador.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>New password</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Contraseña</translation>
+            <translation>Nueva clave</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -73,13 +73,13 @@
             <location filename="../pictures.json"/>
             <source>Up to 15 characters. Case-sensitive.</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Hasta 15 caracteres. Distingue mayúsculas.</translation>
+            <translation>Hasta 15 caracteres. Distingue entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Change password</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Cambiar contraseña</translation>
+            <translation>Cambiar clave</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -97,7 +97,7 @@
             <location filename="../pictures.json"/>
             <source>Enter the password of your gaming adapter to sign in.</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Escriba la contraseña de su adaptador de juegos para entrar.</translation>
+            <translation>Escriba la clave del adaptador para iniciar sesión.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -109,19 +109,19 @@
             <location filename="../pictures.json"/>
             <source>A new adapter uses the factory password printed on its label. Passwords are case-sensitive.</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Un adaptador nuevo usa la contraseña de fábrica de su etiqueta. Distingue mayúsculas y minúsculas.</translation>
+            <translation>Un adaptador nuevo usa la clave de fábrica impresa en su etiqueta. Las claves distinguen entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Adapter password</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Contraseña</translation>
+            <translation>Clave del adaptador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The wizard cannot reach the adapter.</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>El asistente no llega al adaptador.</translation>
+            <translation>El asistente no puede comunicarse con el adaptador.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -145,37 +145,37 @@
             <location filename="../pictures.json"/>
             <source>Click Continue to try again.</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>Reintente con Continuar.</translation>
+            <translation>Pulse Continuar para reintentar.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Adapter not found</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>Sin adaptador</translation>
+            <translation>Adaptador no hallado</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The wizard cannot reach the adapter. Check its power and its cable, then click Continue.</source>
             <extracomment>ImgBgWarningNoAdapter2</extracomment>
-            <translation>El asistente no llega al adaptador. Revise su alimentación y su cable, y haga clic en Continuar.</translation>
+            <translation>El asistente no puede comunicarse con el adaptador. Compruebe la alimentación y el cable, y haga clic en Continuar.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter did not accept the password.</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>El adaptador no aceptó la contraseña.</translation>
+            <translation>El adaptador no aceptó la clave.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>Revísela y vuelva a intentarlo; distingue mayúsculas. ¿La olvidó? Restablezca el adaptador de fábrica como explica la guía.</translation>
+            <translation>Compruébela y vuelva a intentarlo; las claves distinguen entre mayúsculas y minúsculas. ¿La ha olvidado? Restablezca los ajustes de fábrica del adaptador como se explica en la guía del usuario.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wrong password</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>Contraseña incorrecta</translation>
+            <translation>Clave incorrecta</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -187,7 +187,7 @@
             <location filename="../pictures.json"/>
             <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
             <extracomment>ImgBgWarningSecrity</extracomment>
-            <translation>Cualquiera cerca puede usarla y ver lo que envía. ¿Conectar de todos modos?</translation>
+            <translation>Cualquier persona cercana puede usarla y ver lo que usted envía a través de ella. ¿Desea conectarse de todos modos?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -223,7 +223,7 @@
             <location filename="../pictures.json"/>
             <source>Enter</source>
             <extracomment>ImgBtnEnterN</extracomment>
-            <translation>Entrar</translation>
+            <translation>Aceptar</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -253,7 +253,7 @@
             <location filename="../pictures.json"/>
             <source>Register Online</source>
             <extracomment>ImgBtnOnlineRegN</extracomment>
-            <translation>Registrarse</translation>
+            <translation>Registro en línea</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -265,7 +265,7 @@
             <location filename="../pictures.json"/>
             <source>Review Steps</source>
             <extracomment>ImgBtnReviewN</extracomment>
-            <translation>Ver pasos</translation>
+            <translation>Repasar pasos</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -289,13 +289,13 @@
             <location filename="../pictures.json"/>
             <source>Start Setup</source>
             <extracomment>ImgBtnStartN</extracomment>
-            <translation>Empezar</translation>
+            <translation>Iniciar configuración</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>User Guide</source>
             <extracomment>ImgBtnUGN</extracomment>
-            <translation>Guía</translation>
+            <translation>Guía del usuario</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -313,7 +313,7 @@
             <location filename="../pictures.json"/>
             <source>These adapters were found on your network. Select one to see its settings.</source>
             <extracomment>ImgFrBgAPDevList</extracomment>
-            <translation>Se encontraron estos adaptadores en su red. Elija uno para ver sus ajustes.</translation>
+            <translation>Se han encontrado estos adaptadores en su red. Seleccione uno para ver sus ajustes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -373,7 +373,7 @@
             <location filename="../pictures.json"/>
             <source>Choose the adapter to set up</source>
             <extracomment>ImgFrBgAPDevList</extracomment>
-            <translation>Elija el adaptador que configurar</translation>
+            <translation>Elija el adaptador que desea configurar</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -391,7 +391,7 @@
             <location filename="../pictures.json"/>
             <source>Plug the power adapter into the gaming adapter and into a wall outlet. Wait about 30 seconds while it starts.</source>
             <extracomment>ImgFrBgAPInst3</extracomment>
-            <translation>Enchufe el adaptador de corriente al adaptador de juegos y a la pared. Espere unos 30 segundos a que arranque.</translation>
+            <translation>Enchufe el adaptador de corriente al adaptador de juegos y a una toma de corriente. Espere unos 30 segundos a que se inicie.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -403,7 +403,7 @@
             <location filename="../pictures.json"/>
             <source>The Power light should be on and the LAN light on or flashing.</source>
             <extracomment>ImgFrBgAPInst4</extracomment>
-            <translation>La luz Power debe estar encendida, y la luz LAN encendida o parpadeando.</translation>
+            <translation>La luz Power debe estar encendida y la luz LAN, encendida o parpadeando.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -433,7 +433,7 @@
             <location filename="../pictures.json"/>
             <source>Name the access point, set its password and choose how it gets its address.</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Dé nombre al punto de acceso, fije su contraseña y elija cómo obtiene su dirección.</translation>
+            <translation>Asigne un nombre al punto de acceso, establezca su clave y elija cómo obtiene su dirección.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -481,19 +481,19 @@
             <location filename="../pictures.json"/>
             <source>Gateway</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Pasarela</translation>
+            <translation>P. de enlace</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Access point basics</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Punto de acceso: lo básico</translation>
+            <translation>Ajustes básicos del punto de acceso</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Ajustes actuales y nuevos del punto de acceso. Guardar aplica los nuevos.</translation>
+            <translation>Ajustes actuales y nuevos del punto de acceso. Haga clic en Guardar para aplicar los nuevos.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -553,13 +553,13 @@
             <location filename="../pictures.json"/>
             <source>Type a passphrase to create the key, or type the key itself.</source>
             <extracomment>ImgFrBgAPProfWEPA</extracomment>
-            <translation>Escriba una frase de paso para crear la clave, o la propia clave.</translation>
+            <translation>Escriba una frase secreta para crear la clave, o escriba directamente la clave.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Key length</source>
             <extracomment>ImgFrBgAPProfWEPA</extracomment>
-            <translation>Longitud</translation>
+            <translation>Longitud de clave</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -571,7 +571,7 @@
             <location filename="../pictures.json"/>
             <source>Passphrase</source>
             <extracomment>ImgFrBgAPProfWEPA</extracomment>
-            <translation>Frase de paso</translation>
+            <translation>Frase secreta</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -601,7 +601,7 @@
             <location filename="../pictures.json"/>
             <source>Choose the encryption and type the password of the access point's network.</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>Elija el cifrado y escriba la contraseña de la red del punto de acceso.</translation>
+            <translation>Elija el cifrado y escriba la clave de la red del punto de acceso.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -613,25 +613,25 @@
             <location filename="../pictures.json"/>
             <source>8 to 63 characters</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>8 a 63 caracteres</translation>
+            <translation>De 8 a 63 caracteres</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA password (5 GHz)</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>Contraseña WPA (5 GHz)</translation>
+            <translation>Clave WPA (5 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA password (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfWPAPSKG</extracomment>
-            <translation>Contraseña WPA (2,4 GHz)</translation>
+            <translation>Clave WPA (2,4 GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Name the access point's wireless network and choose its security.</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Dé nombre a la red inalámbrica del punto de acceso y elija su seguridad.</translation>
+            <translation>Asigne un nombre a la red inalámbrica del punto de acceso y elija su seguridad.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -643,7 +643,7 @@
             <location filename="../pictures.json"/>
             <source>Whether devices see the network</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Si los equipos ven la red</translation>
+            <translation>Si los dispositivos ven la red</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -667,7 +667,7 @@
             <location filename="../pictures.json"/>
             <source>Pick the band or bands the access point sends on.</source>
             <extracomment>ImgFrBgAPProfWlMode</extracomment>
-            <translation>Elija la banda o bandas en las que emite el punto de acceso.</translation>
+            <translation>Elija la banda o las bandas en las que emite el punto de acceso.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -685,13 +685,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the channel both adapters use. Auto lets the adapter pick a free one.</source>
             <extracomment>ImgFrBgAdHoc</extracomment>
-            <translation>Elija el canal de ambos adaptadores. Con Auto el adaptador elige uno libre.</translation>
+            <translation>Elija el canal que usan ambos adaptadores. Con Auto, el adaptador elige uno libre.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Auto is fine in most homes</source>
             <extracomment>ImgFrBgAdHoc</extracomment>
-            <translation>Auto sirve en casi todas las casas</translation>
+            <translation>Auto sirve en la mayoría de los hogares</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -703,7 +703,7 @@
             <location filename="../pictures.json"/>
             <source>Choose the band and the channel both adapters use. Auto lets the adapter pick a free channel.</source>
             <extracomment>ImgFrBgAdHoc2</extracomment>
-            <translation>Elija la banda y el canal de ambos adaptadores. Con Auto el adaptador elige un canal libre.</translation>
+            <translation>Elija la banda y el canal que usan ambos adaptadores. Con Auto, el adaptador elige un canal libre.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -721,7 +721,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Next to save the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>El adaptador se configurará como se muestra abajo. Siguiente guarda los ajustes; después el adaptador se reinicia, en un minuto más o menos. Atrás permite cambiar algo.</translation>
+            <translation>El adaptador se configurará como se muestra abajo. Haga clic en Siguiente para guardar los ajustes; después, el adaptador se reinicia, lo que tarda alrededor de un minuto. Haga clic en Atrás para cambiar algo.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -745,7 +745,7 @@
             <location filename="../pictures.json"/>
             <source>Subnet</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>Subred</translation>
+            <translation>Máscara</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -763,25 +763,25 @@
             <location filename="../pictures.json"/>
             <source>Check your settings</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>Revise los ajustes</translation>
+            <translation>Revise sus ajustes</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Save to store the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>ImgFrBgConfirm2</extracomment>
-            <translation>El adaptador se configurará como se muestra abajo. Guardar almacena los ajustes; después el adaptador se reinicia, en un minuto más o menos. Atrás permite cambiar algo.</translation>
+            <translation>El adaptador se configurará como se muestra abajo. Haga clic en Guardar para guardar los ajustes; después, el adaptador se reinicia, lo que tarda alrededor de un minuto. Haga clic en Atrás para cambiar algo.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose how the adapter joins your wireless network.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Elija cómo se une el adaptador a su red inalámbrica.</translation>
+            <translation>Elija cómo se conecta el adaptador a su red inalámbrica.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your router has a WPS button or a WPS PIN, the adapter gets the network settings straight from the router. No typing needed.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Si su router tiene un botón WPS o un PIN WPS, el adaptador recibe los ajustes directamente del router. Sin escribir nada.</translation>
+            <translation>Si su router tiene un botón WPS o un PIN WPS, el adaptador obtiene los ajustes de red directamente del router, sin que tenga que escribir nada.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -793,7 +793,7 @@
             <location filename="../pictures.json"/>
             <source>See the wireless networks around the adapter, pick yours and type its password.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Vea las redes inalámbricas cercanas, elija la suya y escriba su contraseña.</translation>
+            <translation>Vea las redes inalámbricas cercanas al adaptador, elija la suya y escriba su clave.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -823,7 +823,7 @@
             <location filename="../pictures.json"/>
             <source>Click Register Online to register your adapter and hear about updates.</source>
             <extracomment>ImgFrBgFinish</extracomment>
-            <translation>Con Registrarse, registre su adaptador y reciba novedades.</translation>
+            <translation>Haga clic en Registro en línea para registrar su adaptador y recibir información sobre actualizaciones.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -847,7 +847,7 @@
             <location filename="../pictures.json"/>
             <source>Your console goes online through your wireless router.</source>
             <extracomment>ImgFrBgGamingSetType</extracomment>
-            <translation>Su consola se conecta por su router inalámbrico.</translation>
+            <translation>Su consola se conecta a Internet a través de su router inalámbrico.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -865,7 +865,7 @@
             <location filename="../pictures.json"/>
             <source>Give the link between the two adapters a name and pick its channel. Use the same on both adapters.</source>
             <extracomment>ImgFrBgHProfSSIDA</extracomment>
-            <translation>Dé un nombre al enlace entre los dos adaptadores y elija su canal. Igual en ambos.</translation>
+            <translation>Asigne un nombre al enlace entre los dos adaptadores y elija su canal. Use los mismos en ambos adaptadores.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -919,13 +919,13 @@
             <location filename="../pictures.json"/>
             <source>Both adapters need the same wireless settings. Choose how this adapter gets them.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Ambos adaptadores necesitan los mismos ajustes. Elija cómo los obtiene este.</translation>
+            <translation>Ambos adaptadores necesitan los mismos ajustes inalámbricos. Elija cómo los obtiene este adaptador.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Set this adapter up first, then the other one.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Configure primero este y luego el otro.</translation>
+            <translation>Configure primero este adaptador y luego el otro.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1015,7 +1015,7 @@
             <location filename="../pictures.json"/>
             <source>On your game console, open the network settings, choose a wired connection and let it get its settings automatically. Then run the console's connection test.</source>
             <extracomment>ImgFrBgInstruction11</extracomment>
-            <translation>En la consola, abra los ajustes de red, elija una conexión por cable con ajustes automáticos y haga la prueba de conexión.</translation>
+            <translation>En su consola, abra los ajustes de red, elija una conexión por cable y deje que obtenga los ajustes automáticamente. Después, ejecute la prueba de conexión de la consola.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1039,13 +1039,13 @@
             <location filename="../pictures.json"/>
             <source>Take the Ethernet cable that came with the adapter. Plug one end into the adapter's LAN port and the other end into your computer's network port.</source>
             <extracomment>ImgFrBgInstruction2</extracomment>
-            <translation>Tome el cable Ethernet incluido. Conecte un extremo al puerto LAN del adaptador y el otro al puerto de red de su ordenador.</translation>
+            <translation>Tome el cable Ethernet incluido con el adaptador. Conecte un extremo al puerto LAN del adaptador y el otro al puerto de red de su ordenador.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The wizard reaches the adapter through this cable. At the end of setup you move the cable to your game console.</source>
             <extracomment>ImgFrBgInstruction2</extracomment>
-            <translation>El asistente llega al adaptador por este cable. Al final pasará el cable a su consola.</translation>
+            <translation>El asistente se comunica con el adaptador a través de este cable. Al final de la configuración, conectará el cable a su consola.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1081,7 +1081,7 @@
             <location filename="../pictures.json"/>
             <source>Your computer must be on the same network as the adapter. If it is also connected by Wi-Fi, switch Wi-Fi off until setup is finished.</source>
             <extracomment>ImgFrBgInstruction4</extracomment>
-            <translation>Su ordenador debe estar en la misma red que el adaptador. Si también usa Wi-Fi, apague el Wi-Fi hasta terminar.</translation>
+            <translation>Su ordenador debe estar en la misma red que el adaptador. Si también está conectado por Wi-Fi, desactive el Wi-Fi hasta que termine la configuración.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1111,25 +1111,25 @@
             <location filename="../pictures.json"/>
             <source>If you are asked for a password, enter the adapter's password. A new adapter uses the factory password printed on its label.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Si se le pide una contraseña, escriba la del adaptador. Un adaptador nuevo usa la contraseña de fábrica impresa en su etiqueta.</translation>
+            <translation>Si se le pide una clave, escriba la del adaptador. Un adaptador nuevo usa la clave de fábrica impresa en su etiqueta.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>¿Se le pasó algo? Repase los pasos.</translation>
+            <translation>¿Ha olvidado algo? Repase los pasos.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter needs its own address on your network. Most home routers hand one out automatically.</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>El adaptador necesita su propia dirección en la red. La mayoría de los routers domésticos la asignan solos.</translation>
+            <translation>El adaptador necesita su propia dirección en la red. La mayoría de los routers domésticos la asignan automáticamente.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Recommended for most home networks.</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Recomendado para la mayoría de las redes.</translation>
+            <translation>Recomendado para la mayoría de las redes domésticas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1153,19 +1153,19 @@
             <location filename="../pictures.json"/>
             <source>For example 192.168.1.50</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Por ejemplo 192.168.1.50</translation>
+            <translation>Por ejemplo, 192.168.1.50</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Filled in for you when left empty</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Se rellena si queda vacía</translation>
+            <translation>Se rellena sola si la deja vacía</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Usually your router's address</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Suele ser la del router</translation>
+            <translation>Suele ser la dirección del router</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1183,13 +1183,13 @@
             <location filename="../pictures.json"/>
             <source>Please read the license agreement for the adapter and its setup software. You need to accept it to continue.</source>
             <extracomment>ImgFrBgLicense</extracomment>
-            <translation>Lea el contrato de licencia del adaptador y de su software. Debe aceptarlo para continuar.</translation>
+            <translation>Lea el contrato de licencia del adaptador y de su software de configuración. Debe aceptarlo para continuar.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Scroll to read the whole agreement, then tick the box below it.</source>
             <extracomment>ImgFrBgLicense</extracomment>
-            <translation>Desplácese hasta el final del contrato y marque la casilla de debajo.</translation>
+            <translation>Desplácese para leer el contrato completo y marque la casilla que hay debajo.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1207,7 +1207,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter has joined your wireless network. Click Next for the last steps: connecting your game console.</source>
             <extracomment>ImgFrBgLinkStatus1</extracomment>
-            <translation>El adaptador se ha unido a su red inalámbrica. Haga clic en Siguiente para los últimos pasos: conectar su consola.</translation>
+            <translation>El adaptador se ha conectado a su red inalámbrica. Haga clic en Siguiente para los últimos pasos: conectar su consola.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1237,7 +1237,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter could not join the wireless network. Check that your router is switched on and within reach, and that you chose the right network. Click Back to start again.</source>
             <extracomment>ImgFrBgLinkStatusFail1</extracomment>
-            <translation>El adaptador no pudo unirse a la red. Compruebe que el router está encendido y a su alcance, y que eligió la red correcta. Atrás para empezar de nuevo.</translation>
+            <translation>El adaptador no pudo conectarse a la red inalámbrica. Compruebe que el router está encendido y a su alcance, y que eligió la red correcta. Haga clic en Atrás para empezar de nuevo.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1249,49 +1249,49 @@
             <location filename="../pictures.json"/>
             <source>The password or key may be wrong, or the security type may not match your router's. Check them (they are case-sensitive) and click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFail2</extracomment>
-            <translation>Puede que la contraseña o la clave sean incorrectas, o que la seguridad no coincida con la del router. Revíselas (distinguen mayúsculas) y haga clic en Atrás.</translation>
+            <translation>Puede que la clave sea incorrecta, o que el tipo de seguridad no coincida con el del router. Compruebe la clave (distingue entre mayúsculas y minúsculas) y haga clic en Atrás para volver a intentarlo.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The network did not let the adapter in</source>
             <extracomment>ImgFrBgLinkStatusFail2</extracomment>
-            <translation>La red no dejó entrar al adaptador</translation>
+            <translation>La red no admitió el adaptador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter did not get the settings from your router. Press the router's WPS button within two minutes of starting, and make sure no other device uses WPS at the same time. Click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFailPBC</extracomment>
-            <translation>El adaptador no recibió los ajustes del router. Pulse el botón WPS del router en menos de dos minutos y asegúrese de que ningún otro dispositivo usa WPS a la vez. Atrás para reintentar.</translation>
+            <translation>El adaptador no recibió los ajustes del router. Pulse el botón WPS del router en los dos minutos siguientes al inicio y asegúrese de que ningún otro dispositivo usa WPS a la vez. Haga clic en Atrás para volver a intentarlo.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS push-button setup did not finish</source>
             <extracomment>ImgFrBgLinkStatusFailPBC</extracomment>
-            <translation>La configuración WPS por botón no terminó</translation>
+            <translation>La configuración WPS por botón no se completó</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your router did not accept the adapter's PIN in time. Enter the PIN exactly as shown and start WPS on the router within two minutes. Click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFailPIN</extracomment>
-            <translation>Su router no aceptó a tiempo el PIN del adaptador. Escriba el PIN tal como se muestra e inicie WPS en el router en menos de dos minutos. Atrás para reintentar.</translation>
+            <translation>Su router no aceptó a tiempo el PIN del adaptador. Escriba el PIN tal como se muestra e inicie WPS en el router en menos de dos minutos. Haga clic en Atrás para volver a intentarlo.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS PIN setup did not finish</source>
             <extracomment>ImgFrBgLinkStatusFailPIN</extracomment>
-            <translation>La configuración WPS por PIN no terminó</translation>
+            <translation>La configuración WPS por PIN no se completó</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your adapter still uses its factory password. Choose a new one so that nobody else can change its settings. The adapter starts using it when your settings are saved.</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Su adaptador aún usa la contraseña de fábrica. Elija una nueva para que nadie más pueda cambiar sus ajustes. Se aplica al guardar los ajustes.</translation>
+            <translation>Su adaptador aún usa la clave de fábrica. Elija una nueva para que nadie más pueda cambiar sus ajustes. El adaptador empezará a usarla cuando se guarden los ajustes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Passwords are case-sensitive. Keep the new one in a safe place: you need it to change the adapter's settings later.</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Distingue mayúsculas y minúsculas. Guárdela en un lugar seguro: la necesitará para cambiar los ajustes más adelante.</translation>
+            <translation>Las claves distinguen entre mayúsculas y minúsculas. Guarde la nueva en un lugar seguro: la necesitará para cambiar más adelante los ajustes del adaptador.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1303,19 +1303,19 @@
             <location filename="../pictures.json"/>
             <source>Confirm password</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Confirmar</translation>
+            <translation>Confirmar clave</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Remember the password on this computer</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Recordar la contraseña en este ordenador</translation>
+            <translation>Recordar la clave en este ordenador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose a new adapter password</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Elija una contraseña nueva</translation>
+            <translation>Elija una clave nueva para el adaptador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1327,7 +1327,7 @@
             <location filename="../pictures.json"/>
             <source>Adds wireless to your wired network.</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>Añade red inalámbrica a su red cableada.</translation>
+            <translation>Añade conexión inalámbrica a su red cableada.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1357,37 +1357,37 @@
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA or WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>Escriba la contraseña (frase de paso) de su red WPA o WPA2. Distingue mayúsculas y minúsculas.</translation>
+            <translation>Escriba la clave de su red WPA o WPA2. Distingue entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hexadecimal digits</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>8 a 63 caracteres, o 64 dígitos hexadecimales</translation>
+            <translation>De 8 a 63 caracteres, o 64 dígitos hexadecimales</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the network password</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>Escriba la contraseña de la red</translation>
+            <translation>Escriba la clave de la red</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK2</extracomment>
-            <translation>Escriba la contraseña (frase de paso) de su red WPA2. Distingue mayúsculas y minúsculas.</translation>
+            <translation>Escriba la clave de su red WPA2. Distingue entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the WPA2 password</source>
             <extracomment>ImgFrBgPSK2</extracomment>
-            <translation>Escriba la contraseña WPA2</translation>
+            <translation>Escriba la clave WPA2</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your router supports Wi-Fi Protected Setup, the adapter can take the network's security settings from it.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Si su router admite Wi-Fi Protected Setup, el adaptador puede tomar de él los ajustes de seguridad.</translation>
+            <translation>Si su router admite Wi-Fi Protected Setup, el adaptador puede obtener de él los ajustes de seguridad de la red.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1405,7 +1405,7 @@
             <location filename="../pictures.json"/>
             <source>Type the security settings yourself.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Escriba usted los ajustes de seguridad.</translation>
+            <translation>Escriba usted mismo los ajustes de seguridad.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1423,7 +1423,7 @@
             <location filename="../pictures.json"/>
             <source>Press it. Some routers need it held for a few seconds; see the router's guide.</source>
             <extracomment>ImgFrBgSPWPS</extracomment>
-            <translation>Púlselo. Algunos routers piden mantenerlo unos segundos; vea su manual.</translation>
+            <translation>Púlselo. Algunos routers requieren mantenerlo pulsado unos segundos; consulte el manual del router.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1441,19 +1441,19 @@
             <location filename="../pictures.json"/>
             <source>The adapter did not get the security settings from your router in time. Click Back to try again, or set up the security yourself.</source>
             <extracomment>ImgFrBgSPWPSFail</extracomment>
-            <translation>El adaptador no recibió a tiempo los ajustes de seguridad del router. Atrás para reintentar, o configure usted la seguridad.</translation>
+            <translation>El adaptador no recibió a tiempo los ajustes de seguridad del router. Haga clic en Atrás para volver a intentarlo, o configure usted mismo la seguridad.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS did not finish</source>
             <extracomment>ImgFrBgSPWPSFail</extracomment>
-            <translation>WPS no terminó</translation>
+            <translation>WPS no se completó</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the name (SSID) of the wireless network the adapter should join, exactly as your router shows it. Names are case-sensitive.</source>
             <extracomment>ImgFrBgSSID</extracomment>
-            <translation>Escriba el nombre (SSID) de la red inalámbrica tal como lo muestra su router. Distingue mayúsculas y minúsculas.</translation>
+            <translation>Escriba el nombre (SSID) de la red inalámbrica a la que debe conectarse el adaptador, tal como lo muestra su router. Los nombres distinguen entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1471,13 +1471,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the security that is set on your router. You find it in the router's wireless settings, usually next to the network password.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Elija la seguridad configurada en su router. Está en sus ajustes inalámbricos, normalmente junto a la contraseña de la red.</translation>
+            <translation>Elija la seguridad configurada en su router. La encontrará en los ajustes inalámbricos del router, normalmente junto a la clave de la red.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The most common. Uses a password of 8 to 63 characters.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>La más común. Contraseña de 8 a 63 caracteres.</translation>
+            <translation>La más común. Usa una clave de 8 a 63 caracteres.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1489,7 +1489,7 @@
             <location filename="../pictures.json"/>
             <source>Older routers. Uses a key of 10 or 26 digits, or a passphrase.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Routers antiguos. Clave de 10 o 26 dígitos, o una frase de paso.</translation>
+            <translation>Para routers antiguos. Usa una clave de 10 o 26 dígitos, o una frase secreta.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1501,7 +1501,7 @@
             <location filename="../pictures.json"/>
             <source>Not recommended: anyone nearby can use the network.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>No recomendado: cualquiera cerca puede usar la red.</translation>
+            <translation>No recomendado: cualquier persona cercana puede usar la red.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1525,25 +1525,25 @@
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA or WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>Esta red está protegida con WPA o WPA2. Escriba su contraseña (frase de paso): la misma que usan sus otros dispositivos.</translation>
+            <translation>Esta red está protegida con WPA o WPA2. Escriba su clave: la misma que usan sus otros dispositivos para conectarse a ella.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hexadecimal digits. Passwords are case-sensitive.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>8 a 63 caracteres, o 64 dígitos hex. Distingue mayúsculas y minúsculas.</translation>
+            <translation>De 8 a 63 caracteres, o 64 dígitos hexadecimales. Las claves distinguen entre mayúsculas y minúsculas.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>ImgFrBgSetPSK2</extracomment>
-            <translation>Esta red está protegida con WPA2. Escriba su contraseña (frase de paso): la misma que usan sus otros dispositivos.</translation>
+            <translation>Esta red está protegida con WPA2. Escriba su clave: la misma que usan sus otros dispositivos para conectarse a ella.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WEP. Type its passphrase, or type one key exactly as it is set on your router.</source>
             <extracomment>ImgFrBgSetWEP</extracomment>
-            <translation>Esta red está protegida con WEP. Escriba su frase de paso, o una clave tal como está en su router.</translation>
+            <translation>Esta red está protegida con WEP. Escriba su frase secreta, o una clave tal como está configurada en su router.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1567,25 +1567,25 @@
             <location filename="../pictures.json"/>
             <source>Type a passphrase to create the keys, or type the key exactly as it is set on your router.</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Escriba una frase de paso para crear las claves, o la clave tal como está en su router.</translation>
+            <translation>Escriba una frase secreta para crear las claves, o escriba la clave tal como está configurada en su router.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA2 protects your network much better than WEP. If your router offers WPA2, consider switching to it.</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>WPA2 protege su red mucho mejor que WEP. Si su router ofrece WPA2, considere cambiar a él.</translation>
+            <translation>WPA2 protege su red mucho mejor que WEP. Si su router ofrece WPA2, le recomendamos que cambie a WPA2.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>64-bit keys have 10 digits, 128-bit keys 26</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>64 bits: 10 dígitos; 128 bits: 26</translation>
+            <translation>Claves de 64 bits: 10 dígitos; de 128 bits: 26</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Optional: creates the keys for you</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Opcional: crea las claves</translation>
+            <translation>Opcional: crea las claves por usted</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1597,19 +1597,19 @@
             <location filename="../pictures.json"/>
             <source>The key your router uses, usually 1</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>La de su router, normalmente 1</translation>
+            <translation>La clave que usa su router, normalmente la 1</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Key number</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>N.º de clave</translation>
+            <translation>Número de clave</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Leave it on Auto if unsure</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Si duda, deje Auto</translation>
+            <translation>Si tiene dudas, deje Auto</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1627,7 +1627,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter has looked for wireless networks nearby. Select yours and click Connect. Not in the list? Click Refresh to look again, or Manual Setup to type its details.</source>
             <extracomment>ImgFrBgWNList</extracomment>
-            <translation>El adaptador ha buscado redes cercanas. Elija la suya y haga clic en Conectar. ¿No aparece? Actualizar busca de nuevo; Manual le deja escribir sus datos.</translation>
+            <translation>El adaptador ha buscado redes inalámbricas cercanas. Seleccione la suya y haga clic en Conectar. ¿No aparece? Haga clic en Actualizar para buscar de nuevo, o en Ajuste manual para escribir sus datos.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1663,31 +1663,31 @@
             <location filename="../pictures.json"/>
             <source>Choose the encryption your router uses and type the network's password (passphrase).</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>Elija el cifrado que usa su router y escriba la contraseña (frase de paso) de la red.</translation>
+            <translation>Elija el cifrado que usa su router y escriba la clave de la red.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Leave TKIP or AES if unsure</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>Si duda, deje TKIP o AES</translation>
+            <translation>Si tiene dudas, deje TKIP o AES</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hex digits</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>8 a 63 caracteres, o 64 dígitos hex</translation>
+            <translation>De 8 a 63 caracteres, o 64 dígitos hex</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the WPA password</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>Escriba la contraseña WPA</translation>
+            <translation>Escriba la clave WPA</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Both ways give the adapter your network's settings. Choose the one your router offers.</source>
             <extracomment>ImgFrBgWPSMethod</extracomment>
-            <translation>Ambos dan al adaptador los ajustes de su red. Elija el que ofrezca su router.</translation>
+            <translation>Ambos métodos dan al adaptador los ajustes de su red. Elija el que ofrezca su router.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1699,7 +1699,7 @@
             <location filename="../pictures.json"/>
             <source>Push button</source>
             <extracomment>ImgFrBgWPSMethod</extracomment>
-            <translation>Botón</translation>
+            <translation>Pulsar botón</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1723,7 +1723,7 @@
             <location filename="../pictures.json"/>
             <source>Within two minutes, click OK here. The adapter then gets the settings from your router.</source>
             <extracomment>ImgFrBgWPSPBC</extracomment>
-            <translation>En menos de dos minutos, haga clic aquí en Aceptar. El adaptador recibe entonces los ajustes del router.</translation>
+            <translation>En menos de dos minutos, haga clic aquí en Aceptar. El adaptador obtendrá entonces los ajustes del router.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1735,13 +1735,13 @@
             <location filename="../pictures.json"/>
             <source>Not sure where the button is? The user guide shows you.</source>
             <extracomment>ImgFrBgWPSPBC</extracomment>
-            <translation>¿Dónde está el botón? La Guía del usuario se lo muestra.</translation>
+            <translation>¿No sabe dónde está el botón? La guía del usuario se lo muestra.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your router lets the adapter in when you give it this PIN.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>El router deja entrar al adaptador cuando le da este PIN.</translation>
+            <translation>Su router admitirá el adaptador cuando introduzca en él este PIN.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1759,13 +1759,13 @@
             <location filename="../pictures.json"/>
             <source>Choose the PIN method and enter the PIN shown above.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Elija el método PIN y escriba el PIN de arriba.</translation>
+            <translation>Elija el método PIN y escriba el PIN que se muestra arriba.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Start WPS on the router, then click Next here within two minutes.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Inicie WPS en el router y haga clic aquí en Siguiente en menos de dos minutos.</translation>
+            <translation>Inicie WPS en el router y, en menos de dos minutos, haga clic aquí en Siguiente.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1777,7 +1777,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter is getting the settings from your router. Then it saves them and restarts, which can take up to two minutes. Please leave the adapter switched on.</source>
             <extracomment>ImgFrBgWPSProgress</extracomment>
-            <translation>El adaptador recibe los ajustes del router. Después los guarda y se reinicia, lo que puede tardar dos minutos. Deje el adaptador encendido.</translation>
+            <translation>El adaptador está obteniendo los ajustes del router. Después los guarda y se reinicia, lo que puede tardar hasta dos minutos. No apague el adaptador.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1789,13 +1789,13 @@
             <location filename="../pictures.json"/>
             <source>The wizard goes on by itself when it is done.</source>
             <extracomment>ImgFrBgWPSProgress</extracomment>
-            <translation>El asistente sigue solo al terminar.</translation>
+            <translation>El asistente continuará solo cuando termine.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Connecting with WPS</source>
             <extracomment>ImgFrBgWPSProgress</extracomment>
-            <translation>Conexión con WPS</translation>
+            <translation>Conectando con WPS</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1807,13 +1807,13 @@
             <location filename="../pictures.json"/>
             <source>It takes about five minutes. Keep the name and password of your wireless network at hand.</source>
             <extracomment>ImgFrBgWelcome</extracomment>
-            <translation>Tarda unos cinco minutos. Tenga a mano el nombre y la contraseña de su red inalámbrica.</translation>
+            <translation>Tarda unos cinco minutos. Tenga a mano el nombre y la clave de su red inalámbrica.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The User Guide explains every step in more detail.</source>
             <extracomment>ImgFrBgWelcome</extracomment>
-            <translation>La Guía del usuario explica cada paso con más detalle.</translation>
+            <translation>La guía del usuario explica cada paso con más detalle.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1879,7 +1879,7 @@
             <location filename="../pictures.json"/>
             <source>Signing in to the adapter</source>
             <extracomment>ImgProgTitle1</extracomment>
-            <translation>Entrando en el adaptador</translation>
+            <translation>Iniciando sesión</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

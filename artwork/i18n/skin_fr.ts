@@ -7,13 +7,13 @@
             <location filename="../pictures.json"/>
             <source>Dual-band wireless  ·  2.4 GHz and 5 GHz</source>
             <extracomment>brand</extracomment>
-            <translation>Wi-Fi bibande  ·  2,4 GHz et 5 GHz</translation>
+            <translation>Sans fil bibande  ·  2,4&#xa0;GHz et 5&#xa0;GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Dual-band wireless gaming adapter  ·  Setup Wizard</source>
             <extracomment>brand</extracomment>
-            <translation>Adaptateur de jeu Wi-Fi bibande  ·  Assistant de configuration</translation>
+            <translation>Adaptateur de jeu sans fil bibande  ·  Assistant de configuration</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -49,37 +49,37 @@
             <location filename="../pictures.json"/>
             <source>Manual Setup</source>
             <extracomment>ImgAdvSetupN</extracomment>
-            <translation>Manuel</translation>
+            <translation>Saisie manuelle</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the new password for the adapter twice.</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Tapez deux fois le nouveau mot de passe.</translation>
+            <translation>Saisissez deux fois le nouveau mot de passe de l’adaptateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>New password</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Nouveau code</translation>
+            <translation>Nouveau</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Confirm</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Confirmer</translation>
+            <translation>Confirmation</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Up to 15 characters. Case-sensitive.</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>15 caractères au plus. Majuscules comprises.</translation>
+            <translation>15&#xa0;caractères au plus. Respectez majuscules et minuscules.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Change password</source>
             <extracomment>ImgBgChangePW</extracomment>
-            <translation>Changer le mot de passe</translation>
+            <translation>Modifier le mot de passe</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -91,13 +91,13 @@
             <location filename="../pictures.json"/>
             <source>Connect your dual-band wireless gaming adapter to your wireless network.</source>
             <extracomment>ImgBgMain1</extracomment>
-            <translation>Connectez votre adaptateur de jeu Wi-Fi bibande à votre réseau sans fil.</translation>
+            <translation>Connectez votre adaptateur de jeu bibande à votre réseau sans fil.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the password of your gaming adapter to sign in.</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Entrez le mot de passe de l'adaptateur pour vous connecter.</translation>
+            <translation>Saisissez le mot de passe de l’adaptateur pour vous identifier.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -109,85 +109,85 @@
             <location filename="../pictures.json"/>
             <source>A new adapter uses the factory password printed on its label. Passwords are case-sensitive.</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Un adaptateur neuf utilise le mot de passe d'usine de son étiquette. Les majuscules comptent.</translation>
+            <translation>Un adaptateur neuf utilise le mot de passe d’usine imprimé sur son étiquette. Respectez les majuscules et les minuscules.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Adapter password</source>
             <extracomment>ImgBgPassword</extracomment>
-            <translation>Connexion</translation>
+            <translation>Mot de passe</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The wizard cannot reach the adapter.</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>L'assistant ne joint pas l'adaptateur.</translation>
+            <translation>L’assistant ne trouve pas l’adaptateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Is the adapter switched on?</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>L'adaptateur est-il allumé ?</translation>
+            <translation>L’adaptateur est-il allumé&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Is the cable plugged in at both ends?</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>Le câble est-il branché des deux côtés ?</translation>
+            <translation>Le câble est-il bien branché&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Is your computer on the same network?</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>L'ordinateur est-il sur le même réseau ?</translation>
+            <translation>L’ordinateur est-il sur le même réseau&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Click Continue to try again.</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>Continuer pour réessayer.</translation>
+            <translation>Cliquez sur Continuer pour réessayer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Adapter not found</source>
             <extracomment>ImgBgWarningNoAdapter</extracomment>
-            <translation>Introuvable</translation>
+            <translation>Aucun adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The wizard cannot reach the adapter. Check its power and its cable, then click Continue.</source>
             <extracomment>ImgBgWarningNoAdapter2</extracomment>
-            <translation>L'assistant ne joint pas l'adaptateur. Vérifiez son alimentation et son câble, puis cliquez sur Continuer.</translation>
+            <translation>L’assistant ne trouve pas l’adaptateur. Vérifiez son alimentation et son câble, puis cliquez sur Continuer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter did not accept the password.</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>L'adaptateur a refusé le mot de passe.</translation>
+            <translation>L’adaptateur a refusé le mot de passe.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>Vérifiez-le et réessayez ; les majuscules comptent. Oublié ? Remettez l'adaptateur aux réglages d'usine comme l'explique le guide.</translation>
+            <translation>Vérifiez-le et réessayez en respectant les majuscules et les minuscules. Mot de passe oublié&#xa0;? Rétablissez les paramètres d’usine de l’adaptateur comme l’explique le guide de l’utilisateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wrong password</source>
             <extracomment>ImgBgWarningPW</extracomment>
-            <translation>Mot de passe erroné</translation>
+            <translation>Mot de passe incorrect</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network has no security.</source>
             <extracomment>ImgBgWarningSecrity</extracomment>
-            <translation>Ce réseau n'est pas protégé.</translation>
+            <translation>Ce réseau n’est pas sécurisé.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
             <extracomment>ImgBgWarningSecrity</extracomment>
-            <translation>Tout voisin peut l'utiliser et voir ce que vous envoyez. Se connecter quand même ?</translation>
+            <translation>Toute personne à proximité peut l’utiliser et voir ce que vous y envoyez. Voulez-vous vous connecter malgré tout&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -265,7 +265,7 @@
             <location filename="../pictures.json"/>
             <source>Review Steps</source>
             <extracomment>ImgBtnReviewN</extracomment>
-            <translation>Revoir</translation>
+            <translation>Revoir les étapes</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -313,7 +313,7 @@
             <location filename="../pictures.json"/>
             <source>These adapters were found on your network. Select one to see its settings.</source>
             <extracomment>ImgFrBgAPDevList</extracomment>
-            <translation>Ces adaptateurs ont été trouvés sur votre réseau. Choisissez-en un pour voir ses réglages.</translation>
+            <translation>Ces adaptateurs ont été trouvés sur votre réseau. Sélectionnez-en un pour afficher ses paramètres.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -343,13 +343,13 @@
             <location filename="../pictures.json"/>
             <source>5 GHz</source>
             <extracomment>ImgFrBgAPDevList</extracomment>
-            <translation>5 GHz</translation>
+            <translation>5&#xa0;GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>2.4 GHz</source>
             <extracomment>ImgFrBgAPDevList</extracomment>
-            <translation>2,4 GHz</translation>
+            <translation>2,4&#xa0;GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -373,37 +373,37 @@
             <location filename="../pictures.json"/>
             <source>Choose the adapter to set up</source>
             <extracomment>ImgFrBgAPDevList</extracomment>
-            <translation>Choisissez l'adaptateur à configurer</translation>
+            <translation>Choisissez l’adaptateur à configurer</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Plug one end of the Ethernet cable into the adapter and the other end into a free LAN port of your router.</source>
             <extracomment>ImgFrBgAPInst2</extracomment>
-            <translation>Branchez une extrémité du câble Ethernet sur l'adaptateur et l'autre sur un port LAN libre du routeur.</translation>
+            <translation>Branchez une extrémité du câble Ethernet sur l’adaptateur et l’autre sur un port LAN libre de votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Connect the adapter to your router</source>
             <extracomment>ImgFrBgAPInst2</extracomment>
-            <translation>Reliez l'adaptateur au routeur</translation>
+            <translation>Reliez l’adaptateur à votre routeur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Plug the power adapter into the gaming adapter and into a wall outlet. Wait about 30 seconds while it starts.</source>
             <extracomment>ImgFrBgAPInst3</extracomment>
-            <translation>Branchez le bloc d'alimentation sur l'adaptateur et sur une prise murale. Attendez environ 30 secondes qu'il démarre.</translation>
+            <translation>Branchez le bloc d’alimentation sur l’adaptateur de jeu, puis sur une prise murale. Attendez environ 30&#xa0;secondes qu’il démarre.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Connect the power</source>
             <extracomment>ImgFrBgAPInst3</extracomment>
-            <translation>Branchez l'alimentation</translation>
+            <translation>Branchez l’alimentation</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The Power light should be on and the LAN light on or flashing.</source>
             <extracomment>ImgFrBgAPInst4</extracomment>
-            <translation>Le voyant Power doit être allumé, le voyant LAN allumé ou clignotant.</translation>
+            <translation>Le voyant Power doit être allumé et le voyant LAN allumé ou clignotant.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -415,7 +415,7 @@
             <location filename="../pictures.json"/>
             <source>Click Next. The wizard looks for adapters on your network.</source>
             <extracomment>ImgFrBgAPInst5</extracomment>
-            <translation>Cliquez sur Suivant. L'assistant cherche les adaptateurs sur votre réseau.</translation>
+            <translation>Cliquez sur Suivant. L’assistant recherche les adaptateurs sur votre réseau.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -427,37 +427,37 @@
             <location filename="../pictures.json"/>
             <source>Ready to find the adapter</source>
             <extracomment>ImgFrBgAPInst5</extracomment>
-            <translation>Prêt à trouver l'adaptateur</translation>
+            <translation>Prêt à rechercher l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Name the access point, set its password and choose how it gets its address.</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Nommez le point d'accès, fixez son mot de passe et choisissez comment il obtient son adresse.</translation>
+            <translation>Nommez le point d’accès, définissez son mot de passe et choisissez comment il obtient son adresse.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Up to 32 characters</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>32 caractères au plus</translation>
+            <translation>32&#xa0;caractères au plus</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Device name</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Nom de l'appareil</translation>
+            <translation>Nom de l’appareil</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Up to 15 characters</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>15 caractères au plus</translation>
+            <translation>15&#xa0;caractères au plus</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Automatic or a fixed address</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Automatique ou fixe</translation>
+            <translation>Automatique ou adresse fixe</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -487,85 +487,85 @@
             <location filename="../pictures.json"/>
             <source>Access point basics</source>
             <extracomment>ImgFrBgAPProfBasic</extracomment>
-            <translation>Point d'accès : l'essentiel</translation>
+            <translation>Point d’accès&#xa0;: paramètres de base</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Réglages actuels et nouveaux du point d'accès. Valider applique les nouveaux.</translation>
+            <translation>Paramètres actuels et nouveaux du point d’accès&#xa0;: cliquez sur Valider.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Current</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Actuel</translation>
+            <translation>Actuels</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>New</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Nouveau</translation>
+            <translation>Nouveaux</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Network name (5 GHz)</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Nom du réseau (5 GHz)</translation>
+            <translation>Nom du réseau (5&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Channel (5 GHz)</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Canal (5 GHz)</translation>
+            <translation>Canal (5&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Security (5 GHz)</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Sécurité (5 GHz)</translation>
+            <translation>Sécurité (5&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Network name (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Nom du réseau (2,4 GHz)</translation>
+            <translation>Nom du réseau (2,4&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Channel (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Canal (2,4 GHz)</translation>
+            <translation>Canal (2,4&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Security (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Sécurité (2,4 GHz)</translation>
+            <translation>Sécurité (2,4&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Check the access point settings</source>
             <extracomment>ImgFrBgAPProfConfirm</extracomment>
-            <translation>Vérifiez les réglages du point d'accès</translation>
+            <translation>Vérifiez les paramètres du point d’accès</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type a passphrase to create the key, or type the key itself.</source>
             <extracomment>ImgFrBgAPProfWEPA</extracomment>
-            <translation>Tapez une phrase secrète pour créer la clé, ou la clé elle-même.</translation>
+            <translation>Saisissez une phrase secrète pour créer la clé, ou saisissez la clé elle-même.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Key length</source>
             <extracomment>ImgFrBgAPProfWEPA</extracomment>
-            <translation>Longueur</translation>
+            <translation>Longueur de clé</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Up to 16 characters</source>
             <extracomment>ImgFrBgAPProfWEPA</extracomment>
-            <translation>16 caractères au plus</translation>
+            <translation>16&#xa0;caractères au plus</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -577,7 +577,7 @@
             <location filename="../pictures.json"/>
             <source>10 or 26 digits, 0-9 and A-F</source>
             <extracomment>ImgFrBgAPProfWEPA</extracomment>
-            <translation>10 ou 26 chiffres, 0-9 et A-F</translation>
+            <translation>10 ou 26&#xa0;chiffres, 0-9 et A-F</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -589,19 +589,19 @@
             <location filename="../pictures.json"/>
             <source>WEP key (5 GHz)</source>
             <extracomment>ImgFrBgAPProfWEPA</extracomment>
-            <translation>Clé WEP (5 GHz)</translation>
+            <translation>Clé WEP (5&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WEP key (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfWEPG</extracomment>
-            <translation>Clé WEP (2,4 GHz)</translation>
+            <translation>Clé WEP (2,4&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the encryption and type the password of the access point's network.</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>Choisissez le chiffrement et tapez le mot de passe du réseau du point d'accès.</translation>
+            <translation>Choisissez le chiffrement et saisissez le mot de passe du réseau du point d’accès.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -613,25 +613,25 @@
             <location filename="../pictures.json"/>
             <source>8 to 63 characters</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>8 à 63 caractères</translation>
+            <translation>8 à 63&#xa0;caractères</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA password (5 GHz)</source>
             <extracomment>ImgFrBgAPProfWPAPSKA</extracomment>
-            <translation>Mot de passe WPA (5 GHz)</translation>
+            <translation>Mot de passe WPA (5&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA password (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfWPAPSKG</extracomment>
-            <translation>Mot de passe WPA (2,4 GHz)</translation>
+            <translation>Mot de passe WPA (2,4&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Name the access point's wireless network and choose its security.</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Nommez le réseau sans fil du point d'accès et choisissez sa sécurité.</translation>
+            <translation>Nommez le réseau sans fil du point d’accès et choisissez sa sécurité.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -643,7 +643,7 @@
             <location filename="../pictures.json"/>
             <source>Whether devices see the network</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Réseau visible ou non</translation>
+            <translation>Visibilité du réseau pour les appareils</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -655,37 +655,37 @@
             <location filename="../pictures.json"/>
             <source>Wireless settings (5 GHz)</source>
             <extracomment>ImgFrBgAPProfWirelessA</extracomment>
-            <translation>Réglages sans fil (5 GHz)</translation>
+            <translation>Paramètres sans fil (5&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Wireless settings (2.4 GHz)</source>
             <extracomment>ImgFrBgAPProfWirelessG</extracomment>
-            <translation>Réglages sans fil (2,4 GHz)</translation>
+            <translation>Paramètres sans fil (2,4&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Pick the band or bands the access point sends on.</source>
             <extracomment>ImgFrBgAPProfWlMode</extracomment>
-            <translation>Choisissez la ou les bandes sur lesquelles le point d'accès émet.</translation>
+            <translation>Choisissez la ou les bandes sur lesquelles le point d’accès émet.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>2.4 GHz and 5 GHz</source>
             <extracomment>ImgFrBgAPProfWlMode</extracomment>
-            <translation>2,4 GHz et 5 GHz</translation>
+            <translation>2,4&#xa0;GHz et 5&#xa0;GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the band of the access point</source>
             <extracomment>ImgFrBgAPProfWlMode</extracomment>
-            <translation>Choisissez la bande du point d'accès</translation>
+            <translation>Choisissez la bande du point d’accès</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the channel both adapters use. Auto lets the adapter pick a free one.</source>
             <extracomment>ImgFrBgAdHoc</extracomment>
-            <translation>Choisissez le canal des deux adaptateurs. Auto laisse l'adaptateur choisir un canal libre.</translation>
+            <translation>Choisissez le canal utilisé par les deux adaptateurs. Avec Auto, l’adaptateur choisit un canal libre.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -697,19 +697,19 @@
             <location filename="../pictures.json"/>
             <source>Head-to-head settings</source>
             <extracomment>ImgFrBgAdHoc</extracomment>
-            <translation>Réglages face à face</translation>
+            <translation>Paramètres du face-à-face</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the band and the channel both adapters use. Auto lets the adapter pick a free channel.</source>
             <extracomment>ImgFrBgAdHoc2</extracomment>
-            <translation>Choisissez la bande et le canal des deux adaptateurs. Auto laisse l'adaptateur choisir un canal libre.</translation>
+            <translation>Choisissez la bande et le canal utilisés par les deux adaptateurs. Avec Auto, l’adaptateur choisit un canal libre.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The same on both adapters</source>
             <extracomment>ImgFrBgAdHoc2</extracomment>
-            <translation>Identique sur les deux</translation>
+            <translation>Identique sur les deux adaptateurs</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -721,7 +721,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Next to save the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>L'adaptateur sera configuré comme ci-dessous. Suivant enregistre les réglages ; l'adaptateur redémarre ensuite, en une minute environ. Retour permet de modifier.</translation>
+            <translation>L’adaptateur sera configuré comme suit. Cliquez sur Suivant pour enregistrer les paramètres&#xa0;; l’adaptateur redémarre ensuite, ce qui prend environ une minute. Cliquez sur Retour pour apporter une modification.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -733,7 +733,7 @@
             <location filename="../pictures.json"/>
             <source>Adapter address</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>Adresse de l'adaptateur</translation>
+            <translation>Adresse de l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -751,37 +751,37 @@
             <location filename="../pictures.json"/>
             <source>DNS 1</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>DNS 1</translation>
+            <translation>DNS&#xa0;1</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>DNS 2</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>DNS 2</translation>
+            <translation>DNS&#xa0;2</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Check your settings</source>
             <extracomment>ImgFrBgConfirm</extracomment>
-            <translation>Vérifiez vos réglages</translation>
+            <translation>Vérifiez vos paramètres</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter will be set up as shown below. Click Save to store the settings; the adapter then restarts, which takes about a minute. Click Back to change something.</source>
             <extracomment>ImgFrBgConfirm2</extracomment>
-            <translation>L'adaptateur sera configuré comme ci-dessous. Valider enregistre les réglages ; l'adaptateur redémarre ensuite, en une minute environ. Retour permet de modifier.</translation>
+            <translation>L’adaptateur sera configuré comme suit. Cliquez sur Valider pour enregistrer les paramètres&#xa0;; l’adaptateur redémarre ensuite, ce qui prend environ une minute. Cliquez sur Retour pour apporter une modification.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose how the adapter joins your wireless network.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Choisissez comment l'adaptateur rejoint votre réseau sans fil.</translation>
+            <translation>Choisissez comment l’adaptateur rejoint votre réseau sans fil.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your router has a WPS button or a WPS PIN, the adapter gets the network settings straight from the router. No typing needed.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Si votre routeur a un bouton WPS ou un code PIN WPS, l'adaptateur reçoit les réglages directement. Rien à saisir.</translation>
+            <translation>Si votre routeur dispose d’un bouton WPS ou d’un PIN WPS, l’adaptateur obtient les paramètres du réseau directement auprès du routeur. Rien à saisir.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -793,13 +793,13 @@
             <location filename="../pictures.json"/>
             <source>See the wireless networks around the adapter, pick yours and type its password.</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Voyez les réseaux sans fil autour de l'adaptateur, choisissez le vôtre et tapez son mot de passe.</translation>
+            <translation>Affichez les réseaux sans fil autour de l’adaptateur, choisissez le vôtre et saisissez son mot de passe.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>How do you want to connect?</source>
             <extracomment>ImgFrBgConnectMethod</extracomment>
-            <translation>Comment vous connecter ?</translation>
+            <translation>Comment voulez-vous vous connecter&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -811,25 +811,25 @@
             <location filename="../pictures.json"/>
             <source>Your gaming adapter is connected to your wireless network and ready to play.</source>
             <extracomment>ImgFrBgFinish</extracomment>
-            <translation>Votre adaptateur de jeu est connecté à votre réseau sans fil : à vous de jouer.</translation>
+            <translation>Votre adaptateur de jeu est connecté à votre réseau sans fil et prêt pour le jeu.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Click Finish to close the wizard.</source>
             <extracomment>ImgFrBgFinish</extracomment>
-            <translation>Cliquez sur Terminer pour fermer l'assistant.</translation>
+            <translation>Cliquez sur Terminer pour fermer l’assistant.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Click Register Online to register your adapter and hear about updates.</source>
             <extracomment>ImgFrBgFinish</extracomment>
-            <translation>« Enregistrer en ligne » : recevez des nouvelles des mises à jour.</translation>
+            <translation>Cliquez sur Enregistrer en ligne pour enregistrer votre adaptateur et être informé des mises à jour.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose whether two consoles play directly with each other, or your console goes online.</source>
             <extracomment>ImgFrBgGamingSetType</extracomment>
-            <translation>Choisissez si deux consoles jouent directement entre elles, ou si votre console va sur Internet.</translation>
+            <translation>Choisissez si deux consoles jouent directement l’une contre l’autre ou si votre console se connecte à Internet.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -841,13 +841,13 @@
             <location filename="../pictures.json"/>
             <source>Head-to-head</source>
             <extracomment>ImgFrBgGamingSetType</extracomment>
-            <translation>Face à face</translation>
+            <translation>Face-à-face</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your console goes online through your wireless router.</source>
             <extracomment>ImgFrBgGamingSetType</extracomment>
-            <translation>Votre console passe par votre routeur sans fil.</translation>
+            <translation>Votre console se connecte à Internet par votre routeur sans fil.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -859,37 +859,37 @@
             <location filename="../pictures.json"/>
             <source>How will you play?</source>
             <extracomment>ImgFrBgGamingSetType</extracomment>
-            <translation>Comment allez-vous jouer ?</translation>
+            <translation>Comment allez-vous jouer&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Give the link between the two adapters a name and pick its channel. Use the same on both adapters.</source>
             <extracomment>ImgFrBgHProfSSIDA</extracomment>
-            <translation>Donnez un nom au lien entre les deux adaptateurs et choisissez son canal. Les mêmes sur les deux.</translation>
+            <translation>Donnez un nom à la liaison entre les deux adaptateurs et choisissez son canal. Indiquez les mêmes sur les deux adaptateurs.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>5 GHz channels</source>
             <extracomment>ImgFrBgHProfSSIDA</extracomment>
-            <translation>Canaux 5 GHz</translation>
+            <translation>Canaux 5&#xa0;GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Name the head-to-head network (5 GHz)</source>
             <extracomment>ImgFrBgHProfSSIDA</extracomment>
-            <translation>Nommez le réseau face à face (5 GHz)</translation>
+            <translation>Nommez le réseau face-à-face (5&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>2.4 GHz channels</source>
             <extracomment>ImgFrBgHProfSSIDG</extracomment>
-            <translation>Canaux 2,4 GHz</translation>
+            <translation>Canaux 2,4&#xa0;GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Name the head-to-head network (2.4 GHz)</source>
             <extracomment>ImgFrBgHProfSSIDG</extracomment>
-            <translation>Nommez le réseau face à face (2,4 GHz)</translation>
+            <translation>Nommez le réseau face-à-face (2,4&#xa0;GHz)</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -919,37 +919,37 @@
             <location filename="../pictures.json"/>
             <source>Both adapters need the same wireless settings. Choose how this adapter gets them.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Les deux adaptateurs ont besoin des mêmes réglages. Choisissez comment celui-ci les obtient.</translation>
+            <translation>Les deux adaptateurs ont besoin des mêmes paramètres sans fil. Choisissez comment celui-ci les obtient.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Set this adapter up first, then the other one.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Configurez celui-ci d'abord, puis l'autre.</translation>
+            <translation>Configurez d’abord cet adaptateur, puis l’autre.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Create the settings for both adapters</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Créer les réglages des deux adaptateurs</translation>
+            <translation>Créer les paramètres des deux adaptateurs</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Use the name and channel of the other adapter.</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Reprenez le nom et le canal de l'autre adaptateur.</translation>
+            <translation>Reprenez le nom et le canal de l’autre adaptateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the settings by hand</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Saisir les réglages à la main</translation>
+            <translation>Saisir les paramètres à la main</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Set up head-to-head play</source>
             <extracomment>ImgFrBgHeadSetOption</extracomment>
-            <translation>Configurer le jeu face à face</translation>
+            <translation>Configurer le jeu en face-à-face</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -961,25 +961,25 @@
             <location filename="../pictures.json"/>
             <source>Plug the power adapter into the power socket on the back of the gaming adapter, then into a wall outlet.</source>
             <extracomment>ImgFrBgInstruction1</extracomment>
-            <translation>Branchez le bloc d'alimentation à l'arrière de l'adaptateur de jeu, puis sur une prise murale.</translation>
+            <translation>Branchez le bloc d’alimentation sur la prise située à l’arrière de l’adaptateur de jeu, puis sur une prise murale.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The Power light comes on. Give the adapter about 30 seconds to start up.</source>
             <extracomment>ImgFrBgInstruction1</extracomment>
-            <translation>Le voyant Power s'allume. Laissez environ 30 secondes à l'adaptateur pour démarrer.</translation>
+            <translation>Le voyant Power s’allume. Laissez à l’adaptateur environ 30&#xa0;secondes pour démarrer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Use only the power adapter that came in the box.</source>
             <extracomment>ImgFrBgInstruction1</extracomment>
-            <translation>N'utilisez que le bloc d'alimentation fourni.</translation>
+            <translation>N’utilisez que le bloc d’alimentation fourni avec l’adaptateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Last steps: 1 of 2</source>
             <extracomment>ImgFrBgInstruction10</extracomment>
-            <translation>Dernières étapes : 1 sur 2</translation>
+            <translation>Dernières étapes&#xa0;: 1 sur 2</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -991,19 +991,19 @@
             <location filename="../pictures.json"/>
             <source>Unplug the Ethernet cable from your computer and plug it into your game console's network port. Leave the adapter switched on.</source>
             <extracomment>ImgFrBgInstruction10</extracomment>
-            <translation>Débranchez le câble Ethernet de l'ordinateur et branchez-le sur le port réseau de votre console. Laissez l'adaptateur allumé.</translation>
+            <translation>Débranchez le câble Ethernet de votre ordinateur et branchez-le sur le port réseau de votre console de jeu. Laissez l’adaptateur allumé.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>You can switch your computer's Wi-Fi back on now.</source>
             <extracomment>ImgFrBgInstruction10</extracomment>
-            <translation>Vous pouvez réactiver le Wi-Fi de votre ordinateur.</translation>
+            <translation>Vous pouvez maintenant réactiver le Wi-Fi de votre ordinateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Last steps: 2 of 2</source>
             <extracomment>ImgFrBgInstruction11</extracomment>
-            <translation>Dernières étapes : 2 sur 2</translation>
+            <translation>Dernières étapes&#xa0;: 2 sur 2</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1015,13 +1015,13 @@
             <location filename="../pictures.json"/>
             <source>On your game console, open the network settings, choose a wired connection and let it get its settings automatically. Then run the console's connection test.</source>
             <extracomment>ImgFrBgInstruction11</extracomment>
-            <translation>Sur la console, ouvrez les paramètres réseau, choisissez une connexion filaire avec réglages automatiques, puis lancez le test de connexion.</translation>
+            <translation>Sur votre console de jeu, ouvrez les paramètres réseau, choisissez une connexion filaire avec obtention automatique des paramètres, puis lancez le test de connexion de la console.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your console now goes online through the adapter's wireless link.</source>
             <extracomment>ImgFrBgInstruction11</extracomment>
-            <translation>Votre console passe maintenant par la liaison sans fil de l'adaptateur.</translation>
+            <translation>Votre console se connecte désormais à Internet par la liaison sans fil de l’adaptateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1039,13 +1039,13 @@
             <location filename="../pictures.json"/>
             <source>Take the Ethernet cable that came with the adapter. Plug one end into the adapter's LAN port and the other end into your computer's network port.</source>
             <extracomment>ImgFrBgInstruction2</extracomment>
-            <translation>Prenez le câble Ethernet fourni. Branchez une extrémité sur le port LAN de l'adaptateur et l'autre sur le port réseau de votre ordinateur.</translation>
+            <translation>Prenez le câble Ethernet fourni avec l’adaptateur. Branchez une extrémité sur le port LAN de l’adaptateur et l’autre sur le port réseau de votre ordinateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The wizard reaches the adapter through this cable. At the end of setup you move the cable to your game console.</source>
             <extracomment>ImgFrBgInstruction2</extracomment>
-            <translation>L'assistant joint l'adaptateur par ce câble. À la fin, vous brancherez ce câble sur votre console.</translation>
+            <translation>L’assistant communique avec l’adaptateur par ce câble. À la fin de la configuration, vous brancherez ce câble sur votre console de jeu.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1057,13 +1057,13 @@
             <location filename="../pictures.json"/>
             <source>Look at the front of the adapter. The Power light should be on, and the LAN light on or flashing.</source>
             <extracomment>ImgFrBgInstruction3</extracomment>
-            <translation>Regardez la face avant de l'adaptateur. Le voyant Power doit être allumé, le voyant LAN allumé ou clignotant.</translation>
+            <translation>Regardez la face avant de l’adaptateur. Le voyant Power doit être allumé et le voyant LAN allumé ou clignotant.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>LAN light off? Check that both ends of the cable are pushed in until they click, and that your computer is switched on.</source>
             <extracomment>ImgFrBgInstruction3</extracomment>
-            <translation>Voyant LAN éteint ? Vérifiez que les deux bouts du câble sont enfoncés jusqu'au déclic et que l'ordinateur est allumé.</translation>
+            <translation>Voyant LAN éteint&#xa0;? Vérifiez que les deux extrémités du câble sont enfoncées jusqu’au déclic et que votre ordinateur est allumé.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1081,13 +1081,13 @@
             <location filename="../pictures.json"/>
             <source>Your computer must be on the same network as the adapter. If it is also connected by Wi-Fi, switch Wi-Fi off until setup is finished.</source>
             <extracomment>ImgFrBgInstruction4</extracomment>
-            <translation>Votre ordinateur doit être sur le même réseau que l'adaptateur. S'il est aussi connecté en Wi-Fi, coupez le Wi-Fi jusqu'à la fin.</translation>
+            <translation>Votre ordinateur doit être sur le même réseau que l’adaptateur. S’il est aussi connecté en Wi-Fi, désactivez le Wi-Fi jusqu’à la fin de la configuration.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your firewall asks whether the Setup Wizard may use the network, allow it.</source>
             <extracomment>ImgFrBgInstruction4</extracomment>
-            <translation>Si votre pare-feu demande si l'assistant peut utiliser le réseau, autorisez-le.</translation>
+            <translation>Si votre pare-feu demande si l’assistant de configuration peut utiliser le réseau, autorisez-le.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1099,37 +1099,37 @@
             <location filename="../pictures.json"/>
             <source>Ready to find your adapter</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Prêt à trouver l'adaptateur</translation>
+            <translation>Prêt à rechercher l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Click Next. The wizard looks for the adapter on your network and signs in to it.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Cliquez sur Suivant. L'assistant cherche l'adaptateur sur votre réseau et s'y connecte.</translation>
+            <translation>Cliquez sur Suivant. L’assistant recherche l’adaptateur sur votre réseau et s’identifie auprès de lui.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If you are asked for a password, enter the adapter's password. A new adapter uses the factory password printed on its label.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Si un mot de passe est demandé, entrez celui de l'adaptateur. Un adaptateur neuf utilise le mot de passe d'usine imprimé sur son étiquette.</translation>
+            <translation>Si un mot de passe vous est demandé, saisissez celui de l’adaptateur. Un adaptateur neuf utilise le mot de passe d’usine imprimé sur son étiquette.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
             <extracomment>ImgFrBgInstruction5</extracomment>
-            <translation>Un oubli ? Reprenez les étapes.</translation>
+            <translation>Un oubli&#xa0;? Reprenez les étapes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter needs its own address on your network. Most home routers hand one out automatically.</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>L'adaptateur a besoin de sa propre adresse sur votre réseau. La plupart des box la donnent automatiquement.</translation>
+            <translation>L’adaptateur a besoin de sa propre adresse sur votre réseau. La plupart des routeurs domestiques en attribuent une automatiquement.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Recommended for most home networks.</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Conseillé pour la plupart des réseaux.</translation>
+            <translation>Recommandé pour la plupart des réseaux domestiques.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1141,7 +1141,7 @@
             <location filename="../pictures.json"/>
             <source>Only when your network has no DHCP server.</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Seulement sans serveur DHCP.</translation>
+            <translation>Uniquement si votre réseau n’a pas de serveur DHCP.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1159,13 +1159,13 @@
             <location filename="../pictures.json"/>
             <source>Filled in for you when left empty</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Rempli pour vous si vide</translation>
+            <translation>Rempli automatiquement si laissé vide</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Usually your router's address</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>En général l'adresse du routeur</translation>
+            <translation>En général, l’adresse de votre routeur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1177,25 +1177,25 @@
             <location filename="../pictures.json"/>
             <source>How does the adapter get its address?</source>
             <extracomment>ImgFrBgInternet</extracomment>
-            <translation>Comment l'adaptateur obtient-il son adresse ?</translation>
+            <translation>Comment l’adaptateur obtient-il son adresse&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Please read the license agreement for the adapter and its setup software. You need to accept it to continue.</source>
             <extracomment>ImgFrBgLicense</extracomment>
-            <translation>Lisez le contrat de licence de l'adaptateur et de son logiciel. Vous devez l'accepter pour continuer.</translation>
+            <translation>Veuillez lire le contrat de licence de l’adaptateur et de son logiciel de configuration. Vous devez l’accepter pour continuer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Scroll to read the whole agreement, then tick the box below it.</source>
             <extracomment>ImgFrBgLicense</extracomment>
-            <translation>Faites défiler tout le contrat, puis cochez la case en dessous.</translation>
+            <translation>Faites défiler le contrat jusqu’à la fin, puis cochez la case en dessous.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>I accept the terms of the license agreement</source>
             <extracomment>ImgFrBgLicense</extracomment>
-            <translation>J'accepte les termes du contrat de licence</translation>
+            <translation>J’accepte les termes du contrat de licence</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1207,7 +1207,7 @@
             <location filename="../pictures.json"/>
             <source>The adapter has joined your wireless network. Click Next for the last steps: connecting your game console.</source>
             <extracomment>ImgFrBgLinkStatus1</extracomment>
-            <translation>L'adaptateur a rejoint votre réseau sans fil. Cliquez sur Suivant pour les dernières étapes : brancher votre console.</translation>
+            <translation>L’adaptateur a rejoint votre réseau sans fil. Cliquez sur Suivant pour les dernières étapes&#xa0;: le branchement de votre console de jeu.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1237,61 +1237,61 @@
             <location filename="../pictures.json"/>
             <source>The adapter could not join the wireless network. Check that your router is switched on and within reach, and that you chose the right network. Click Back to start again.</source>
             <extracomment>ImgFrBgLinkStatusFail1</extracomment>
-            <translation>L'adaptateur n'a pas pu rejoindre le réseau. Vérifiez que le routeur est allumé et à portée, et que vous avez choisi le bon réseau. Retour pour recommencer.</translation>
+            <translation>L’adaptateur n’a pas pu rejoindre le réseau sans fil. Vérifiez que votre routeur est allumé et à portée, et que vous avez choisi le bon réseau. Cliquez sur Retour pour recommencer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter is not connected</source>
             <extracomment>ImgFrBgLinkStatusFail1</extracomment>
-            <translation>L'adaptateur n'est pas connecté</translation>
+            <translation>L’adaptateur n’est pas connecté</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The password or key may be wrong, or the security type may not match your router's. Check them (they are case-sensitive) and click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFail2</extracomment>
-            <translation>Le mot de passe ou la clé est peut-être faux, ou la sécurité ne correspond pas au routeur. Vérifiez-les (majuscules comprises) et cliquez sur Retour.</translation>
+            <translation>Le mot de passe ou la clé saisis sont peut-être incorrects, ou le type de sécurité ne correspond pas à celui du routeur. Vérifiez-les (en respectant les majuscules et les minuscules) et cliquez sur Retour pour réessayer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The network did not let the adapter in</source>
             <extracomment>ImgFrBgLinkStatusFail2</extracomment>
-            <translation>Le réseau a refusé l'adaptateur</translation>
+            <translation>Le réseau a refusé l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter did not get the settings from your router. Press the router's WPS button within two minutes of starting, and make sure no other device uses WPS at the same time. Click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFailPBC</extracomment>
-            <translation>L'adaptateur n'a pas reçu les réglages du routeur. Appuyez sur le bouton WPS du routeur dans les deux minutes et vérifiez qu'aucun autre appareil n'utilise WPS. Retour pour réessayer.</translation>
+            <translation>L’adaptateur n’a pas reçu les paramètres de votre routeur. Appuyez sur le bouton WPS du routeur dans les deux minutes qui suivent le lancement et vérifiez qu’aucun autre appareil n’utilise WPS en même temps. Cliquez sur Retour pour réessayer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS push-button setup did not finish</source>
             <extracomment>ImgFrBgLinkStatusFailPBC</extracomment>
-            <translation>La configuration WPS par bouton a échoué</translation>
+            <translation>La configuration WPS par bouton n’a pas abouti</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your router did not accept the adapter's PIN in time. Enter the PIN exactly as shown and start WPS on the router within two minutes. Click Back to try again.</source>
             <extracomment>ImgFrBgLinkStatusFailPIN</extracomment>
-            <translation>Votre routeur n'a pas accepté le PIN de l'adaptateur à temps. Entrez le PIN tel qu'affiché et lancez WPS sur le routeur dans les deux minutes. Retour pour réessayer.</translation>
+            <translation>Votre routeur n’a pas accepté à temps le PIN de l’adaptateur. Saisissez le PIN exactement tel qu’il est affiché et lancez WPS sur le routeur dans les deux minutes. Cliquez sur Retour pour réessayer.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS PIN setup did not finish</source>
             <extracomment>ImgFrBgLinkStatusFailPIN</extracomment>
-            <translation>La configuration WPS par PIN a échoué</translation>
+            <translation>La configuration WPS par PIN n’a pas abouti</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your adapter still uses its factory password. Choose a new one so that nobody else can change its settings. The adapter starts using it when your settings are saved.</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Votre adaptateur utilise encore le mot de passe d'usine. Choisissez-en un nouveau pour que personne d'autre ne puisse changer ses réglages. Il s'applique à l'enregistrement.</translation>
+            <translation>Votre adaptateur utilise encore son mot de passe d’usine. Choisissez-en un nouveau pour que personne d’autre ne puisse modifier ses paramètres. L’adaptateur l’utilisera dès l’enregistrement de vos paramètres.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Passwords are case-sensitive. Keep the new one in a safe place: you need it to change the adapter's settings later.</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Respectez les majuscules. Gardez-le en lieu sûr : il vous servira pour changer les réglages plus tard.</translation>
+            <translation>Respectez les majuscules et les minuscules. Conservez le nouveau mot de passe en lieu sûr&#xa0;: il vous sera demandé pour modifier plus tard les paramètres de l’adaptateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1315,13 +1315,13 @@
             <location filename="../pictures.json"/>
             <source>Choose a new adapter password</source>
             <extracomment>ImgFrBgNewPw</extracomment>
-            <translation>Nouveau mot de passe de l'adaptateur</translation>
+            <translation>Nouveau mot de passe de l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter can connect a game console to a wireless network, or give a wired network its own wireless access point.</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>L'adaptateur peut relier une console à un réseau sans fil, ou donner à un réseau filaire son propre point d'accès sans fil.</translation>
+            <translation>L’adaptateur peut relier une console de jeu à un réseau sans fil, ou doter un réseau filaire de son propre point d’accès sans fil.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1333,13 +1333,13 @@
             <location filename="../pictures.json"/>
             <source>Access point</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>Point d'accès</translation>
+            <translation>Point d’accès</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Connects your game console to a wireless network.</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>Relie votre console à un réseau sans fil.</translation>
+            <translation>Relie votre console de jeu à un réseau sans fil.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1351,49 +1351,49 @@
             <location filename="../pictures.json"/>
             <source>How will you use the adapter?</source>
             <extracomment>ImgFrBgOperateMode</extracomment>
-            <translation>Comment utiliser l'adaptateur ?</translation>
+            <translation>Comment allez-vous utiliser l’adaptateur&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA or WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>Tapez le mot de passe (phrase secrète) de votre réseau WPA ou WPA2. Les majuscules comptent.</translation>
+            <translation>Saisissez le mot de passe (phrase secrète) de votre réseau WPA ou WPA2. Respectez les majuscules et les minuscules.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hexadecimal digits</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>8 à 63 caractères, ou 64 chiffres hexadécimaux</translation>
+            <translation>8 à 63&#xa0;caractères, ou 64&#xa0;chiffres hexadécimaux</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the network password</source>
             <extracomment>ImgFrBgPSK1</extracomment>
-            <translation>Entrez le mot de passe du réseau</translation>
+            <translation>Saisissez le mot de passe du réseau</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type the password (passphrase) of your WPA2 network. It is case-sensitive.</source>
             <extracomment>ImgFrBgPSK2</extracomment>
-            <translation>Tapez le mot de passe (phrase secrète) de votre réseau WPA2. Les majuscules comptent.</translation>
+            <translation>Saisissez le mot de passe (phrase secrète) de votre réseau WPA2. Respectez les majuscules et les minuscules.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the WPA2 password</source>
             <extracomment>ImgFrBgPSK2</extracomment>
-            <translation>Entrez le mot de passe WPA2</translation>
+            <translation>Saisissez le mot de passe WPA2</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>If your router supports Wi-Fi Protected Setup, the adapter can take the network's security settings from it.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Si votre routeur gère le Wi-Fi Protected Setup, l'adaptateur peut en recevoir les réglages de sécurité.</translation>
+            <translation>Si votre routeur prend en charge le Wi-Fi Protected Setup, l’adaptateur peut en obtenir les paramètres de sécurité du réseau.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Quick: press a button on the router.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Rapide : un bouton sur le routeur.</translation>
+            <translation>Rapide&#xa0;: appuyez sur un bouton du routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1405,25 +1405,25 @@
             <location filename="../pictures.json"/>
             <source>Type the security settings yourself.</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Saisissez vous-même la sécurité.</translation>
+            <translation>Saisissez vous-même les paramètres de sécurité.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Set up security with WPS?</source>
             <extracomment>ImgFrBgSPSelectWPS</extracomment>
-            <translation>Configurer la sécurité par WPS ?</translation>
+            <translation>Configurer la sécurité avec WPS&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Find the WPS button on your router. It is often marked WPS or shows two curved arrows.</source>
             <extracomment>ImgFrBgSPWPS</extracomment>
-            <translation>Trouvez le bouton WPS du routeur. Il porte souvent la mention WPS ou deux flèches courbes.</translation>
+            <translation>Repérez le bouton WPS de votre routeur. Il porte souvent la mention WPS ou deux flèches courbes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Press it. Some routers need it held for a few seconds; see the router's guide.</source>
             <extracomment>ImgFrBgSPWPS</extracomment>
-            <translation>Appuyez dessus. Certains routeurs demandent un appui de quelques secondes ; voir leur guide.</translation>
+            <translation>Appuyez dessus. Sur certains routeurs, il faut le maintenir enfoncé quelques secondes&#xa0;; consultez le guide du routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1435,25 +1435,25 @@
             <location filename="../pictures.json"/>
             <source>Press the WPS button on your router</source>
             <extracomment>ImgFrBgSPWPS</extracomment>
-            <translation>Appuyez sur le bouton WPS du routeur</translation>
+            <translation>Appuyez sur le bouton WPS de votre routeur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter did not get the security settings from your router in time. Click Back to try again, or set up the security yourself.</source>
             <extracomment>ImgFrBgSPWPSFail</extracomment>
-            <translation>L'adaptateur n'a pas reçu à temps les réglages de sécurité du routeur. Retour pour réessayer, ou réglez la sécurité vous-même.</translation>
+            <translation>L’adaptateur n’a pas reçu à temps les paramètres de sécurité de votre routeur. Cliquez sur Retour pour réessayer, ou configurez vous-même la sécurité.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPS did not finish</source>
             <extracomment>ImgFrBgSPWPSFail</extracomment>
-            <translation>WPS a échoué</translation>
+            <translation>WPS n’a pas abouti</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the name (SSID) of the wireless network the adapter should join, exactly as your router shows it. Names are case-sensitive.</source>
             <extracomment>ImgFrBgSSID</extracomment>
-            <translation>Entrez le nom (SSID) du réseau sans fil, exactement comme votre routeur l'affiche. Les majuscules comptent.</translation>
+            <translation>Saisissez le nom (SSID) du réseau sans fil que l’adaptateur doit rejoindre, exactement comme votre routeur l’affiche. Respectez les majuscules et les minuscules.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1465,19 +1465,19 @@
             <location filename="../pictures.json"/>
             <source>What is your network called?</source>
             <extracomment>ImgFrBgSSID</extracomment>
-            <translation>Quel est le nom de votre réseau ?</translation>
+            <translation>Quel est le nom de votre réseau&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the security that is set on your router. You find it in the router's wireless settings, usually next to the network password.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Choisissez la sécurité réglée sur votre routeur. Elle figure dans ses réglages sans fil, souvent près du mot de passe.</translation>
+            <translation>Choisissez la sécurité définie sur votre routeur. Vous la trouverez dans ses paramètres sans fil, généralement à côté du mot de passe du réseau.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The most common. Uses a password of 8 to 63 characters.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>La plus courante. Mot de passe de 8 à 63 caractères.</translation>
+            <translation>La plus courante. Mot de passe de 8 à 63&#xa0;caractères.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1489,7 +1489,7 @@
             <location filename="../pictures.json"/>
             <source>Older routers. Uses a key of 10 or 26 digits, or a passphrase.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Anciens routeurs. Clé de 10 ou 26 chiffres, ou phrase secrète.</translation>
+            <translation>Anciens routeurs. Clé de 10 ou 26&#xa0;chiffres, ou phrase secrète.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1501,7 +1501,7 @@
             <location filename="../pictures.json"/>
             <source>Not recommended: anyone nearby can use the network.</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Déconseillé : tout voisin peut utiliser le réseau.</translation>
+            <translation>Déconseillé&#xa0;: toute personne à proximité peut utiliser le réseau.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1513,7 +1513,7 @@
             <location filename="../pictures.json"/>
             <source>Which security does your network use?</source>
             <extracomment>ImgFrBgSecurity1</extracomment>
-            <translation>Quelle sécurité votre réseau utilise-t-il ?</translation>
+            <translation>Quelle sécurité votre réseau utilise-t-il&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1525,25 +1525,25 @@
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA or WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>Ce réseau est protégé par WPA ou WPA2. Tapez son mot de passe (phrase secrète) : celui qu'utilisent vos autres appareils.</translation>
+            <translation>Ce réseau est protégé par WPA ou WPA2. Saisissez son mot de passe (phrase secrète)&#xa0;: le même que celui de vos autres appareils.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hexadecimal digits. Passwords are case-sensitive.</source>
             <extracomment>ImgFrBgSetPSK1</extracomment>
-            <translation>8 à 63 caractères, ou 64 chiffres hexa. Les majuscules comptent.</translation>
+            <translation>8 à 63&#xa0;caractères, ou 64&#xa0;chiffres hexadécimaux. Le mot de passe distingue majuscules et minuscules.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WPA2. Type its password (passphrase): the same one your other devices use for it.</source>
             <extracomment>ImgFrBgSetPSK2</extracomment>
-            <translation>Ce réseau est protégé par WPA2. Tapez son mot de passe (phrase secrète) : celui qu'utilisent vos autres appareils.</translation>
+            <translation>Ce réseau est protégé par WPA2. Saisissez son mot de passe (phrase secrète)&#xa0;: le même que celui de vos autres appareils.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This network is protected with WEP. Type its passphrase, or type one key exactly as it is set on your router.</source>
             <extracomment>ImgFrBgSetWEP</extracomment>
-            <translation>Ce réseau est protégé par WEP. Tapez sa phrase secrète, ou une clé exactement comme sur votre routeur.</translation>
+            <translation>Ce réseau est protégé par WEP. Saisissez sa phrase secrète, ou une clé exactement telle qu’elle est définie sur votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1555,37 +1555,37 @@
             <location filename="../pictures.json"/>
             <source>5 or 13 characters, or 10 or 26 hex digits</source>
             <extracomment>ImgFrBgSetWEP</extracomment>
-            <translation>5 ou 13 caractères, ou 10 ou 26 chiffres hexa</translation>
+            <translation>5 ou 13&#xa0;caractères, ou 10 ou 26 en hexa</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the network's WEP key</source>
             <extracomment>ImgFrBgSetWEP</extracomment>
-            <translation>Entrez la clé WEP du réseau</translation>
+            <translation>Saisissez la clé WEP du réseau</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Type a passphrase to create the keys, or type the key exactly as it is set on your router.</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Tapez une phrase secrète pour créer les clés, ou la clé exactement comme sur votre routeur.</translation>
+            <translation>Saisissez une phrase secrète pour créer les clés, ou saisissez la clé exactement telle qu’elle est définie sur votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>WPA2 protects your network much better than WEP. If your router offers WPA2, consider switching to it.</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>WPA2 protège bien mieux votre réseau que WEP. Si votre routeur le propose, pensez à passer au WPA2.</translation>
+            <translation>WPA2 protège bien mieux votre réseau que WEP. Si votre routeur propose WPA2, envisagez de l’adopter.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>64-bit keys have 10 digits, 128-bit keys 26</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>64 bits : 10 chiffres, 128 bits : 26</translation>
+            <translation>Clés 64&#xa0;bits&#xa0;: 10&#xa0;chiffres&#xa0;; 128&#xa0;bits&#xa0;: 26</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Optional: creates the keys for you</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Facultatif : crée les clés</translation>
+            <translation>Facultatif&#xa0;: crée les clés pour vous</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1597,19 +1597,19 @@
             <location filename="../pictures.json"/>
             <source>The key your router uses, usually 1</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Celle du routeur, en général 1</translation>
+            <translation>Clé utilisée par le routeur, souvent 1</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Key number</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>N° de clé</translation>
+            <translation>Numéro de clé</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Leave it on Auto if unsure</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Laissez Auto en cas de doute</translation>
+            <translation>En cas de doute, laissez Auto</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1621,13 +1621,13 @@
             <location filename="../pictures.json"/>
             <source>Enter the WEP key</source>
             <extracomment>ImgFrBgWEP</extracomment>
-            <translation>Entrez la clé WEP</translation>
+            <translation>Saisissez la clé WEP</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter has looked for wireless networks nearby. Select yours and click Connect. Not in the list? Click Refresh to look again, or Manual Setup to type its details.</source>
             <extracomment>ImgFrBgWNList</extracomment>
-            <translation>L'adaptateur a cherché les réseaux proches. Choisissez le vôtre et cliquez sur Connecter. Absent ? Actualiser relance la recherche, Manuel permet de le saisir.</translation>
+            <translation>L’adaptateur a recherché les réseaux sans fil à proximité. Sélectionnez le vôtre et cliquez sur Connecter. Il n’est pas dans la liste&#xa0;? Cliquez sur Actualiser pour relancer la recherche, ou sur Saisie manuelle pour indiquer ses paramètres.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1651,7 +1651,7 @@
             <location filename="../pictures.json"/>
             <source>Networks the adapter can see</source>
             <extracomment>ImgFrBgWNList</extracomment>
-            <translation>Réseaux visibles par l'adaptateur</translation>
+            <translation>Réseaux visibles par l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1663,37 +1663,37 @@
             <location filename="../pictures.json"/>
             <source>Choose the encryption your router uses and type the network's password (passphrase).</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>Choisissez le chiffrement de votre routeur et tapez le mot de passe (phrase secrète) du réseau.</translation>
+            <translation>Choisissez le chiffrement utilisé par votre routeur et saisissez le mot de passe (phrase secrète) du réseau.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Leave TKIP or AES if unsure</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>TKIP ou AES en cas de doute</translation>
+            <translation>En cas de doute, laissez TKIP ou AES</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>8 to 63 characters, or 64 hex digits</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>8 à 63 caractères, ou 64 chiffres hexa</translation>
+            <translation>8 à 63&#xa0;caractères, ou 64 en hexa</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Enter the WPA password</source>
             <extracomment>ImgFrBgWPAPSK</extracomment>
-            <translation>Entrez le mot de passe WPA</translation>
+            <translation>Saisissez le mot de passe WPA</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Both ways give the adapter your network's settings. Choose the one your router offers.</source>
             <extracomment>ImgFrBgWPSMethod</extracomment>
-            <translation>Les deux donnent à l'adaptateur les réglages de votre réseau. Choisissez celle de votre routeur.</translation>
+            <translation>Les deux méthodes transmettent à l’adaptateur les paramètres de votre réseau. Choisissez celle que propose votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Press the WPS button on your router.</source>
             <extracomment>ImgFrBgWPSMethod</extracomment>
-            <translation>Appuyez sur le bouton WPS du routeur.</translation>
+            <translation>Appuyez sur le bouton WPS de votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1705,7 +1705,7 @@
             <location filename="../pictures.json"/>
             <source>Type the adapter's PIN into your router's settings page.</source>
             <extracomment>ImgFrBgWPSMethod</extracomment>
-            <translation>Tapez le PIN de l'adaptateur dans la page de réglages du routeur.</translation>
+            <translation>Saisissez le PIN de l’adaptateur dans la page des paramètres de votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1723,7 +1723,7 @@
             <location filename="../pictures.json"/>
             <source>Within two minutes, click OK here. The adapter then gets the settings from your router.</source>
             <extracomment>ImgFrBgWPSPBC</extracomment>
-            <translation>Dans les deux minutes, cliquez ici sur OK. L'adaptateur reçoit alors les réglages du routeur.</translation>
+            <translation>Dans les deux minutes, cliquez ici sur OK. L’adaptateur obtient alors les paramètres de votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1735,13 +1735,13 @@
             <location filename="../pictures.json"/>
             <source>Not sure where the button is? The user guide shows you.</source>
             <extracomment>ImgFrBgWPSPBC</extracomment>
-            <translation>Où est le bouton ? Le guide de l'utilisateur vous le montre.</translation>
+            <translation>Vous ne trouvez pas le bouton&#xa0;? Le guide de l’utilisateur vous le montre.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Your router lets the adapter in when you give it this PIN.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Le routeur accepte l'adaptateur quand vous lui donnez ce PIN.</translation>
+            <translation>Votre routeur accepte l’adaptateur lorsque vous lui indiquez ce PIN.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1753,13 +1753,13 @@
             <location filename="../pictures.json"/>
             <source>Open your router's settings page in a web browser and go to its WPS section.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Ouvrez la page de réglages du routeur dans un navigateur et allez à la section WPS.</translation>
+            <translation>Ouvrez la page des paramètres de votre routeur dans un navigateur et accédez à la section WPS.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Choose the PIN method and enter the PIN shown above.</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Choisissez la méthode PIN et entrez le PIN ci-dessus.</translation>
+            <translation>Choisissez la méthode PIN et saisissez le PIN affiché plus haut.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1771,13 +1771,13 @@
             <location filename="../pictures.json"/>
             <source>Enter the adapter's PIN in your router</source>
             <extracomment>ImgFrBgWPSPIN</extracomment>
-            <translation>Entrez le PIN de l'adaptateur dans le routeur</translation>
+            <translation>Saisissez le PIN de l’adaptateur dans le routeur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter is getting the settings from your router. Then it saves them and restarts, which can take up to two minutes. Please leave the adapter switched on.</source>
             <extracomment>ImgFrBgWPSProgress</extracomment>
-            <translation>L'adaptateur reçoit les réglages du routeur, puis les enregistre et redémarre, ce qui peut prendre deux minutes. Laissez l'adaptateur allumé.</translation>
+            <translation>L’adaptateur obtient les paramètres de votre routeur, puis les enregistre et redémarre, ce qui peut prendre jusqu’à deux minutes. Veuillez laisser l’adaptateur allumé.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1789,7 +1789,7 @@
             <location filename="../pictures.json"/>
             <source>The wizard goes on by itself when it is done.</source>
             <extracomment>ImgFrBgWPSProgress</extracomment>
-            <translation>L'assistant continue seul une fois terminé.</translation>
+            <translation>L’assistant poursuivra ensuite de lui-même.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1801,7 +1801,7 @@
             <location filename="../pictures.json"/>
             <source>This wizard connects your dual-band gaming adapter to your wireless network, so your game console can go online without a long cable.</source>
             <extracomment>ImgFrBgWelcome</extracomment>
-            <translation>Cet assistant connecte votre adaptateur de jeu bibande à votre réseau sans fil, pour que votre console se connecte à Internet sans long câble.</translation>
+            <translation>Cet assistant connecte votre adaptateur de jeu bibande à votre réseau sans fil, pour que votre console de jeu puisse se connecter à Internet sans long câble.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1813,49 +1813,49 @@
             <location filename="../pictures.json"/>
             <source>The User Guide explains every step in more detail.</source>
             <extracomment>ImgFrBgWelcome</extracomment>
-            <translation>Le guide de l'utilisateur détaille chaque étape.</translation>
+            <translation>Le guide de l’utilisateur détaille chaque étape.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Dual-band routers send on 2.4 GHz and on 5 GHz. Pick the band of your network.</source>
             <extracomment>ImgFrBgWlMode</extracomment>
-            <translation>Les routeurs bibande émettent en 2,4 GHz et en 5 GHz. Choisissez la bande de votre réseau.</translation>
+            <translation>Les routeurs bibande émettent sur 2,4&#xa0;GHz et sur 5&#xa0;GHz. Choisissez la bande de votre réseau.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>The adapter uses whichever band it finds.</source>
             <extracomment>ImgFrBgWlMode</extracomment>
-            <translation>L'adaptateur prend la bande qu'il trouve.</translation>
+            <translation>L’adaptateur utilise la bande qu’il trouve.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>2.4 GHz or 5 GHz</source>
             <extracomment>ImgFrBgWlMode</extracomment>
-            <translation>2,4 GHz ou 5 GHz</translation>
+            <translation>2,4&#xa0;GHz ou 5&#xa0;GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Fast and less crowded; shorter range.</source>
             <extracomment>ImgFrBgWlMode</extracomment>
-            <translation>Rapide et moins encombrée ; portée plus courte.</translation>
+            <translation>Rapide et moins encombrée&#xa0;; portée plus courte.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Longer range; works with every router.</source>
             <extracomment>ImgFrBgWlMode</extracomment>
-            <translation>Plus grande portée ; tous les routeurs.</translation>
+            <translation>Plus grande portée&#xa0;; compatible avec tous les routeurs.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Which band does your network use?</source>
             <extracomment>ImgFrBgWlMode</extracomment>
-            <translation>Quelle bande votre réseau utilise-t-il ?</translation>
+            <translation>Quelle bande votre réseau utilise-t-il&#xa0;?</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Please wait a moment</source>
             <extracomment>ImgProgAPTitle1</extracomment>
-            <translation>Un instant, s'il vous plaît</translation>
+            <translation>Veuillez patienter un instant</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1873,25 +1873,25 @@
             <location filename="../pictures.json"/>
             <source>Saving the access point</source>
             <extracomment>ImgProgAPTitle2</extracomment>
-            <translation>Enregistrement du point d'accès</translation>
+            <translation>Enregistrement du point d’accès</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Signing in to the adapter</source>
             <extracomment>ImgProgTitle1</extracomment>
-            <translation>Connexion à l'adaptateur</translation>
+            <translation>Connexion à l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>This can take two minutes</source>
             <extracomment>ImgProgTitle2</extracomment>
-            <translation>Jusqu'à deux minutes</translation>
+            <translation>Jusqu’à deux minutes</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Setting up the adapter</source>
             <extracomment>ImgProgTitle2</extracomment>
-            <translation>Réglage de l'adaptateur</translation>
+            <translation>Configuration de l’adaptateur</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

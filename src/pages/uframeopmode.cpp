@@ -23,8 +23,9 @@ int zeroForFirst(int checked) {
 
 const ChoicePageDesign kOperateMode{
     "ImgFrBgOperateMode",
-    {{"RBtnAP", kFirstRadio, "LbAP", kFirstLabel, "Access point"},
-     {"RBtnGaming", kLastRadio, "LbGaming", kLastLabel, "Gaming adapter"}},
+    {{"RBtnAP", kFirstRadio, "LbAP", kFirstLabel, QT_TRANSLATE_NOOP("TFrameRadioChoice", "Access point")},
+     {"RBtnGaming", kLastRadio, "LbGaming", kLastLabel,
+      QT_TRANSLATE_NOOP("TFrameRadioChoice", "Gaming adapter")}},
     &TWirelessProfile::OpMode,
     secondIfNonZero,
     zeroForFirst,
@@ -32,8 +33,9 @@ const ChoicePageDesign kOperateMode{
 
 const ChoicePageDesign kGamingSetType{
     "ImgFrBgGamingSetType",
-    {{"RBtnHtoH", kFirstRadio, "LbHtoH", kFirstLabel, "Head-to-head"},
-     {"RBtnCtoI", kLastRadio, "LbCtoI", kLastLabel, "Console to internet"}},
+    {{"RBtnHtoH", kFirstRadio, "LbHtoH", kFirstLabel, QT_TRANSLATE_NOOP("TFrameRadioChoice", "Head-to-head")},
+     {"RBtnCtoI", kLastRadio, "LbCtoI", kLastLabel,
+      QT_TRANSLATE_NOOP("TFrameRadioChoice", "Console to internet")}},
     &TWirelessProfile::GamingSetType,
     secondIfNonZero,
     zeroForFirst,
@@ -42,10 +44,12 @@ const ChoicePageDesign kGamingSetType{
 enum HeadSetOptions { kAdapter1, kAdapter2, kManual };
 const ChoicePageDesign kHeadSetOption{
     "ImgFrBgHeadSetOption",
-    {{"RBtnAdapter1", kFirstRadio, "LbAdapter1", kFirstLabel, "Create the settings for both adapters"},
-     {"RBtnAdapter2", kHiddenRadio, "LbAdapter2", kHiddenLabel, "Take the settings from the other adapter",
-      true},
-     {"RBtnManual", kLastRadio, "LbManual", kLastLabel, "Enter the settings by hand"}},
+    {{"RBtnAdapter1", kFirstRadio, "LbAdapter1", kFirstLabel,
+      QT_TRANSLATE_NOOP("TFrameRadioChoice", "Create the settings for both adapters")},
+     {"RBtnAdapter2", kHiddenRadio, "LbAdapter2", kHiddenLabel,
+      QT_TRANSLATE_NOOP("TFrameRadioChoice", "Take the settings from the other adapter"), true},
+     {"RBtnManual", kLastRadio, "LbManual", kLastLabel,
+      QT_TRANSLATE_NOOP("TFrameRadioChoice", "Enter the settings by hand")}},
     &TWirelessProfile::HeadSetOption,
     [](int value) { return value == 2 ? int(kManual) : int(kAdapter1); },
     [](int checked) { return checked == kManual ? 2 : 0; },

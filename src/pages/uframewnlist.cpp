@@ -38,11 +38,11 @@ struct ColumnDesign {
 };
 
 constexpr ColumnDesign kColumns[ColumnCount] = {
-    {"SSID", "LbSSID", 206, Qt::AlignLeft | Qt::AlignVCenter},
-    {"GHz", "LbBand", 58, Qt::AlignCenter}, // "5 + 2.4" fits
-    {"CH", "LbChannel", 30, Qt::AlignCenter},
-    {"Signal", "LbSignal", 73, Qt::AlignCenter},
-    {"Security", "LbSecurity", 107, Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("TFrameWNList", "SSID"), "LbSSID", 206, Qt::AlignLeft | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("TFrameWNList", "GHz"), "LbBand", 58, Qt::AlignCenter}, // "5 + 2.4" fits
+    {QT_TRANSLATE_NOOP("TFrameWNList", "CH"), "LbChannel", 30, Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("TFrameWNList", "Signal"), "LbSignal", 73, Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("TFrameWNList", "Security"), "LbSecurity", 107, Qt::AlignCenter},
 };
 
 // The heading bar of the artwork, above the list.
@@ -61,7 +61,7 @@ QString securityAsText(const SiteRecord& site) {
 // Anyone nearby names a network: its invisible characters show as their numbers, so a name
 // can neither read backwards nor pass for another.
 QStringList rowTexts(const SiteRecord& site) {
-    return {TerminalSafe(site.SSID), SiteBandText(site.Band), QString::number(site.Channel),
+    return {TerminalSafe(site.SSID), SiteBandText(site.Band, QLocale()), QString::number(site.Channel),
             QStringLiteral("%1%").arg(site.Signal), SiteSecurityText(site.Security)};
 }
 
@@ -201,8 +201,9 @@ void TFrameWNList::InitPage() {
     SetAccessibleText(LvSite, ClassName(), tr("Wireless networks"));
     SetAccessibleText(BtnRefresh, ClassName(), tr("Refresh"), tr("Look for wireless networks again"));
     SetAccessibleText(BtnConnect, ClassName(), tr("Connect"), tr("Connect to the selected network"));
-    const char* headings[ColumnCount] = {"Sort by network name", "Sort by band", "Sort by channel",
-                                         "Sort by signal", "Sort by security"};
+    const char* headings[ColumnCount] = {QT_TR_NOOP("Sort by network name"), QT_TR_NOOP("Sort by band"),
+                                         QT_TR_NOOP("Sort by channel"), QT_TR_NOOP("Sort by signal"),
+                                         QT_TR_NOOP("Sort by security")};
     for (int column = 0; column < ColumnCount; ++column)
         SetAccessibleText(HeaderLabels[size_t(column)], ClassName(), tr(headings[column]));
     TimerSurvey->stop();

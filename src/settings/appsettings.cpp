@@ -127,8 +127,9 @@ QString SiteSecurityText(int security) {
                                      DisplayString::Security_WPA_PSK});
 }
 
-QString SiteBandText(int band) {
-    return band == 0 ? QStringLiteral("2.4") : band == 1 ? QStringLiteral("5") : QStringLiteral("5 + 2.4");
+QString SiteBandText(int band, const QLocale& locale) {
+    const QString low = locale.toString(2.4);
+    return band == 0 ? low : band == 1 ? QStringLiteral("5") : QStringLiteral("5 + ") + low;
 }
 
 QString WEPAuthenText(int authen) {

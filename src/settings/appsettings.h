@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <QLocale>
 #include <QString>
 
 // Keys of section "String" held in the display-string table, in table order.
@@ -91,7 +92,9 @@ QString ReadMessage(const QString& key, const QString& defaultText);
 QString BandText(int band);
 QString SecurityText(int security);     // profile security codes 0..9
 QString SiteSecurityText(int security); // survey records: 0 none, 1 WEP, 2 WPA
-QString SiteBandText(int band);         // survey records: "2.4", "5", "5 + 2.4"
+// Survey records: "2.4", "5", "5 + 2.4", with the decimal sign of `locale` (the wizard passes its
+// language's).
+QString SiteBandText(int band, const QLocale& locale = QLocale::c());
 QString WEPAuthenText(int authen);
 QString WPAEncryText(int encry);
 QString WlTypeText(int type);

@@ -1,6 +1,7 @@
 #include "wizard/skindialog.h"
 
 #include "settings/appsettings.h"
+#include "skin/enterkey.h"
 #include "skin/focusring.h"
 #include "skin/uformres.h"
 #include "skin/utrifacebtn.h"
@@ -21,6 +22,7 @@ TSkinDialog::TSkinDialog(const QString& formName, QWidget* owner)
     ImgBG = new TSkinImage(this);
     ImgBG->setObjectName(QStringLiteral("ImgBG"));
     new TFocusRing(this);
+    new TEnterGoesOn(this);
 }
 
 void TSkinDialog::SetBackground(const char* holderName, QSize designSize) {
@@ -43,10 +45,10 @@ QLineEdit* TSkinDialog::AddMaskedEdit(const QString& name, QPoint at, int width,
     return MakeStarPasswordEdit(this, name, QRect(at.x(), at.y(), width, kEditHeight), maxLength);
 }
 
-TTrifaceBtn* TSkinDialog::AddEnterButton(QPoint at) {
+TTrifaceBtn* TSkinDialog::AddEnterButton(QPoint at, const QString& accessibleName) {
     auto* button =
         MakeSkinButton(this, QStringLiteral("BtnEnter"), at, "ImgBtnEnterN", "ImgBtnEnterH", "ImgBtnEnterH");
     button->setDefault(true);
-    SetAccessibleText(button, objectName(), QStringLiteral("Enter"));
+    SetAccessibleText(button, objectName(), accessibleName);
     return button;
 }

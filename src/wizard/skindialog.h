@@ -23,5 +23,5 @@ protected:
     // An edit that shows every character as "*".
     QLineEdit* AddMaskedEdit(const QString& name, QPoint at, int width, int maxLength);
     // BtnEnter, the dialog's default button (Enter presses it).
-    TTrifaceBtn* AddEnterButton(QPoint at);
+    TTrifaceBtn* AddEnterButton(QPoint at, const QString& accessibleName);
 };

@@ -9,7 +9,7 @@ TFormChangePW::TFormChangePW(QWidget* owner) : TSkinDialog(QStringLiteral("FormC
     SetBackground("ImgBgChangePW", QSize(295, 298));
     EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(126, 107), 127, kMaxDevicePassword);
     EdtConfirmPW = AddMaskedEdit(QStringLiteral("EdtConfirmPW"), QPoint(126, 146), 127, kMaxDevicePassword);
-    BtnEnter = AddEnterButton(QPoint(206, 265));
+    BtnEnter = AddEnterButton(QPoint(206, 265), tr("Enter", "the button that saves the new password"));
     connect(BtnEnter, &QAbstractButton::clicked, this, &TFormChangePW::BtnEnterClick);
     setWindowTitle(tr("New adapter password"));
     ApplySettings();

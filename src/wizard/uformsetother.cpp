@@ -37,8 +37,8 @@ TFormSetOther::TFormSetOther(QWidget* owner) : TSkinDialog(QStringLiteral("FormS
         MakeSkinButton(this, QStringLiteral("BtnYes"), {66, 205}, "ImgBtnYesN", "ImgBtnYesH", "ImgBtnYesH");
     BtnNo = MakeSkinButton(this, QStringLiteral("BtnNo"), {150, 205}, "ImgBtnNoN", "ImgBtnNoH", "ImgBtnNoH");
     BtnYes->setDefault(true);
-    SetAccessibleText(BtnYes, objectName(), QStringLiteral("Yes"));
-    SetAccessibleText(BtnNo, objectName(), QStringLiteral("No"));
+    SetAccessibleText(BtnYes, objectName(), tr("Yes"));
+    SetAccessibleText(BtnNo, objectName(), tr("No"));
     connect(BtnYes, &QAbstractButton::clicked, this, [this] { done(kOk); });
     connect(BtnNo, &QAbstractButton::clicked, this, [this] { done(kCancel); });
 

@@ -58,7 +58,7 @@ TFormUDPConsole::TFormUDPConsole(TFormUDP* dispatcher, QWidget* parent)
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    RichEdit1->setAccessibleName(QStringLiteral("Protocol trace"));
+    RichEdit1->setAccessibleName(tr("Protocol trace"));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -61,10 +61,10 @@ TFormWarning::TFormWarning(QWidget* owner) : TSkinDialog(QStringLiteral("FormWar
     ChkShow = new QCheckBox(this);
     ChkShow->setObjectName(QStringLiteral("ChkShow"));
     ChkShow->setGeometry(14, 152, 16, 17);
-    SetAccessibleText(BtnCancel, objectName(), QStringLiteral("Cancel"));
-    SetAccessibleText(BtnOk, objectName(), QStringLiteral("OK"));
-    SetAccessibleText(BtnContinue, objectName(), QStringLiteral("Continue"));
-    SetAccessibleText(ChkShow, objectName(), QStringLiteral("Don't show this warning again"));
+    SetAccessibleText(BtnCancel, objectName(), tr("Cancel"));
+    SetAccessibleText(BtnOk, objectName(), tr("OK"));
+    SetAccessibleText(BtnContinue, objectName(), tr("Continue"));
+    SetAccessibleText(ChkShow, objectName(), tr("Don't show this warning again"));
     connect(BtnCancel, &QAbstractButton::clicked, this,
             [this] { done(DialogResult(WarningAnswer::Cancel)); });
     connect(BtnOk, &QAbstractButton::clicked, this, [this] { done(DialogResult(WarningAnswer::Cancel)); });

@@ -139,7 +139,7 @@ desktop_start() {
     # dark desktop the reference is the same desktop's light theme: its font is the desktop's
     # too, and only the palette differs.
     local reference=light
-    [ "$THEME" = dark ] && reference=gtk-light
+    case $THEME in dark | gtk-light) reference=gtk-light ;; esac
     # shellcheck disable=SC2046
     local language=()
     [ -n "${WALK_LANGUAGE:-}" ] && language=(--language "$WALK_LANGUAGE")

@@ -29,7 +29,10 @@ if [ -z "$WALK" ]; then
     exit
 fi
 
+# The keyboard walk runs under GNOME's platform theme, whose keys differ (Enter presses the focused
+# check box there); the mouse walk under the generic one.
 THEME=light
+[ "$WALK" = keyboard ] && THEME=gtk-light
 SCALE=1
 LIFETIME=220
 WORK=$(mktemp -d)

@@ -86,9 +86,9 @@ TEST_F(SettingsFixture, CodeTexts) {
         {SiteSecurityText, 0, "Disabled"},
         {SiteSecurityText, 1, "WEP"},
         {SiteSecurityText, 2, "WPA-Personal"},
-        {SiteBandText, 0, "2.4"},
-        {SiteBandText, 1, "5"},
-        {SiteBandText, 7, "5 + 2.4"},
+        {[](int band) { return SiteBandText(band); }, 0, "2.4"},
+        {[](int band) { return SiteBandText(band); }, 1, "5"},
+        {[](int band) { return SiteBandText(band); }, 7, "5 + 2.4"},
         {WEPAuthenText, 2, "Auto"},
         {WPAEncryText, 0, ""},
         {WPAEncryText, 3, "TKIP or AES"},
@@ -99,6 +99,19 @@ TEST_F(SettingsFixture, CodeTexts) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text(c.code), QString::fromUtf8(c.expected)) << c.code << " " << c.expected;
+}
+
+// The survey list's band column sits under a heading such as "2,4 GHz": one decimal sign on the page.
+TEST(DisplayTexts, BandsTakeTheDecimalSignOfTheLanguage) {
+    const struct {
+        const char* locale;
+        int band;
+        const char* expected;
+    } cases[] = {{"de", 0, "2,4"}, {"fr", 7, "5 + 2,4"}, {"es", 0, "2,4"}, {"ja", 0, "2.4"}, {"de", 1, "5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SiteBandText(c.band, QLocale(QString::fromLatin1(c.locale))),
+                  QString::fromLatin1(c.expected))
+            << c.locale;
 }
 
 TEST_F(SettingsFixture, LicenceFileByLanguage) {
