@@ -418,15 +418,15 @@
     </message>
     <message>
         <source>The English licence is the binding one; the translation is for your information.</source>
-        <translation>英語のライセンスが正式なものです。翻訳は参考としてご覧ください。</translation>
+        <translation>正式な契約は英語版です。日本語訳は参考用です。</translation>
     </message>
     <message>
         <source>Show the translation</source>
-        <translation>翻訳を表示</translation>
+        <translation>日本語訳を表示</translation>
     </message>
     <message>
         <source>Show the English licence</source>
-        <translation>英語のライセンスを表示</translation>
+        <translation>英語版の使用許諾契約を表示</translation>
     </message>
 </context>
 <context>
