@@ -472,6 +472,18 @@
         <source>Licence agreement</source>
         <translation>Lizenzvertrag</translation>
     </message>
+    <message>
+        <source>The English licence is the binding one; the translation is for your information.</source>
+        <translation>Verbindlich ist die englische Lizenz; die Übersetzung dient nur zu Ihrer Information.</translation>
+    </message>
+    <message>
+        <source>Show the translation</source>
+        <translation>Übersetzung anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the English licence</source>
+        <translation>Englischen Lizenztext anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>TFrameLinkStatus</name>
@@ -514,6 +526,11 @@
     <message>
         <source>Link status</source>
         <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>the joined network&apos;s name in quotes</comment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

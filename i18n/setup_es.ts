@@ -472,6 +472,18 @@
         <source>Licence agreement</source>
         <translation>Contrato de licencia</translation>
     </message>
+    <message>
+        <source>The English licence is the binding one; the translation is for your information.</source>
+        <translation>La licencia en inglés es la vinculante; la traducción es solo para su información.</translation>
+    </message>
+    <message>
+        <source>Show the translation</source>
+        <translation>Mostrar la traducción</translation>
+    </message>
+    <message>
+        <source>Show the English licence</source>
+        <translation>Mostrar la licencia en inglés</translation>
+    </message>
 </context>
 <context>
     <name>TFrameLinkStatus</name>
@@ -514,6 +526,11 @@
     <message>
         <source>Link status</source>
         <translation>Estado del enlace</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>the joined network&apos;s name in quotes</comment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,18 @@
         <source>Licence agreement</source>
         <translation>Contrat de licence</translation>
     </message>
+    <message>
+        <source>The English licence is the binding one; the translation is for your information.</source>
+        <translation>Seule la licence en anglais fait foi ; la traduction vous est fournie à titre d’information.</translation>
+    </message>
+    <message>
+        <source>Show the translation</source>
+        <translation>Afficher la traduction</translation>
+    </message>
+    <message>
+        <source>Show the English licence</source>
+        <translation>Afficher la licence en anglais</translation>
+    </message>
 </context>
 <context>
     <name>TFrameLinkStatus</name>
@@ -514,6 +526,11 @@
     <message>
         <source>Link status</source>
         <translation>État de la liaison</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>the joined network&apos;s name in quotes</comment>
+        <translation>« %1 »</translation>
     </message>
 </context>
 <context>

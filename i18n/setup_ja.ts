@@ -472,6 +472,18 @@
         <source>Licence agreement</source>
         <translation>使用許諾契約</translation>
     </message>
+    <message>
+        <source>The English licence is the binding one; the translation is for your information.</source>
+        <translation>正式な契約は英語版です。日本語訳は参考用です。</translation>
+    </message>
+    <message>
+        <source>Show the translation</source>
+        <translation>日本語訳を表示</translation>
+    </message>
+    <message>
+        <source>Show the English licence</source>
+        <translation>英語版の使用許諾契約を表示</translation>
+    </message>
 </context>
 <context>
     <name>TFrameLinkStatus</name>
@@ -514,6 +526,11 @@
     <message>
         <source>Link status</source>
         <translation>接続状態</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>the joined network&apos;s name in quotes</comment>
+        <translation>「%1」</translation>
     </message>
 </context>
 <context>

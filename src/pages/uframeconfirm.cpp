@@ -21,18 +21,20 @@ TEllipsisLabel* makeValueLabel(QWidget* page, const char* name, int left, int to
 
 TFrameConfirm::TFrameConfirm(PageHost& host, TRunValues& run, QWidget* parent, const char* background)
     : TFrameBase(host, run, parent), background_(background) {
-    constexpr int wireless = 279, address = 508, narrow = 118, wide = 194;
-    LbSSID = makeValueLabel(this, "LbSSID", wireless, 285, narrow);
-    LbWlBand = makeValueLabel(this, "LbWlBand", wireless, 305, narrow);
-    LbWlType = makeValueLabel(this, "LbWlType", wireless, 325, narrow);
-    LbChannel = makeValueLabel(this, "LbChannel", wireless, 345, wide);
-    LbSecurity = makeValueLabel(this, "LbSecurity", wireless, 365, wide);
-    LbAuthen = makeValueLabel(this, "LbAuthen", wireless, 385, wide);
-    LbLanIP = makeValueLabel(this, "LbLanIP", address, 285, wide);
-    LbLanSubnet = makeValueLabel(this, "LbLanSubnet", address, 305, wide);
-    LbLanGateway = makeValueLabel(this, "LbLanGateway", address, 325, wide);
-    LbLanDNS1 = makeValueLabel(this, "LbLanDNS1", address, 345, wide);
-    LbLanDNS2 = makeValueLabel(this, "LbLanDNS2", address, 365, wide);
+    // The wireless values take the room up to the address captions: the longest band, network type
+    // and security texts of every language show whole. Addresses need little (255.255.255.255).
+    constexpr int wireless = 279, address = 568, wirelessWidth = 179, addressWidth = 130;
+    LbSSID = makeValueLabel(this, "LbSSID", wireless, 285, wirelessWidth);
+    LbWlBand = makeValueLabel(this, "LbWlBand", wireless, 305, wirelessWidth);
+    LbWlType = makeValueLabel(this, "LbWlType", wireless, 325, wirelessWidth);
+    LbChannel = makeValueLabel(this, "LbChannel", wireless, 345, wirelessWidth);
+    LbSecurity = makeValueLabel(this, "LbSecurity", wireless, 365, wirelessWidth);
+    LbAuthen = makeValueLabel(this, "LbAuthen", wireless, 385, wirelessWidth);
+    LbLanIP = makeValueLabel(this, "LbLanIP", address, 285, addressWidth);
+    LbLanSubnet = makeValueLabel(this, "LbLanSubnet", address, 305, addressWidth);
+    LbLanGateway = makeValueLabel(this, "LbLanGateway", address, 325, addressWidth);
+    LbLanDNS1 = makeValueLabel(this, "LbLanDNS1", address, 345, addressWidth);
+    LbLanDNS2 = makeValueLabel(this, "LbLanDNS2", address, 365, addressWidth);
 }
 
 void TFrameConfirm::InitPage() {

@@ -6,8 +6,8 @@
 #include "settings/terminaltext.h"
 #include "wizard/skinning.h"
 
-#include <QLabel>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -17,21 +17,43 @@ constexpr int kCheckStatusMs = 6000;
 constexpr int kTopLevel = 10;
 constexpr int kOffsetChoices = 5; // -2 to +2
 
-// An SSID may be longer than its place: the end gives way to an ellipsis, and an "&" in it is
-// only a character.
-class TEllipsisLabel final : public QLabel {
-public:
-    using QLabel::QLabel;
+constexpr int kNameLines = 2;
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QRect area = contentsRect();
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(area, int(alignment()), shown);
+QTextOption nameOption() {
+    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(Qt::LeftToRight); // a right-to-left name stays between its quotes
+    return option;
+}
+
+int linesNeeded(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    layout.setTextOption(nameOption());
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
     }
-};
+    layout.endLayout();
+    return lines;
+}
+
+// The first `kept` characters of `name` around an ellipsis in its middle; never half a surrogate pair.
+QString cutInTheMiddle(const QString& name, qsizetype kept) {
+    qsizetype head = (kept + 1) / 2;
+    qsizetype tail = kept - head;
+    if (head > 0 && name.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && name.at(name.size() - tail).isLowSurrogate())
+        --tail;
+    return name.left(head) + QChar(0x2026) + name.right(tail);
+}
+
+// The network's name in the quotes of the language.
+QString quotedName() {
+    return TFrameLinkStatus::tr("“%1”", "the joined network's name in quotes");
+}
 
 // What the status image says, for people who cannot see it.
 QString describeBackground(const QString& holderName) {
@@ -71,6 +93,37 @@ TSkinImage* makeMeter(QWidget* parent, const char* name, QPoint position) {
 
 } // namespace
 
+QString FitQuotedName(const QString& quoted, const QString& name, const QFont& font, int width, int lines) {
+    const QString whole = quoted.arg(name);
+    if (linesNeeded(whole, font, width) <= lines)
+        return whole;
+    qsizetype fits = 0; // characters of the name kept
+    qsizetype tooMany = name.size();
+    while (tooMany - fits > 1) {
+        const qsizetype kept = (fits + tooMany) / 2;
+        (linesNeeded(quoted.arg(cutInTheMiddle(name, kept)), font, width) <= lines ? fits : tooMany) = kept;
+    }
+    return quoted.arg(cutInTheMiddle(name, fits));
+}
+
+void TNetworkNameLabel::SetName(const QString& quoted, const QString& name) {
+    quoted_ = quoted;
+    name_ = name;
+    setText(quoted.arg(name));
+}
+
+QString TNetworkNameLabel::ShownText() const {
+    if (text().isEmpty())
+        return {};
+    return FitQuotedName(quoted_, name_, font(), contentsRect().width(), kNameLines);
+}
+
+void TNetworkNameLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRectF(contentsRect()), ShownText(), nameOption());
+}
+
 LinkMeters MetersForSignal(int signalPercent, bool connected, int offset) {
     LinkMeters meters;
     meters.signal = signalPercent / 10;
@@ -90,9 +143,9 @@ TFrameLinkStatus::TFrameLinkStatus(PageHost& host, TRunValues& run, QWidget* par
     ImgSignal = makeMeter(this, "ImgSignal", {260, 428});
     ImgQuality = makeMeter(this, "ImgQuality", {453, 428});
 
-    LbSSID = new TEllipsisLabel(this);
+    LbSSID = new TNetworkNameLabel(this);
     LbSSID->setObjectName(QStringLiteral("LbSSID"));
-    LbSSID->setGeometry(520, 237, 217, 28);
+    LbSSID->setGeometry(520, 225, 217, 52); // a second line within the card
     LbSSID->setTextFormat(Qt::PlainText);
     LbSSID->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont tahoma(QStringLiteral("Tahoma"));
@@ -144,7 +197,7 @@ void TFrameLinkStatus::UpdateStatus(const LinkStatusRecord& status) {
     connected_ = status.State != 0;
     int signal = status.Signal;
     const char* background = nullptr;
-    QString text;
+    QString name;
     if (WPSRunFailed()) {
         background =
             Run().WirelessProfile.WPSMethod == 1 ? "ImgFrBgLinkStatusFailPIN" : "ImgFrBgLinkStatusFailPBC";
@@ -152,7 +205,7 @@ void TFrameLinkStatus::UpdateStatus(const LinkStatusRecord& status) {
         linkUp_ = false;
     } else if (connected_) {
         background = "ImgFrBgLinkStatus1";
-        text = QStringLiteral("\"%1\"").arg(TerminalSafe(status.SSID)); // no override turns the quotes
+        name = TerminalSafe(status.SSID); // no override turns the quotes
         linkUp_ = true;
     } else {
         background = downBackground(Run().WirelessProfile.WPSMethod, Run().WirelessProfile.Security);
@@ -167,8 +220,9 @@ void TFrameLinkStatus::UpdateStatus(const LinkStatusRecord& status) {
         Host().PlaceButton(MainButton::BtnNext, -1, true, linkUp_);
 
     ShowBackground(background);
-    if (LbSSID->text() != text)
-        LbSSID->setText(text);
+    const QString quoted = linkUp_ ? quotedName() : QStringLiteral("%1");
+    if (LbSSID->text() != quoted.arg(name))
+        LbSSID->SetName(quoted, name);
     if (signal != lastSignal_) {
         lastSignal_ = uint8_t(signal);
         ShowMeters(MetersForSignal(signal, connected_, random_(kOffsetChoices)));

@@ -2,10 +2,11 @@
 #include "settings/records.h"
 #include "wizard/uframebase.h"
 
+#include <QLabel>
+
 #include <cstdint>
 #include <functional>
 
-class QLabel;
 class ProtocolTimer;
 
 // A meter pair as the page draws it: signal bars and quality bars, 0 to 10 each.
@@ -17,6 +18,29 @@ struct LinkMeters {
 // The quality meter has no measurement of its own: the signal level moved by `offset` (0 to 4,
 // taken as -2 to +2); a connected link always shows at least one bar of each.
 LinkMeters MetersForSignal(int signalPercent, bool connected, int offset);
+
+// `name` in the quotes of `quoted` ("%1" between them), on at most `lines` lines of `width` pixels
+// at `font`: whole where it fits, else cut in the middle with an ellipsis; the quotes always stay.
+QString FitQuotedName(const QString& quoted, const QString& name, const QFont& font, int width, int lines);
+
+// The joined network's name, in the language's quotes: on one line, or two where one does not hold
+// it. text() keeps the whole quoted name.
+class TNetworkNameLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    void SetName(const QString& quoted, const QString& name);
+    // What is drawn.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString quoted_;
+    QString name_;
+};
 
 // After the configuration run or WPS: whether the adapter's link is up, the network it joined and
 // its signal, asked again every 6 s while the page is shown. Next is offered only while the link
@@ -36,7 +60,7 @@ public:
 
     TSkinImage* ImgSignal;
     TSkinImage* ImgQuality;
-    QLabel* LbSSID;
+    TNetworkNameLabel* LbSSID;
     ProtocolTimer* TimerCheckStatus;
 
     bool LinkUp() const { return linkUp_; }

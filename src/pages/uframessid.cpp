@@ -10,6 +10,20 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace {
+
+// The shared rule only says the name is missing; here the person learns where to get it.
+std::optional<RuleMessage> withThisPagesAdvice(std::optional<RuleMessage> problem) {
+    if (problem && problem->key == QLatin1String("MsgNoSSID"))
+        problem = RuleMessage{QStringLiteral("MsgTypeSSID"),
+                              ReadMessage(QStringLiteral("MsgTypeSSID"),
+                                          QStringLiteral("Type the name of your wireless network (its SSID), "
+                                                         "or go back and choose it from the list."))};
+    return problem;
+}
+
+} // namespace
+
 TFrameSSID::TFrameSSID(PageHost& host, TRunValues& run, QWidget* parent) : TFrameBase(host, run, parent) {
     EdtSSID = new QLineEdit(this);
     EdtSSID->setObjectName(QStringLiteral("EdtSSID"));
@@ -49,7 +63,8 @@ void TFrameSSID::PageShown(TFrameBase* from, PageDirection direction) {
 bool TFrameSSID::LeavePage(TFrameBase* to, PageDirection direction) {
     if (direction == PageDirection::Forward) {
         const SSIDFields fields{EdtSSID->text(), RBtnInfrastructure->isChecked()};
-        if (!PassesRule(Host().Dialogs(), StoreSSIDFields(fields, Run().WirelessProfile), EdtSSID))
+        if (!PassesRule(Host().Dialogs(), withThisPagesAdvice(StoreSSIDFields(fields, Run().WirelessProfile)),
+                        EdtSSID))
             return false;
     }
     return TFrameBase::LeavePage(to, direction);

@@ -265,6 +265,9 @@ TFormMain::TFormMain(WizardServices services, QWidget* parent, PageCreation crea
 // Layout overrides and InitPage for the pages made since the last call; they start hidden.
 void TFormMain::InitNewPages() {
     ApplyLayoutFromSettings(this, QStringLiteral("FormMain"));
+    if (initialisedPages_ == 0) // before any row has moved a button
+        for (size_t i = 0; i < buttons_.size(); ++i)
+            ownPlaces_[i] = buttons_[i]->pos();
     for (qsizetype i = initialisedPages_; i < pages_.size(); ++i) {
         pages_[i]->InitPage();
         pages_[i]->hide();
@@ -469,7 +472,12 @@ void TFormMain::LayOutButtons(TFrameBase* page) {
     if (!id)
         return;
     const auto* container = qobject_cast<const TFrameContainer*>(page);
-    PlaceRow(*this, RowOf(*id, container ? container->CurrentSubPage : nullptr));
+    const ButtonRow row = RowOf(*id, container ? container->CurrentSubPage : nullptr);
+    // A button a row keeps at its own place is back there, wherever an earlier row had put it.
+    for (const ButtonPlacement& placement : row)
+        if (placement.slot < 0)
+            Button(placement.button)->move(ownPlaces_[size_t(placement.button)]);
+    PlaceRow(*this, row);
 }
 
 // A container entered shows its first sub-page before it is the current page; its row follows

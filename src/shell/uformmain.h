@@ -164,6 +164,7 @@ private:
     std::unique_ptr<PasswordVault> ownVault_;
     WizardDialogs* dialogs_ = nullptr;
     std::array<TTrifaceBtn*, kMainButtonCount> buttons_{};
+    std::array<QPoint, kMainButtonCount> ownPlaces_{}; // designed, or set by the INI file
     std::array<bool, kMainButtonCount> skinned_{};
     QList<TFrameBase*> pages_;
     std::array<TFrameBase*, kPageCount> byId_{};

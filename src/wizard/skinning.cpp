@@ -90,7 +90,30 @@ QLineEdit* MakeStarPasswordEdit(QWidget* parent, const QString& name, const QRec
 
 namespace {
 void ClearOutsideOutline(QWidget* widget, QPainter& painter, const QRegion& painted);
+
+// The scale the painter draws at: the screen's, or that of the picture a widget is rendered to.
+qreal paintScale(const QPainter& painter) {
+    return painter.deviceTransform().m11();
+}
+
+// Where `widget` draws a picture of `size` at its top left: a picture that reaches the window's
+// right or bottom edge is stretched to the window's last device pixel, which at 1.25 lies half a
+// logical pixel beyond (750 x 1.25 = 937.5, shown as 938).
+QRectF pictureTarget(const QWidget* widget, QSizeF size, qreal scale) {
+    const QWidget* top = widget->window();
+    const QPointF at = widget->mapTo(top, QPoint(0, 0));
+    const QSizeF window = QSizeF(DevicePixelSize(top->size(), scale)) / scale;
+    if (at.x() + size.width() == top->width())
+        size.setWidth(window.width() - at.x());
+    if (at.y() + size.height() == top->height())
+        size.setHeight(window.height() - at.y());
+    return {QPointF(0, 0), size};
+}
 } // namespace
+
+QSize DevicePixelSize(QSize size, qreal scale) {
+    return (QSizeF(size) * scale).toSize(); // as Qt rounds a window's native size
+}
 
 void TSkinImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -98,7 +121,7 @@ void TSkinImage::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), palette().window());
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.25 screen
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(pictureTarget(this, image_.deviceIndependentSize(), paintScale(painter)), image_);
     }
     ClearOutsideOutline(this, painter, event->region());
 }
@@ -287,7 +310,7 @@ private:
         if (!window_->testAttribute(Qt::WA_WState_Created))
             return; // once the native window exists
         const qreal scale = window_->devicePixelRatioF();
-        const QSize pixels = (QSizeF(window_->size()) * scale).toSize();
+        const QSize pixels = DevicePixelSize(window_->size(), scale);
         platform::setNativeShape(
             window_->windowHandle(), RoundedOutlineRegion(pixels, kOutlineRadius * scale, translucent_),
             translucent_ ? platform::ShapeKind::InputOnly : platform::ShapeKind::Visible);
@@ -303,22 +326,40 @@ void ClearOutsideOutline(QWidget* widget, QPainter& painter, const QRegion& pain
     const QWidget* top = widget->window();
     if (!top->property(kTranslucentOutline).toBool())
         return;
-    const QRect frame(-widget->mapTo(top, QPoint(0, 0)), top->size());
+    // The outline ends where the window's device pixels end, not half a pixel short of them.
+    const qreal scale = paintScale(painter);
+    const QRectF frame(-QPointF(widget->mapTo(top, QPoint(0, 0))),
+                       QSizeF(DevicePixelSize(top->size(), scale)) / scale);
+    const QRect whole = frame.toAlignedRect();
     const int corner = int(std::ceil(kOutlineRadius));
     QRegion corners;
-    for (const QPoint at : {frame.topLeft(), QPoint(frame.right() - corner + 1, frame.top()),
-                            QPoint(frame.left(), frame.bottom() - corner + 1),
-                            QPoint(frame.right() - corner + 1, frame.bottom() - corner + 1)})
+    for (const QPoint at : {whole.topLeft(), QPoint(whole.right() - corner + 1, whole.top()),
+                            QPoint(whole.left(), whole.bottom() - corner + 1),
+                            QPoint(whole.right() - corner + 1, whole.bottom() - corner + 1)})
         corners += QRect(at, QSize(corner, corner));
     if (!painted.intersects(corners))
         return;
-    QPainterPath outside; // the rectangle less the outline (odd-even fill)
-    outside.addRect(frame);
-    outside.addRoundedRect(frame, kOutlineRadius, kOutlineRadius);
+    // One corner's cut in device pixels, mirrored about the window's middle for the other three, so
+    // that the rasterizer samples the four alike.
+    const QSize pixels = DevicePixelSize(top->size(), scale);
+    const qreal radius = kOutlineRadius * scale;
+    QPainterPath square;
+    square.addRect(QRectF(-1, -1, radius + 1, radius + 1));
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, 2 * radius, 2 * radius));
+    const QPainterPath cut = square.subtracted(circle);
+    const QTransform drawing = painter.worldTransform().inverted() * painter.deviceTransform();
+    const QPointF origin = painter.deviceTransform().map(frame.topLeft());
+    const QTransform windowPixels = QTransform::fromTranslate(origin.x(), origin.y()) * drawing.inverted();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(outside, Qt::black);
+    for (const QTransform& mirror : {QTransform(), QTransform(-1, 0, 0, 1, pixels.width(), 0),
+                                     QTransform(1, 0, 0, -1, 0, pixels.height()),
+                                     QTransform(-1, 0, 0, -1, pixels.width(), pixels.height())}) {
+        painter.setWorldTransform(mirror * windowPixels);
+        painter.fillPath(cut, Qt::black);
+    }
     painter.restore();
 }
 

@@ -73,6 +73,10 @@ void SetRoundedOutline(QWidget* window, bool translucent);
 
 inline constexpr qreal kOutlineRadius = 10;
 
+// A window of `size` in device pixels at `scale`, rounded as Qt rounds the native window: 750 at
+// 1.25 is 938. The shape, the cleared corners and the pictures all end there.
+QSize DevicePixelSize(QSize size, qreal scale);
+
 // The pixels of a `size` rectangle that lie inside the outline with corner radius `radius` (in
 // those pixels): each whose centre is inside, or with `anyCoverage` each the outline touches.
 // Mirror images of themselves left to right and top to bottom, at any size.

@@ -91,12 +91,14 @@ desktop_env() {
 }
 
 # The demo's adapter: the factory password, three networks (HomeNet, WPA, the strongest and so
-# first in the list; OldRouter, WEP; Cafe Guest, open) and a quick restart.
+# first in the list; OldRouter, WEP; Cafe Guest, open), a quick restart, and WPS that stays in
+# progress (the pages walk looks at the progress page and goes back from it).
 HOME_PASSPHRASE='correct horse'
 OLD_ROUTER_KEY=0102030405
 write_scenario() {
     cat >"$1" <<EOF
 {"name": "desktop", "mac": "00:0C:43:26:60:01", "answerPort": 5432, "rebootSilenceMs": 2000, "joinDelayMs": 500,
+ "wpsPin": 4096, "wps": {"reportMs": 3600000},
  "networks": [
   {"ssid": "HomeNet", "band": 0, "channel": 6, "signal": 82, "security": 2, "passphrase": "$HOME_PASSPHRASE"},
   {"ssid": "OldRouter", "band": 0, "channel": 1, "signal": 45, "security": 1, "wepKey": "$OLD_ROUTER_KEY"},

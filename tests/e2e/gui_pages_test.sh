@@ -2,7 +2,9 @@
 # The running Setup window as a person meets it: `Setup --demo` under Xvfb, clicked once to make it
 # active as a desktop would, then walked with the mouse from Welcome through the licence, the five
 # instruction steps, the login with the factory password, the new-password page, the connect
-# method and the survey into the manual profile's pages, and on to the link status page. On each page a screenshot of the window
+# method, the WPS pages (method, PIN, push button, progress, and Back out of them), the survey into
+# the manual profile's pages, and on to the link status page, the closing slides and the finish
+# page. On each page a screenshot of the window
 # (inactive, so that no focus mark shows) must look like page-review's picture of that page within
 # a few pixels, the Exit button must be where the row has it, and every text must keep 4.5:1
 # contrast against its own background.
@@ -123,6 +125,26 @@ type_text pages-n3w
 click_control TFrameNewPw BtnNext
 check_page 5 TFrameConnectMethod exit
 
+# The WPS pages, whose button row is the running window's own (page-review builds it with the
+# same code). The demo adapter's WPS stays in progress; Back leaves each page and stops it.
+click_control TFrameConnectMethod BtnUseWPS
+check_page 10 TFrameWPSMethod exit
+click_control TFrameWPSMethod RBtnPIN
+click_control TFrameWPSMethod BtnNext
+# page-review's window is active, so its PIN shows selected; this one's is not.
+check_page 5 TFrameWPSPIN exit --background-control EdtPIN
+click_control TFrameWPSPIN BtnBack
+click_control TFrameWPSMethod RBtnPBC
+click_control TFrameWPSMethod BtnNext
+check_page 5 TFrameWPSPBC exit
+click_control TFrameWPSPBC BtnOk
+# The meter runs on: page-review's is half-way.
+check_page 5 TFrameWPSProgress exit --exclude 120,409,238,23
+click_control TFrameWPSProgress BtnBack
+click_control TFrameWPSPBC BtnBack
+click_control TFrameWPSMethod BtnBack
+check_page 5 TFrameConnectMethod exit
+
 # The survey is read five seconds after the page is shown; its list holds this adapter's networks,
 # not page-review's samples.
 click_control TFrameConnectMethod BtnSkip
@@ -171,6 +193,13 @@ if [ "$SCALE" = 1 ]; then
     wait_for 90 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
         fail "the configuration run did not reach the link status page"
     check_page 10 TFrameLinkStatus exit --exclude 260,428,87,15 --exclude 453,428,87,15 --background-control LbSSID
+    # Next logs out and shows the closing slides, then the finish page.
+    click_control TFrameLinkStatus BtnNext
+    check_page 10 TFrameInstLast exit
+    click_control TFrameInstLast BtnNext
+    check_page 5 TFrameInstLast_2 exit
+    click_control TFrameInstLast_2 BtnNext
+    check_page 5 TFrameFinish noexit
 fi
 
 setup_alive || fail "Setup ended during the walk"
@@ -178,4 +207,6 @@ if [ "$FAILURES" -gt 0 ]; then
     echo "$VARIANT: $FAILURES findings (pictures kept with KEEP_SCREENSHOT=DIR)"
     exit 1
 fi
-echo "PASS ($VARIANT: Welcome -> licence -> steps 1-5 -> new password -> connect method -> survey -> manual profile -> link up)"
+ending="link up -> closing slides -> finish"
+[ "$SCALE" = 1 ] || ending="confirmation"
+echo "PASS ($VARIANT: Welcome -> licence -> steps 1-5 -> new password -> connect method -> WPS pages -> survey -> manual profile -> $ending)"

@@ -7,7 +7,7 @@
 #       exit question (Esc) is a dialog with the window as its parent, and it sits over the window.
 #       A headless weston has no seat to press Esc with: that phase runs setup-bench, the same
 #       program with the key hook added (SETUP_CHECK_KEYS).
-#   wayland_outline_test.sh SETUP xvfb     under Xvfb at QT_SCALE_FACTOR 1, 1.5 and 2, without a
+#   wayland_outline_test.sh SETUP xvfb     under Xvfb at QT_SCALE_FACTOR 1, 1.25, 1.5 and 2, without a
 #       compositor (the shape cuts the corners) and, when xcompmgr is installed, with one (the
 #       corners are translucent): the four corners are mirror images of each other.
 # Exit 0 passed, 1 failed, 77 skipped (a tool or Qt's Wayland plugin is missing). Installs nothing;
@@ -107,10 +107,10 @@ corner_pattern() { # image x y size flop(0/1) flip(0/1)
         sort -n -k2 -k1 | awk '{ printf "%s", ($3 == "000000") ? 0 : 1; if ($1 == size - 1) print "" }' size="$4"
 }
 
-# Setup at scales 1, 1.5 and 2 on DISPLAY; WHAT names the case in messages.
+# Setup at scales 1, 1.25, 1.5 and 2 on DISPLAY; WHAT names the case in messages.
 check_corners() {
     local what=$1 scale X Y WIDTH HEIGHT SCREEN WINDOW id size shot tl tr bl br
-    for scale in 1 1.5 2; do
+    for scale in 1 1.25 1.5 2; do
         start_setup DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
         id=$(timeout 20 xdotool search --sync --onlyvisible --class '^Setup$' | head -n 1)
         [ -n "$id" ] || fail "$what, scale $scale: the Setup window did not appear"
@@ -158,7 +158,7 @@ root_showing() { # image x y size flop(0/1) flip(0/1)
 
 check_composited_corners() {
     local scale X Y WIDTH HEIGHT SCREEN WINDOW id size shot corner areas
-    for scale in 1 1.5 2; do
+    for scale in 1 1.25 1.5 2; do
         start_setup DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
         id=$(timeout 20 xdotool search --sync --onlyvisible --class '^Setup$' | head -n 1)
         [ -n "$id" ] || fail "composited, scale $scale: the Setup window did not appear"
@@ -206,9 +206,9 @@ check_xvfb() {
         PIDS+=($!)
         sleep 1 # until it has taken the compositing manager's selection, which Setup looks at
         check_composited_corners
-        echo "PASS (Xvfb at scales 1, 1.5 and 2, without and with a compositor: four equal corners)"
+        echo "PASS (Xvfb at scales 1, 1.25, 1.5 and 2, without and with a compositor: four equal corners)"
     else
-        echo "PASS (Xvfb at scales 1, 1.5 and 2: four equal corners; xcompmgr missing, the composited case not run)"
+        echo "PASS (Xvfb at scales 1, 1.25, 1.5 and 2: four equal corners; xcompmgr missing, the composited case not run)"
     fi
 }
 

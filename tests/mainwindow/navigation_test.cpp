@@ -1,10 +1,12 @@
 // The page graph, the button rows, the login paths and the main window's own buttons, driven
 // through the real widgets.
+#include "pages/uframeapprof.h"
 #include "pages/uframelicense.h"
 #include "pages/uframelinkstatus.h"
 #include "pages/uframenewpw.h"
 #include "pages/uframesteps.h"
 #include "pages/uframewelcome.h"
+#include "pages/uframewpsproc.h"
 #include "protocol/dispatch/uformudp.h"
 #include "settings/appsettings.h"
 #include "sim/simpacket.h"
@@ -20,6 +22,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QTextEdit>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
@@ -299,6 +302,51 @@ protected:
         openWindow();
     }
 };
+
+// Where each visible button of the row stands, by name.
+QMap<QString, QRect> rowGeometry(const TFormMain& window) {
+    QMap<QString, QRect> row;
+    for (int i = 0; i < kMainButtonCount; ++i)
+        if (const TTrifaceBtn* b = window.Button(MainButton(i)); b->isVisible())
+            row.insert(b->objectName(), b->geometry());
+    return row;
+}
+
+// A row is the page's own, whatever row came before it: the access-point confirmation puts Exit
+// beside Back, and the WPS sub-pages and the others still show it at the left.
+TEST_F(WindowButtons, ARowDoesNotDependOnThePageShownBeforeIt) {
+    window->EnsureAllPages();
+    TFrameWPSProc& wps = *window->FrameWPSProc1;
+    TFrameCreateAPProf& accessPoint = *window->FrameCreateAPProf1;
+    const std::function<void()> shows[] = {
+        [&] { window->ShowPage(window->FrameLicense1, PageDirection::Forward); },
+        [&] { window->ShowPage(&wps, PageDirection::Forward); },
+        [&] {
+            window->ShowPage(&wps, PageDirection::Forward);
+            wps.ShowSubPage(wps.FrameWPSPBC1, PageDirection::Forward);
+        },
+        [&] {
+            window->ShowPage(&wps, PageDirection::Forward);
+            wps.ShowSubPage(wps.FrameWPSPIN1, PageDirection::Forward);
+        },
+        [&] { window->ShowPage(window->FrameLinkStatus1, PageDirection::Forward); },
+    };
+    const auto leaveToAccessPointConfirmation = [&] {
+        window->ShowPage(&accessPoint, PageDirection::Forward);
+        accessPoint.ShowSubPage(accessPoint.FrameAPConfirm1, PageDirection::Forward);
+        window->ShowPage(nullptr, PageDirection::Back);
+    };
+    for (const auto& show : shows) {
+        window->ShowPage(nullptr, PageDirection::Back);
+        show();
+        const QMap<QString, QRect> alone = rowGeometry(*window);
+        const QString page = window->CurrentPage()->ClassName();
+        leaveToAccessPointConfirmation();
+        show();
+        EXPECT_EQ(rowGeometry(*window), alone) << page.toStdString();
+        EXPECT_EQ(button(MainButton::BtnExit1)->pos(), QPoint(23, 478)) << page.toStdString();
+    }
+}
 
 TEST_F(WindowButtons, ExitAsksAndOnlyNoKeepsTheWindow) {
     struct Case {

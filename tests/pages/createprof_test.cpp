@@ -18,6 +18,7 @@
 #include "pages/uframewnlist.h"
 #include "protocol/ucppayload.h"
 #include "settings/appsettings.h"
+#include "settings/inifile.h"
 #include "settings/profile.h"
 #include "settings/profilefields.h"
 #include "settings/uutility.h"
@@ -390,7 +391,7 @@ struct Veto {
 TEST_F(CreateProfPages, EveryBrokenRuleVetoesWithItsMessageAndSendsNothing) {
     // Each message names its key.
     for (const char* key :
-         {"ErIPAddr", "ErSubnetMask", "ErDefaultGateway", "MsgNoSSID", "ErWEPKey", "ErWEP64", "ErWEP64Hex",
+         {"ErIPAddr", "ErSubnetMask", "ErDefaultGateway", "MsgTypeSSID", "ErWEPKey", "ErWEP64", "ErWEP64Hex",
           "ErWEP128", "ErWEP128Hex", "ErPassphrase", "ErPassphraseHex"})
         writeIni("Message", key, QStringLiteral("[%1]").arg(QString::fromLatin1(key)));
     const QString hex26(26, QLatin1Char('a'));
@@ -415,7 +416,7 @@ TEST_F(CreateProfPages, EveryBrokenRuleVetoesWithItsMessageAndSendsNothing) {
          "ErDefaultGateway"},
         {"gateway missing", [](auto& t) { t.staticAddress("192.168.1.50", "255.255.255.0", ""); },
          "ErDefaultGateway"},
-        {"empty SSID", [](auto& t) { t.ssid(""); }, "MsgNoSSID"},
+        {"empty SSID", [](auto& t) { t.ssid(""); }, "MsgTypeSSID"},
         {"64-bit key short", [](auto& t) { t.wepKey(1, 0, "123456789"); }, "ErWEP64"},
         {"64-bit key not hex", [](auto& t) { t.wepKey(1, 2, "12345678G9"); }, "ErWEP64Hex"},
         {"128-bit key short", [&](auto& t) { t.wepKey(2, 3, hex26.left(25)); }, "ErWEP128"},
@@ -439,6 +440,17 @@ TEST_F(CreateProfPages, EveryBrokenRuleVetoesWithItsMessageAndSendsNothing) {
         EXPECT_TRUE(run.WirelessProfile == before) << "nothing stored";
         EXPECT_EQ(sentToAdapter.size(), sent) << "nothing sent";
     }
+}
+
+// The page's own message says what to do, not only what is missing.
+TEST_F(CreateProfPages, AnEmptyNameAsksForTheNetworksNameOrTheList) {
+    ssid("");
+    click(MainButton::BtnNext);
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations[0].contains(QStringLiteral("(its SSID)")))
+        << dialogs.informations[0].toStdString();
+    EXPECT_TRUE(dialogs.informations[0].contains(QStringLiteral("list")));
+    EXPECT_EQ(sub(), prof().FrameSSID1);
 }
 
 TEST_F(CreateProfPages, TheGeneralWEPMessageStandsInForAMissingSpecificOne) {
@@ -736,6 +748,61 @@ TEST_F(CreateProfPages, TheConfirmationShowsTheProfile) {
             shown << label->text();
         EXPECT_EQ(shown, c.labels) << c.name;
     }
+}
+
+// Every value the confirmation can show, in each language of the installed INI file, is shown
+// whole: none is cut with an ellipsis, and no value runs into the next one.
+TEST_F(CreateProfPages, EveryValueShowsWholeInEveryLanguage) {
+    const IniFile installed(QStringLiteral(SETUP_INI));
+    const std::function<void(TWirelessProfile&)> profiles[] = {
+        [](TWirelessProfile& p) { p.WlBand = 0; },
+        [](TWirelessProfile& p) { p.WlBand = 1; },
+        [](TWirelessProfile& p) { p.WlBand = 2; },
+        [](TWirelessProfile& p) { p.WlType = 1; },
+        [](TWirelessProfile& p) { p.Security = 0; },
+        [](TWirelessProfile& p) { p.Security = 1, p.WEPAuthen = 0; },
+        [](TWirelessProfile& p) { p.Security = 2, p.WEPAuthen = 1; },
+        [](TWirelessProfile& p) { p.Security = 2, p.WEPAuthen = 2; },
+        [](TWirelessProfile& p) { p.Security = 4, p.WPAEncry = 1; },
+        [](TWirelessProfile& p) { p.Security = 5, p.WPAEncry = 2; },
+        [](TWirelessProfile& p) { p.Security = 6, p.WPAEncry = 3; },
+        [](TWirelessProfile& p) {
+            p.LanType = 0;
+            for (QString* address : {&p.LanIP, &p.LanSubnet, &p.LanGateway, &p.LanDNS1, &p.LanDNS2})
+                *address = QStringLiteral("255.255.255.255");
+        },
+    };
+    TFrameConfirm* confirm = prof().FrameConfirm1;
+    const QList<TEllipsisLabel*> labels = confirm->findChildren<TEllipsisLabel*>();
+    ASSERT_EQ(labels.size(), 11);
+    for (const char* language : {"", "de", "fr", "es", "ja"}) {
+        SCOPED_TRACE(language);
+        const QString section = *language ? QStringLiteral("String.") + QLatin1String(language) : QString();
+        for (size_t i = 0; i < kDisplayStringDefaults.size(); ++i) {
+            const QString english = QString::fromUtf8(kDisplayStringDefaults[i].text);
+            const QString key = QString::fromLatin1(kDisplayStringDefaults[i].key);
+            WritableAppSettings().DisplayStrings[i] =
+                section.isEmpty() ? english : installed.ReadString(section, key, english);
+        }
+        for (const auto& set : profiles) {
+            run.WirelessProfile = TWirelessProfile{};
+            run.WirelessProfile.SSID = QStringLiteral("HomeNet");
+            set(run.WirelessProfile);
+            prof().ShowSubPage(confirm, PageDirection::Forward);
+            for (const TEllipsisLabel* label : labels) {
+                const QString& value = label->text();
+                const QFontMetricsF metrics(label->font(), label);
+                EXPECT_LE(metrics.horizontalAdvance(value), label->contentsRect().width())
+                    << label->objectName().toStdString() << " cuts " << value.toStdString();
+            }
+        }
+    }
+    for (const TEllipsisLabel* label : labels)
+        for (const TEllipsisLabel* other : labels)
+            EXPECT_TRUE(label == other || !label->geometry().intersects(other->geometry()))
+                << label->objectName().toStdString() << " overlaps " << other->objectName().toStdString();
+    for (size_t i = 0; i < kDisplayStringDefaults.size(); ++i)
+        WritableAppSettings().DisplayStrings[i] = QString::fromUtf8(kDisplayStringDefaults[i].text);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(LinkStatusPage, PictureNextAndPollFollowTheOutcome) {
         EXPECT_EQ(nextVisible(), c.linkUp);
         EXPECT_TRUE(button(MainButton::BtnBack)->isVisible());
         EXPECT_EQ(linkPage()->TimerCheckStatus->isActive(), c.polls);
-        EXPECT_EQ(ssidText(), c.linkUp ? "\"HomeNet\"" : "");
+        EXPECT_EQ(ssidText(), c.linkUp ? "“HomeNet”" : "");
         EXPECT_EQ(run.LinkStatus.Signal, c.linkUp ? 60 : 0) << "a down link is shown and kept as no signal";
         EXPECT_EQ(linkPage()->ImgSignal->isHidden(), !c.linkUp);
         EXPECT_EQ(linkPage()->ImgQuality->isHidden(), !c.linkUp);
@@ -142,14 +142,50 @@ TEST_F(LinkStatusPage, NetworkNameInQuotes) {
     openWindowWithOffsets();
     window->ShowPage(linkPage(), PageDirection::Forward);
     reportLink(1, 70, QString());
-    EXPECT_EQ(ssidText(), "\"\"");
+    EXPECT_EQ(ssidText(), "“”");
     reportLink(1, 70, QStringLiteral("Tom & Jerry's <b>net</b>"));
-    EXPECT_EQ(ssidText(), "\"Tom & Jerry's <b>net</b>\"");
+    EXPECT_EQ(ssidText(), "“Tom & Jerry's <b>net</b>”");
     EXPECT_EQ(linkPage()->LbSSID->textFormat(), Qt::PlainText) << "an SSID is never markup";
     reportLink(1, 70, QStringLiteral("up") + QChar(0x202E) + QChar(0x200F));
-    EXPECT_EQ(ssidText(), "\"up\\u202E\\u200F\"") << "a name cannot turn its quotes around";
+    EXPECT_EQ(ssidText(), "“up\\u202E\\u200F”") << "a name cannot turn its quotes around";
     reportLink(0, 0, QStringLiteral("Tom & Jerry's <b>net</b>"));
     EXPECT_EQ(ssidText(), "");
+}
+
+struct LongName {
+    const char* what;
+    QString name;
+    bool cut; // too long for the label even on two lines
+};
+
+// A long name takes the room it needs, a second line where one is too short; only a name that
+// two lines cannot hold is cut, in the middle, and it keeps both its quotes.
+TEST_F(LinkStatusPage, ALongNameIsShownWholeAndOnlyCutWhereItCannotFit) {
+    openWindowWithOffsets();
+    window->ShowPage(linkPage(), PageDirection::Forward);
+    const LongName names[] = {
+        {"32 characters with spaces", QStringLiteral("Marlo Corvane Gaming Lounge 5GHz"), false},
+        {"32 characters without a space", QStringLiteral("MARLOCORVANEGAMINGLOUNGE5GHZWXYZ"), false},
+        {"ASCII and UTF-8", QStringLiteral("Café Zürich — 東京 Gäste WLAN"), false},
+        {"shown escaped", QString(24, QChar(0x202E)), true},
+    };
+    for (const LongName& c : names) {
+        SCOPED_TRACE(c.what);
+        reportLink(1, 70, c.name);
+        const QString quoted = ssidText();
+        const QString shown = linkPage()->LbSSID->ShownText();
+        EXPECT_TRUE(shown.startsWith(u'“') && shown.endsWith(u'”')) << shown.toStdString();
+        if (!c.cut) {
+            EXPECT_EQ(shown, quoted);
+            continue;
+        }
+        EXPECT_LT(shown.size(), quoted.size());
+        const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
+        ASSERT_GT(ellipsis, 0) << shown.toStdString();
+        EXPECT_EQ(shown.left(ellipsis), quoted.left(ellipsis)) << "the start kept";
+        EXPECT_TRUE(quoted.endsWith(shown.mid(ellipsis + 1))) << "and the end";
+        EXPECT_NEAR(double(ellipsis), double(shown.size()) / 2, 3) << "cut in the middle";
+    }
 }
 
 TEST_F(LinkStatusPage, UpdatedWhileAnotherPageIsShownWithoutTouchingThatPagesButtons) {
@@ -157,7 +193,7 @@ TEST_F(LinkStatusPage, UpdatedWhileAnotherPageIsShownWithoutTouchingThatPagesBut
     ASSERT_EQ(page(), "TFrameWelcome");
     const QStringList welcomeButtons = visibleButtons();
     reportLink(1, 80, QStringLiteral("Cafe Guest"));
-    EXPECT_EQ(ssidText(), "\"Cafe Guest\"");
+    EXPECT_EQ(ssidText(), "“Cafe Guest”");
     EXPECT_EQ(level(linkPage()->ImgSignal), 8);
     EXPECT_TRUE(linkPage()->LinkUp());
     reportLink(0, 0, QString());
@@ -170,7 +206,7 @@ TEST_F(LinkStatusPage, AsksTheAdapterEverySixSecondsUntilNextLogsOut) {
     openWindowWithOffsets();
     configureHomeNet();
     EXPECT_EQ(background(), "ImgFrBgLinkStatus1");
-    EXPECT_EQ(ssidText(), "\"HomeNet\"");
+    EXPECT_EQ(ssidText(), "“HomeNet”");
     EXPECT_EQ(level(linkPage()->ImgSignal), 8) << "HomeNet at 82 %";
     EXPECT_TRUE(nextVisible());
 

@@ -145,7 +145,7 @@ TEST_F(WpsPages, PushButtonRunConfiguresRestartsAndShowsTheLink) {
     ASSERT_EQ(page(), "TFrameLinkStatus");
     EXPECT_EQ(dispatcher().WPSState(), WPSState::Done);
     EXPECT_EQ(linkBackground(), "ImgFrBgLinkStatus1");
-    EXPECT_EQ(window->FrameLinkStatus1->LbSSID->text(), "\"HomeNet\"");
+    EXPECT_EQ(window->FrameLinkStatus1->LbSSID->text(), "“HomeNet”");
     EXPECT_TRUE(button(MainButton::BtnNext)->isVisible());
     // WPS is enabled and watched (an unanswered poll logs in again silently), then the
     // configuration, the restart, the login after it and the link status follow.

@@ -38,10 +38,13 @@ int area(const QRegion& region) {
 struct Scale {
     qreal factor;
     QSize pixels;
+    int mirrorLevels; // how far the rasterizer's samples of mirrored edges may differ
 };
 // The window at the scales a desktop offers; at 1.5 Qt's own scaling of a mask rounds the corners
-// apart, so the shape is made in these pixels.
-const Scale kScales[] = {{1, {750, 564}}, {1.5, {1125, 846}}, {2, {1500, 1128}}};
+// apart, so the shape is made in these pixels. At 1.25 the window is 937.5 pixels wide, shown as
+// 938, and the 2x picture scaled by 0.625 rounds its own bottom corners a little apart.
+const Scale kScales[] = {
+    {1, {750, 564}, 24}, {1.25, {938, 705}, 40}, {1.5, {1125, 846}, 24}, {2, {1500, 1128}, 24}};
 
 // Four equal corners: the shape is its own mirror image both ways, fills exactly the window (it
 // used to reach one pixel beyond, which made the corners 10, 9, 6 and 3 pixels) and cuts each
@@ -100,15 +103,17 @@ TEST_F(OutlineTest, TranslucentWindowPaintsSoftTransparentCorners) {
         bool soft = false;
         for (int y = 0; y < radius; ++y) {
             for (int x = 0; x < radius; ++x) {
-                // The rasterizer samples mirrored edges a little differently (up to 9 levels seen).
                 const int alpha = qAlpha(painted.pixel(x, y));
-                ASSERT_NEAR(alpha, qAlpha(painted.pixel(right - x, y)), 24) << x << "," << y;
-                ASSERT_NEAR(alpha, qAlpha(painted.pixel(x, bottom - y)), 24) << x << "," << y;
-                ASSERT_NEAR(alpha, qAlpha(painted.pixel(right - x, bottom - y)), 24) << x << "," << y;
+                const int levels = scale.mirrorLevels;
+                ASSERT_NEAR(alpha, qAlpha(painted.pixel(right - x, y)), levels) << x << "," << y;
+                ASSERT_NEAR(alpha, qAlpha(painted.pixel(x, bottom - y)), levels) << x << "," << y;
+                ASSERT_NEAR(alpha, qAlpha(painted.pixel(right - x, bottom - y)), levels) << x << "," << y;
                 soft = soft || (alpha > 0 && alpha < 255);
             }
         }
-        EXPECT_EQ(qAlpha(painted.pixel(0, 0)), 0);
+        // The outline ends at the window's last pixel: no half-covered column or row there.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+            EXPECT_EQ(qAlpha(painted.pixel(corner)), 0) << corner.x() << "," << corner.y();
         EXPECT_TRUE(soft) << "no pixel of the corner is partly covered";
         for (const QPoint edge : {QPoint(right / 2, 0), QPoint(right / 2, bottom), QPoint(0, bottom / 2),
                                   QPoint(right, bottom / 2), QPoint(radius, 0), QPoint(0, radius)})

@@ -41,6 +41,7 @@
 #include "wizard/uformweplevel.h"
 #include "wizard/wizarddialogs.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -170,17 +171,31 @@ void stage(TFormMain& window, TFrameBase* page) {
     }
 }
 
+// Beside a translated licence, the binding English text in the same box.
+void renderLicenceInEnglish(ReviewWindow& window, const QDir& out, ReviewResult& result) {
+    QAbstractButton* english = window.FrameLicense1->BtnEnglish;
+    window.ShowPage(window.FrameLicense1, PageDirection::Forward);
+    if (english->isHidden())
+        return;
+    english->click();
+    save(window, out, QStringLiteral("TFrameLicense_english"), result);
+    english->click();
+}
+
 struct LinkDownState {
     const char* name;
     int wpsMethod;
     int security;
 };
 
-// Each picture of a link that is down: open or secured network, WPS by push button or by PIN.
-void renderLinkDownStates(ReviewWindow& window, const QDir& out, ReviewResult& result) {
+// A network name of the full 32 characters, and each picture of a link that is down: open or
+// secured network, WPS by push button or by PIN.
+void renderLinkStates(ReviewWindow& window, const QDir& out, ReviewResult& result) {
     const LinkDownState states[] = {{"Fail1", 0, 0}, {"Fail2", 0, 6}, {"FailPBC", 2, 0}, {"FailPIN", 1, 0}};
     const TWirelessProfile kept = window.Run().WirelessProfile;
     window.ShowPage(window.FrameLinkStatus1, PageDirection::Forward);
+    window.FrameLinkStatus1->UpdateStatus({1, 73, QStringLiteral("Marlo Corvane Gaming Lounge 5GHz")});
+    save(window, out, QStringLiteral("TFrameLinkStatus_longName"), result);
     for (const LinkDownState& state : states) {
         window.Run().WirelessProfile.WPSMethod = state.wpsMethod;
         window.Run().WirelessProfile.Security = state.security;
@@ -497,7 +512,8 @@ ReviewResult RenderReview(const QDir& out, const QString& language) {
     window.ShowPage(window.FrameInstLast1, PageDirection::Forward);
     window.FrameInstLast1->SetStep(2);
     save(window, out, QStringLiteral("TFrameInstLast_2"), result);
-    renderLinkDownStates(window, out, result);
+    renderLicenceInEnglish(window, out, result);
+    renderLinkStates(window, out, result);
 
     renderSurveyExtras(window, dialogs, out, result);
     renderCreateProf(window, dialogs, out, result);
