@@ -769,7 +769,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Adapter address</source>
-            <extracomment>Page ImgFrBgConfirm and 1 more; 240 px wide</extracomment>
+            <extracomment>Page ImgFrBgConfirm and 1 more; 230 px wide</extracomment>
             <translation>Adapteradresse</translation>
         </message>
         <message>

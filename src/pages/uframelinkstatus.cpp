@@ -145,7 +145,7 @@ TFrameLinkStatus::TFrameLinkStatus(PageHost& host, TRunValues& run, QWidget* par
 
     LbSSID = new TNetworkNameLabel(this);
     LbSSID->setObjectName(QStringLiteral("LbSSID"));
-    LbSSID->setGeometry(520, 225, 217, 52); // a second line within the card
+    LbSSID->setGeometry(493, 225, 211, 52); // a second line within the card
     LbSSID->setTextFormat(Qt::PlainText);
     LbSSID->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont tahoma(QStringLiteral("Tahoma"));
