@@ -465,15 +465,15 @@
 <context>
     <name>TFrameLicense</name>
     <message>
-        <source>I accept the terms of the licence agreement</source>
+        <source>I accept the terms of the license agreement</source>
         <translation>Ich nehme die Bedingungen des Lizenzvertrags an</translation>
     </message>
     <message>
-        <source>Licence agreement</source>
+        <source>License agreement</source>
         <translation>Lizenzvertrag</translation>
     </message>
     <message>
-        <source>The English licence is the binding one; the translation is for your information.</source>
+        <source>The English license is the binding one; the translation is for your information.</source>
         <translation>Verbindlich ist die englische Lizenz; die Übersetzung dient nur zu Ihrer Information.</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@
         <translation>Übersetzung anzeigen</translation>
     </message>
     <message>
-        <source>Show the English licence</source>
+        <source>Show the English license</source>
         <translation>Englischen Lizenztext anzeigen</translation>
     </message>
 </context>

@@ -465,15 +465,15 @@
 <context>
     <name>TFrameLicense</name>
     <message>
-        <source>I accept the terms of the licence agreement</source>
+        <source>I accept the terms of the license agreement</source>
         <translation>Acepto los términos del contrato de licencia</translation>
     </message>
     <message>
-        <source>Licence agreement</source>
+        <source>License agreement</source>
         <translation>Contrato de licencia</translation>
     </message>
     <message>
-        <source>The English licence is the binding one; the translation is for your information.</source>
+        <source>The English license is the binding one; the translation is for your information.</source>
         <translation>La licencia en inglés es la vinculante; la traducción es solo para su información.</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@
         <translation>Mostrar la traducción</translation>
     </message>
     <message>
-        <source>Show the English licence</source>
+        <source>Show the English license</source>
         <translation>Mostrar la licencia en inglés</translation>
     </message>
 </context>

@@ -465,15 +465,15 @@
 <context>
     <name>TFrameLicense</name>
     <message>
-        <source>I accept the terms of the licence agreement</source>
+        <source>I accept the terms of the license agreement</source>
         <translation>J’accepte les termes du contrat de licence</translation>
     </message>
     <message>
-        <source>Licence agreement</source>
+        <source>License agreement</source>
         <translation>Contrat de licence</translation>
     </message>
     <message>
-        <source>The English licence is the binding one; the translation is for your information.</source>
+        <source>The English license is the binding one; the translation is for your information.</source>
         <translation>Seule la licence en anglais fait foi ; la traduction vous est fournie à titre d’information.</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@
         <translation>Afficher la traduction</translation>
     </message>
     <message>
-        <source>Show the English licence</source>
+        <source>Show the English license</source>
         <translation>Afficher la licence en anglais</translation>
     </message>
 </context>

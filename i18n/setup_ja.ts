@@ -465,15 +465,15 @@
 <context>
     <name>TFrameLicense</name>
     <message>
-        <source>I accept the terms of the licence agreement</source>
+        <source>I accept the terms of the license agreement</source>
         <translation>使用許諾契約の条項に同意します</translation>
     </message>
     <message>
-        <source>Licence agreement</source>
+        <source>License agreement</source>
         <translation>使用許諾契約</translation>
     </message>
     <message>
-        <source>The English licence is the binding one; the translation is for your information.</source>
+        <source>The English license is the binding one; the translation is for your information.</source>
         <translation>正式な契約は英語版です。日本語訳は参考用です。</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@
         <translation>日本語訳を表示</translation>
     </message>
     <message>
-        <source>Show the English licence</source>
+        <source>Show the English license</source>
         <translation>英語版の使用許諾契約を表示</translation>
     </message>
 </context>

@@ -83,7 +83,7 @@ TFrameLicense::TFrameLicense(PageHost& host, TRunValues& run, QWidget* parent)
 
 void TFrameLicense::InitPage() {
     SetBackground("ImgFrBgLicense");
-    SetAccessibleText(ChkAccept, ClassName(), tr("I accept the terms of the licence agreement"));
+    SetAccessibleText(ChkAccept, ClassName(), tr("I accept the terms of the license agreement"));
     const QString path = LicenceFilePath();
     licenceText_ = readLicence(path);
     englishText_ = path == AppSettings.EULAPath ? QString() : readLicence(AppSettings.EULAPath);
@@ -106,12 +106,12 @@ void TFrameLicense::CreateTextBox() {
     REdtLicense->setLineWrapMode(QTextEdit::WidgetWidth);
     REdtLicense->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     REdtLicense->setTabChangesFocus(true); // read-only: Tab moves on to the accept box
-    SetAccessibleText(licencePlace_, ClassName(), tr("Licence agreement"));
+    SetAccessibleText(licencePlace_, ClassName(), tr("License agreement"));
     REdtLicense->setAccessibleName(licencePlace_->accessibleName());
     ShowText(false);
     BtnEnglish->setVisible(offerEnglish);
     BtnEnglish->setAccessibleDescription(
-        tr("The English licence is the binding one; the translation is for your information."));
+        tr("The English license is the binding one; the translation is for your information."));
     QWidget::setTabOrder(licencePlace_, REdtLicense);
     QWidget::setTabOrder(REdtLicense, BtnEnglish);
     QWidget::setTabOrder(BtnEnglish, ChkAccept);
@@ -121,7 +121,7 @@ void TFrameLicense::CreateTextBox() {
 void TFrameLicense::ShowText(bool english) {
     englishShown_ = english;
     REdtLicense->setPlainText(english ? englishText_ : licenceText_);
-    BtnEnglish->setText(english ? tr("Show the translation") : tr("Show the English licence"));
+    BtnEnglish->setText(english ? tr("Show the translation") : tr("Show the English license"));
     BtnEnglish->setAccessibleName(BtnEnglish->text());
     const QSize size = BtnEnglish->sizeHint();
     const QRect place = licencePlace_->geometry();

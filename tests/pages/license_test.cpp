@@ -45,8 +45,8 @@ TEST_F(LicensePage, ATranslatedLicenceOffersTheEnglishTextAndTheWayBack) {
     openLicencePage();
     EXPECT_EQ(shown(), "ENDBENUTZER-LIZENZVERTRAG");
     ASSERT_TRUE(toggle()->isVisible());
-    EXPECT_EQ(toggle()->accessibleName(), "Show the English licence");
-    EXPECT_EQ(toggle()->text(), "Show the English licence");
+    EXPECT_EQ(toggle()->accessibleName(), "Show the English license");
+    EXPECT_EQ(toggle()->text(), "Show the English license");
 
     QTest::mouseClick(toggle(), Qt::LeftButton);
     EXPECT_EQ(shown(), "END-USER LICENCE AGREEMENT");
@@ -56,7 +56,7 @@ TEST_F(LicensePage, ATranslatedLicenceOffersTheEnglishTextAndTheWayBack) {
 
     QTest::mouseClick(toggle(), Qt::LeftButton);
     EXPECT_EQ(shown(), "ENDBENUTZER-LIZENZVERTRAG");
-    EXPECT_EQ(toggle()->text(), "Show the English licence");
+    EXPECT_EQ(toggle()->text(), "Show the English license");
 }
 
 // From the text, Tab reaches the control, then the accept box; Space works it.
