@@ -84,7 +84,7 @@
             <location filename="../pictures.json"/>
             <source>Up to 15 characters. Case-sensitive.</source>
             <extracomment>Dialog ImgBgChangePW; 150 px wide</extracomment>
-            <translation>15 caractères au plus. Respectez majuscules et minuscules.</translation>
+            <translation>15 caractères au plus. Respectez les majuscules et les minuscules.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -518,7 +518,7 @@
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 532 px wide</extracomment>
-            <translation>Paramètres actuels et nouveaux du point d’accès : cliquez sur Valider.</translation>
+            <translation>Cliquez sur Valider pour enregistrer les nouveaux paramètres du point d’accès.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -818,7 +818,7 @@
             <location filename="../pictures.json"/>
             <source>If your router has a WPS button or a WPS PIN, the adapter gets the network settings straight from the router. No typing needed.</source>
             <extracomment>Page ImgFrBgConnectMethod; 258 px wide</extracomment>
-            <translation>Si votre routeur dispose d’un bouton WPS ou d’un PIN WPS, l’adaptateur obtient les paramètres du réseau directement auprès du routeur. Rien à saisir.</translation>
+            <translation>Si votre routeur dispose d’un bouton WPS ou d’un PIN WPS, l’adaptateur obtient les paramètres du réseau directement auprès du routeur. Rien à saisir.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -902,7 +902,7 @@
             <location filename="../pictures.json"/>
             <source>Give the link between the two adapters a name and pick its channel. Use the same on both adapters.</source>
             <extracomment>Page ImgFrBgHProfSSIDA and 1 more; 532 px wide</extracomment>
-            <translation>Donnez un nom à la liaison entre les deux adaptateurs et choisissez son canal. Indiquez les mêmes sur les deux adaptateurs.</translation>
+            <translation>Donnez un nom à la liaison entre les deux adaptateurs et choisissez son canal. Utilisez les mêmes valeurs sur les deux adaptateurs.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -974,7 +974,7 @@
             <location filename="../pictures.json"/>
             <source>Use the name and channel of the other adapter.</source>
             <extracomment>Page ImgFrBgHeadSetOption; 420 px wide</extracomment>
-            <translation>Reprenez le nom et le canal de l’autre adaptateur.</translation>
+            <translation>Indiquez le nom et le canal de l’autre adaptateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1154,7 +1154,7 @@
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
             <extracomment>Page ImgFrBgInstruction5; 172 px wide</extracomment>
-            <translation>Un oubli ? Reprenez les étapes.</translation>
+            <translation>Un oubli ? Reprenez les étapes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1430,7 +1430,7 @@
             <location filename="../pictures.json"/>
             <source>If your router supports Wi-Fi Protected Setup, the adapter can take the network's security settings from it.</source>
             <extracomment>Page ImgFrBgSPSelectWPS; 670 px wide</extracomment>
-            <translation>Si votre routeur prend en charge le Wi-Fi Protected Setup, l’adaptateur peut en obtenir les paramètres de sécurité du réseau.</translation>
+            <translation>Si votre routeur prend en charge le Wi-Fi Protected Setup, l’adaptateur peut obtenir directement auprès de lui les paramètres de sécurité du réseau.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1490,7 +1490,7 @@
             <location filename="../pictures.json"/>
             <source>WPS did not finish</source>
             <extracomment>Page ImgFrBgSPWPSFail; 670 px wide</extracomment>
-            <translation>WPS n’a pas abouti</translation>
+            <translation>La configuration WPS n’a pas abouti</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1742,7 +1742,7 @@
             <location filename="../pictures.json"/>
             <source>Push button</source>
             <extracomment>Page ImgFrBgWPSMethod; 210 px wide</extracomment>
-            <translation>Bouton</translation>
+            <translation>Bouton-poussoir</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
