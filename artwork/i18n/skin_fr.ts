@@ -1436,7 +1436,7 @@
             <location filename="../pictures.json"/>
             <source>Quick: press a button on the router.</source>
             <extracomment>Page ImgFrBgSPSelectWPS; 230 px wide</extracomment>
-            <translation>Rapide : appuyez sur un bouton du routeur.</translation>
+            <translation>Rapide : appuyez sur un bouton du routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1766,7 +1766,7 @@
             <location filename="../pictures.json"/>
             <source>Within two minutes, click OK here. The adapter then gets the settings from your router.</source>
             <extracomment>Page ImgFrBgWPSPBC; 346 px wide</extracomment>
-            <translation>Dans les deux minutes, cliquez ici sur OK. L’adaptateur obtient alors les paramètres de votre routeur.</translation>
+            <translation>Dans les deux minutes, cliquez ici sur OK. L’adaptateur obtient alors les paramètres de votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1850,7 +1850,7 @@
             <location filename="../pictures.json"/>
             <source>This wizard connects your dual-band gaming adapter to your wireless network, so your game console can go online without a long cable.</source>
             <extracomment>Page ImgFrBgWelcome; 240 px wide</extracomment>
-            <translation>Cet assistant connecte votre adaptateur de jeu bibande à votre réseau sans fil, pour que votre console de jeu puisse se connecter à Internet sans long câble.</translation>
+            <translation>Cet assistant connecte votre adaptateur de jeu bibande à votre réseau sans fil, pour que votre console de jeu puisse se connecter à Internet sans tirer de long câble.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1862,7 +1862,7 @@
             <location filename="../pictures.json"/>
             <source>The User Guide explains every step in more detail.</source>
             <extracomment>Page ImgFrBgWelcome; 240 px wide</extracomment>
-            <translation>Le guide de l’utilisateur détaille chaque étape.</translation>
+            <translation>Le guide de l’utilisateur détaille chaque étape.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
