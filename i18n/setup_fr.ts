@@ -5,7 +5,7 @@
     <name>KeyRules</name>
     <message>
         <source>The adapter&apos;s password may use only the letters A–Z and a–z, digits, spaces and the symbols of an English keyboard (no accented letters, no € and no characters of other scripts).</source>
-        <translation>Le mot de passe de l’adaptateur ne peut contenir que les lettres A–Z et a–z, des chiffres, des espaces et les symboles d’un clavier anglais (ni lettres accentuées ni ç, ni €, ni caractères d’autres écritures).</translation>
+        <translation>Le mot de passe de l’adaptateur ne peut contenir que les lettres A–Z et a–z, des chiffres, des espaces et les symboles d’un clavier anglais (ni lettres accentuées, ni ç, ni €, ni caractères d’autres écritures).</translation>
     </message>
     <message>
         <source>The adapter&apos;s password must have 1 to %1 characters.</source>
@@ -731,7 +731,7 @@
     <name>TFrameWPSMethod</name>
     <message>
         <source>Push button</source>
-        <translation>Bouton</translation>
+        <translation>Bouton-poussoir</translation>
     </message>
     <message>
         <source>Press the WPS button on your router</source>

@@ -84,7 +84,7 @@
             <location filename="../pictures.json"/>
             <source>Up to 15 characters. Case-sensitive.</source>
             <extracomment>Dialog ImgBgChangePW; 150 px wide</extracomment>
-            <translation>15 caractères au plus. Respectez majuscules et minuscules.</translation>
+            <translation>15 caractères au plus. Respectez les majuscules et les minuscules.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -518,7 +518,7 @@
             <location filename="../pictures.json"/>
             <source>Current and new settings of the access point. Save stores the new ones.</source>
             <extracomment>Page ImgFrBgAPProfConfirm; 532 px wide</extracomment>
-            <translation>Paramètres actuels et nouveaux du point d’accès : cliquez sur Valider.</translation>
+            <translation>Cliquez sur Valider pour enregistrer les nouveaux paramètres du point d’accès.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -818,7 +818,7 @@
             <location filename="../pictures.json"/>
             <source>If your router has a WPS button or a WPS PIN, the adapter gets the network settings straight from the router. No typing needed.</source>
             <extracomment>Page ImgFrBgConnectMethod; 258 px wide</extracomment>
-            <translation>Si votre routeur dispose d’un bouton WPS ou d’un PIN WPS, l’adaptateur obtient les paramètres du réseau directement auprès du routeur. Rien à saisir.</translation>
+            <translation>Si votre routeur dispose d’un bouton WPS ou d’un PIN WPS, l’adaptateur obtient les paramètres du réseau directement auprès du routeur. Rien à saisir.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -902,7 +902,7 @@
             <location filename="../pictures.json"/>
             <source>Give the link between the two adapters a name and pick its channel. Use the same on both adapters.</source>
             <extracomment>Page ImgFrBgHProfSSIDA and 1 more; 532 px wide</extracomment>
-            <translation>Donnez un nom à la liaison entre les deux adaptateurs et choisissez son canal. Indiquez les mêmes sur les deux adaptateurs.</translation>
+            <translation>Donnez un nom à la liaison entre les deux adaptateurs et choisissez son canal. Utilisez les mêmes valeurs sur les deux adaptateurs.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -974,7 +974,7 @@
             <location filename="../pictures.json"/>
             <source>Use the name and channel of the other adapter.</source>
             <extracomment>Page ImgFrBgHeadSetOption; 420 px wide</extracomment>
-            <translation>Reprenez le nom et le canal de l’autre adaptateur.</translation>
+            <translation>Indiquez le nom et le canal de l’autre adaptateur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1154,7 +1154,7 @@
             <location filename="../pictures.json"/>
             <source>Something missed? Go through the steps again.</source>
             <extracomment>Page ImgFrBgInstruction5; 172 px wide</extracomment>
-            <translation>Un oubli ? Reprenez les étapes.</translation>
+            <translation>Un oubli ? Reprenez les étapes.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1430,13 +1430,13 @@
             <location filename="../pictures.json"/>
             <source>If your router supports Wi-Fi Protected Setup, the adapter can take the network's security settings from it.</source>
             <extracomment>Page ImgFrBgSPSelectWPS; 670 px wide</extracomment>
-            <translation>Si votre routeur prend en charge le Wi-Fi Protected Setup, l’adaptateur peut en obtenir les paramètres de sécurité du réseau.</translation>
+            <translation>Si votre routeur prend en charge le Wi-Fi Protected Setup, l’adaptateur peut obtenir directement auprès de lui les paramètres de sécurité du réseau.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Quick: press a button on the router.</source>
             <extracomment>Page ImgFrBgSPSelectWPS; 230 px wide</extracomment>
-            <translation>Rapide : appuyez sur un bouton du routeur.</translation>
+            <translation>Rapide : appuyez sur un bouton du routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1490,7 +1490,7 @@
             <location filename="../pictures.json"/>
             <source>WPS did not finish</source>
             <extracomment>Page ImgFrBgSPWPSFail; 670 px wide</extracomment>
-            <translation>WPS n’a pas abouti</translation>
+            <translation>La configuration WPS n’a pas abouti</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1742,7 +1742,7 @@
             <location filename="../pictures.json"/>
             <source>Push button</source>
             <extracomment>Page ImgFrBgWPSMethod; 210 px wide</extracomment>
-            <translation>Bouton</translation>
+            <translation>Bouton-poussoir</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1766,7 +1766,7 @@
             <location filename="../pictures.json"/>
             <source>Within two minutes, click OK here. The adapter then gets the settings from your router.</source>
             <extracomment>Page ImgFrBgWPSPBC; 346 px wide</extracomment>
-            <translation>Dans les deux minutes, cliquez ici sur OK. L’adaptateur obtient alors les paramètres de votre routeur.</translation>
+            <translation>Dans les deux minutes, cliquez ici sur OK. L’adaptateur obtient alors les paramètres de votre routeur.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1850,7 +1850,7 @@
             <location filename="../pictures.json"/>
             <source>This wizard connects your dual-band gaming adapter to your wireless network, so your game console can go online without a long cable.</source>
             <extracomment>Page ImgFrBgWelcome; 240 px wide</extracomment>
-            <translation>Cet assistant connecte votre adaptateur de jeu bibande à votre réseau sans fil, pour que votre console de jeu puisse se connecter à Internet sans long câble.</translation>
+            <translation>Cet assistant connecte votre adaptateur de jeu bibande à votre réseau sans fil, pour que votre console de jeu puisse se connecter à Internet sans tirer de long câble.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
@@ -1862,7 +1862,7 @@
             <location filename="../pictures.json"/>
             <source>The User Guide explains every step in more detail.</source>
             <extracomment>Page ImgFrBgWelcome; 240 px wide</extracomment>
-            <translation>Le guide de l’utilisateur détaille chaque étape.</translation>
+            <translation>Le guide de l’utilisateur détaille chaque étape.</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
