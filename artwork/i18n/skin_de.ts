@@ -113,7 +113,7 @@
         <message>
             <location filename="../pictures.json"/>
             <source>Password</source>
-            <extracomment>Dialog ImgBgPassword and 8 more; 68 px wide</extracomment>
+            <extracomment>Dialog ImgBgPassword and 8 more; 88 px wide</extracomment>
             <translation>Kennwort</translation>
         </message>
         <message>
@@ -365,33 +365,33 @@
         <message>
             <location filename="../pictures.json"/>
             <source>5 GHz</source>
-            <extracomment>Page ImgFrBgWlMode and 3 more; 100 px wide</extracomment>
+            <extracomment>Page ImgFrBgWlMode and 3 more; 120 px wide</extracomment>
             <translation>5 GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>2.4 GHz</source>
-            <extracomment>Page ImgFrBgWlMode and 3 more; 130 px wide</extracomment>
+            <extracomment>Page ImgFrBgWlMode and 3 more; 128 px wide</extracomment>
             <translation>2,4 GHz</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>SSID</source>
-            <extracomment>Page ImgFrBgAPDevList; 74 px wide</extracomment>
+            <extracomment>Page ImgFrBgAPDevList; 72 px wide</extracomment>
             <translation>SSID</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Channel</source>
             <comment>device list</comment>
-            <extracomment>Page ImgFrBgAPDevList; 74 px wide</extracomment>
+            <extracomment>Page ImgFrBgAPDevList; 72 px wide</extracomment>
             <translation>Kanal</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>
             <source>Security</source>
             <comment>device list</comment>
-            <extracomment>Page ImgFrBgAPDevList; 74 px wide</extracomment>
+            <extracomment>Page ImgFrBgAPDevList; 72 px wide</extracomment>
             <translation>Sicherheit</translation>
         </message>
         <message>

@@ -40,7 +40,7 @@ TFrameAPDevList::TFrameAPDevList(PageHost& host, TRunValues& run, QWidget* paren
     LbFWVer = makeDetailLabel(this, "LbFWVer", detail, 216, detailWidth);
     LbMAC = makeDetailLabel(this, "LbMAC", detail, 232, detailWidth);
     // Column A is as wide as the gap to column N allows; longer texts end in an ellipsis.
-    constexpr int columnA = 320, widthA = 102, columnN = 424, widthN = 130;
+    constexpr int columnA = 316, widthA = 120, columnN = 440, widthN = 128;
     constexpr int ssidRow = 282, channelRow = 298, securityRow = 315;
     LbSSIDA = makeDetailLabel(this, "LbSSIDA", columnA, ssidRow, widthA);
     LbChannelA = makeDetailLabel(this, "LbChannelA", columnA, channelRow, widthA);

@@ -7,7 +7,7 @@
 
 TFormPassword::TFormPassword(QWidget* owner) : TSkinDialog(QStringLiteral("FormPassword"), owner) {
     SetBackground("ImgBgPassword", QSize(262, 265));
-    EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(92, 104), 127, kMaxDevicePassword);
+    EdtPassword = AddMaskedEdit(QStringLiteral("EdtPassword"), QPoint(112, 104), 127, kMaxDevicePassword);
     BtnEnter = AddEnterButton(QPoint(182, 236), tr("Enter", "the button that logs in with the password"));
     connect(BtnEnter, &QAbstractButton::clicked, this, &TFormPassword::BtnEnterClick);
     setWindowTitle(tr("Adapter password"));
