@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Anyone nearby can use it and may see what you send over it. Connect anyway?</source>
-        <translation>Toute personne à proximité peut l’utiliser et voir ce que vous y envoyez. Voulez-vous vous connecter malgré tout ?</translation>
+        <translation>Toute personne à proximité peut l’utiliser et voir ce que vous y envoyez. Voulez-vous vous connecter malgré tout&#xa0;?</translation>
     </message>
     <message>
         <source>Adapter not found</source>
@@ -258,15 +258,15 @@
     </message>
     <message>
         <source>Is the adapter switched on?</source>
-        <translation>L’adaptateur est-il allumé ?</translation>
+        <translation>L’adaptateur est-il allumé&#xa0;?</translation>
     </message>
     <message>
         <source>Is the cable plugged in at both ends?</source>
-        <translation>Le câble est-il bien branché ?</translation>
+        <translation>Le câble est-il bien branché&#xa0;?</translation>
     </message>
     <message>
         <source>Is your computer on the same network?</source>
-        <translation>L’ordinateur est-il sur le même réseau ?</translation>
+        <translation>L’ordinateur est-il sur le même réseau&#xa0;?</translation>
     </message>
     <message>
         <source>Click Continue to try again.</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Check it and try again; passwords are case-sensitive. Forgotten it? Reset the adapter to its factory settings as the user guide describes.</source>
-        <translation>Vérifiez-le et réessayez en respectant les majuscules et les minuscules. Mot de passe oublié ? Rétablissez les paramètres d’usine de l’adaptateur comme l’explique le guide de l’utilisateur.</translation>
+        <translation>Vérifiez-le et réessayez en respectant les majuscules et les minuscules. Mot de passe oublié&#xa0;? Rétablissez les paramètres d’usine de l’adaptateur comme l’explique le guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>The wizard cannot reach the adapter. Check its power and its cable, then click Continue.</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>The English license is the binding one; the translation is for your information.</source>
-        <translation>Seule la licence en anglais fait foi ; la traduction vous est fournie à titre d’information.</translation>
+        <translation>Seule la licence en anglais fait foi&#xa0;; la traduction vous est fournie à titre d’information.</translation>
     </message>
     <message>
         <source>Show the translation</source>
@@ -530,7 +530,7 @@
     <message>
         <source>“%1”</source>
         <comment>the joined network&apos;s name in quotes</comment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -725,6 +725,11 @@
     <message>
         <source>Channel</source>
         <translation>Canal</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>signal strength in the survey list</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -726,6 +726,11 @@
         <source>Channel</source>
         <translation>チャンネル</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <comment>signal strength in the survey list</comment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>TFrameWPSMethod</name>

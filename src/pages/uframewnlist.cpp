@@ -69,7 +69,8 @@ QString securityAsText(const SiteRecord& site) {
 // can neither read backwards nor pass for another.
 QStringList rowTexts(const SiteRecord& site) {
     return {TerminalSafe(site.SSID), SiteBandText(site.Band, QLocale()), QString::number(site.Channel),
-            QStringLiteral("%1%").arg(site.Signal), SiteSecurityText(site.Security)};
+            TFrameWNList::tr("%1%", "signal strength in the survey list").arg(site.Signal),
+            SiteSecurityText(site.Security)};
 }
 
 bool needsKey(int security) {
