@@ -79,7 +79,7 @@ const QMap<QString, QSet<QString>> kSameAsEnglish = {
     {"de", {"OK", "Firmware", "Gateway", "Passphrase", "Band", "Signal", "Information", "Start", "Auto"}},
     {"fr", {"OK", "Signal", "Information", "Auto", "Infrastructure"}},
     {"es", {"Firmware", "No", "Auto"}},
-    {"ja", {"OK", "2.4 GHz", "Ch"}},
+    {"ja", {"OK", "2.4 GHz", "Ch", "%1%"}},
 };
 
 bool mayStayEnglish(const QString& language, const QString& word) {
