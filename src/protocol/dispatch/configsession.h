@@ -1,5 +1,6 @@
 #pragma once
 #include "protocol/clock.h"
+#include "protocol/dispatch/runestimate.h"
 #include "protocol/dispatch/sessionsteps.h"
 #include "protocol/ucpdefs.h"
 
@@ -63,6 +64,7 @@ private:
     int WaitOf(const StepRule& rule) const;
     void Close(TaskResult result);
     TaskResult LinkVerdict(TaskResult result) const;
+    void UpdateEstimate();
 
     ProtocolClock& clock_;
     ProgressOperations& operations_;
@@ -76,6 +78,7 @@ private:
     // Ticks until the step's request goes out; negative once it went out.
     int ticksLeft_ = 0;
     bool running_ = false;
+    RunEstimate estimate_;
     int loginRetries_ = 0;
     int statusRetries_ = 0;
 };

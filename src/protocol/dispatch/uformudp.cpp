@@ -12,12 +12,13 @@
 #include <utility>
 
 namespace {
-constexpr int kLoginTimeout = 1500;
-constexpr int kDiscoverTimeout = 3000;
-constexpr int kStatusTimeout = 1000;
-constexpr int kWPSPollMs = 3500;
-constexpr int kWPSTagLimit = 80;
-constexpr int kWPSTagAfterRestart = 60;
+// The run's estimate reads the same times.
+constexpr int kLoginTimeout = kRequestTimes.loginMs;
+constexpr int kDiscoverTimeout = kRequestTimes.discoverMs;
+constexpr int kStatusTimeout = kRequestTimes.statusMs;
+constexpr int kWPSPollMs = kRequestTimes.wpsPollMs;
+constexpr int kWPSTagLimit = kRequestTimes.wpsPollLimit;
+constexpr int kWPSTagAfterRestart = kRequestTimes.wpsPollsAfterRestart;
 constexpr int kNoAnswer = 10; // ResponseWPSStatus's "no answer"
 constexpr int kMaxCipherKey = 128;
 } // namespace
