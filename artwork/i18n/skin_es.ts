@@ -1883,9 +1883,9 @@
         </message>
         <message>
             <location filename="../pictures.json"/>
-            <source>This can take two minutes</source>
+            <source>Keep the adapter switched on</source>
             <extracomment>ImgProgTitle2</extracomment>
-            <translation>Puede tardar dos minutos</translation>
+            <translation>No apague el adaptador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

@@ -1883,9 +1883,9 @@
         </message>
         <message>
             <location filename="../pictures.json"/>
-            <source>This can take two minutes</source>
+            <source>Keep the adapter switched on</source>
             <extracomment>ImgProgTitle2</extracomment>
-            <translation>Jusqu'à deux minutes</translation>
+            <translation>Laissez l'adaptateur allumé</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

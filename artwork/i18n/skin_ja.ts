@@ -1883,9 +1883,9 @@
         </message>
         <message>
             <location filename="../pictures.json"/>
-            <source>This can take two minutes</source>
+            <source>Keep the adapter switched on</source>
             <extracomment>ImgProgTitle2</extracomment>
-            <translation>2分ほどかかる場合があります</translation>
+            <translation>電源を切らないでください</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

@@ -25,14 +25,6 @@ SessionProgress TConfigSession::Progress() const {
     return {step_, ticks_, shown.fraction, shown.secondsShown, shown.msLeft};
 }
 
-// One log line for each time left a person is shown.
-void TConfigSession::UpdateEstimate() {
-    const int before = estimate_.Shown().secondsShown;
-    const RunEstimate::Reading now = estimate_.Update(clock_.nowMs());
-    if (now.secondsShown != before)
-        LogPrint("Progress: about %d s left", now.secondsShown);
-}
-
 void TConfigSession::Start(SessionStep first) {
     running_ = true;
     answersMissed_ = false;
@@ -40,7 +32,6 @@ void TConfigSession::Start(SessionStep first) {
     const RunFacts facts{IsWEPSecurity(run_.WirelessProfile.Security),
                          run_.NewPassword != run_.LoginPassword};
     estimate_.Begin(PlanRun(first, rules_, facts), clock_.nowMs());
-    LogPrint("Progress: about %d s left", estimate_.Shown().secondsShown);
     Enter(first);
     emit Started(first);
     emit Progressed(Progress());
@@ -104,7 +95,7 @@ void TConfigSession::StartRequest(StepAction action) {
 void TConfigSession::Tick() {
     timer_->stop();
     ++ticks_;
-    UpdateEstimate();
+    estimate_.Update(clock_.nowMs());
     emit Progressed(Progress());
     const StepRule& rule = RuleFor(step_);
     if (rule.action == StepAction::WatchWPS) {

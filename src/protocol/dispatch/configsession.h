@@ -64,7 +64,6 @@ private:
     int WaitOf(const StepRule& rule) const;
     void Close(TaskResult result);
     TaskResult LinkVerdict(TaskResult result) const;
-    void UpdateEstimate();
 
     ProtocolClock& clock_;
     ProgressOperations& operations_;
