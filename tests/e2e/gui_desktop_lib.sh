@@ -330,4 +330,5 @@ time_left_counted_down() {
             return 1
         fi
     done
+    echo "${seconds[*]}"
 }

@@ -171,7 +171,11 @@ if [ "$SCALE" = 1 ]; then
     click_control TFrameConfirm BtnNext
     wait_for 90 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
         fail "the configuration run did not reach the link status page"
-    counted=$(time_left_counted_down "$logged_before_run") || finding "progress dialog: $counted"
+    if counted=$(time_left_counted_down "$logged_before_run"); then
+        echo "$VARIANT: the progress dialog's time left: $counted"
+    else
+        finding "progress dialog: $counted"
+    fi
     check_page 10 TFrameLinkStatus exit --exclude 260,428,87,15 --exclude 453,428,87,15 --background-control LbSSID
 fi
 
