@@ -31,17 +31,12 @@ TSkinImage* AddPicture(QWidget* parent, const char* name, QPoint at) {
     return image;
 }
 
-// The colour of a picture's pixel at a logical place; `fallback` without a picture.
-QColor PictureColour(const QImage& picture, QPoint at, const QColor& fallback) {
-    const QPoint device = at * picture.devicePixelRatio();
-    return picture.valid(device) ? picture.pixelColor(device) : fallback;
-}
-
 // A strip that continues the picture above it: its frame down the sides and along the bottom,
-// its body in between, over the picture's own bottom edge so that the two read as one panel.
+// its body in between, over the picture's own bottom edge so that the two read as one panel. The
+// colours are read from the picture when it is drawn, at the scale it is drawn at.
 class FrameStrip final : public QWidget {
 public:
-    FrameStrip(QWidget* parent, QColor edge, QColor body) : QWidget(parent), edge_(edge), body_(body) {}
+    FrameStrip(QWidget* parent, const TSkinImage* picture) : QWidget(parent), picture_(picture) {}
 
 protected:
     // The picture's frame is one device pixel wide at any scale.
@@ -49,13 +44,21 @@ protected:
         QPainter painter(this);
         const qreal line = 1 / devicePixelRatioF();
         const QRectF all(rect());
-        painter.fillRect(all, edge_);
-        painter.fillRect(all.adjusted(line, 0, -line, -line), body_);
+        const int height = picture_->height();
+        painter.fillRect(all, Colour({0, height / 2}, palette().color(QPalette::Shadow)));
+        painter.fillRect(all.adjusted(line, 0, -line, -line),
+                         Colour({4, height - 4}, palette().color(QPalette::Base)));
     }
 
 private:
-    QColor edge_;
-    QColor body_;
+    // The picture's pixel at a logical place; `fallback` without a picture.
+    QColor Colour(QPoint at, const QColor& fallback) const {
+        const QImage& image = picture_->Image();
+        const QPoint device = at * image.devicePixelRatio();
+        return image.valid(device) ? image.pixelColor(device) : fallback;
+    }
+
+    const TSkinImage* picture_;
 };
 
 } // namespace
@@ -111,11 +114,7 @@ void TFormProgress::ChooseTitle(SessionStep first) {
 void TFormProgress::AddTimeLeftStrip() {
     const QSize picture = size();
     setFixedSize(picture.width(), picture.height() + kTimeLeftStrip);
-    const QImage& background = ImgBG->Image();
-    const QColor edge =
-        PictureColour(background, {0, picture.height() / 2}, palette().color(QPalette::Shadow));
-    const QColor body = PictureColour(background, {4, picture.height() - 4}, palette().color(QPalette::Base));
-    auto* strip = new FrameStrip(this, edge, body);
+    auto* strip = new FrameStrip(this, ImgBG);
     strip->setGeometry(0, picture.height() - kStripOverlap, picture.width(), kTimeLeftStrip + kStripOverlap);
     LbTimeLeft = new QLabel(strip);
     LbTimeLeft->setObjectName(QStringLiteral("LbTimeLeft"));
