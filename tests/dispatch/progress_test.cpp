@@ -81,10 +81,6 @@ void expectHonest(const RunTrace& trace) {
 
 class ProgressMeterTest : public ProgressTest {
 protected:
-    void watch(TConfigSession& session) {
-        QObject::connect(&session, &TConfigSession::Progressed, &session,
-                         [this](const SessionProgress& p) { trace.Record(clock.nowMs(), p); });
-    }
     // A WPS run as the pages make it: enabled, the push-button or PIN page, the progress page.
     void runWPS(int method) {
         TWPSSession session(clock, *dispatcher, run);
