@@ -104,8 +104,8 @@ protected:
     ProgressTrace trace;
 };
 
-// Each run against the simulated adapter: how many runs the wizard makes of it, and whether its
-// first estimate holds (within three seconds) or has to grow on the way.
+// Each run against the simulated adapter: how many meters that fill the wizard shows for it, and
+// whether the first estimate holds (within three seconds) or has to grow on the way.
 TEST_F(ProgressMeterTest, MeterAndTimeLeftFollowTheRunsOwnSchedule) {
     struct Case {
         const char* name;
@@ -141,7 +141,7 @@ TEST_F(ProgressMeterTest, MeterAndTimeLeftFollowTheRunsOwnSchedule) {
              run.WirelessProfile.WEPPassphrase = QStringLiteral("secret");
              runs().RunConfiguration(true);
          },
-         2,
+         1, // one meter over both passes
          false},
         {"slow restart", [](sim::AdapterScenario& s) { s.rebootSilenceMs = 32000; },
          [this] {

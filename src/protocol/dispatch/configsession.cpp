@@ -25,13 +25,17 @@ SessionProgress TConfigSession::Progress() const {
     return {step_, ticks_, shown.fraction, shown.secondsShown, shown.msLeft};
 }
 
-void TConfigSession::Start(SessionStep first) {
+void TConfigSession::Start(SessionStep first, Meter meter) {
     running_ = true;
     answersMissed_ = false;
     ticks_ = 0;
+    meter_ = meter;
     const RunFacts facts{IsWEPSecurity(run_.WirelessProfile.Security),
                          run_.NewPassword != run_.LoginPassword};
-    estimate_.Begin(PlanRun(first, rules_, facts), clock_.nowMs());
+    if (meter == Meter::FollowsLast)
+        estimate_.Continue(PlanRun(first, rules_, facts), clock_.nowMs());
+    else
+        estimate_.Begin(PlanRun(first, rules_, facts), clock_.nowMs());
     Enter(first);
     emit Started(first);
     emit Progressed(Progress());
@@ -68,7 +72,8 @@ void TConfigSession::Close(TaskResult result) {
         statusRetries_ = 0;
     }
     Halt();
-    estimate_.Finish();
+    if (meter_ != Meter::MayBeFollowed)
+        estimate_.Finish();
     emit Progressed(Progress());
     emit Finished(result);
 }

@@ -108,6 +108,14 @@ void RunEstimate::Begin(std::vector<StepTimes> plan, qint64 nowMs) {
     shown_.secondsShown = RoundedSecondsLeft(shown_.msLeft);
 }
 
+void RunEstimate::Continue(std::vector<StepTimes> plan, qint64 nowMs) {
+    plan_ = std::move(plan);
+    current_ = 0;
+    stepBegunMs_ = nowMs;
+    finished_ = false;
+    Update(nowMs);
+}
+
 void RunEstimate::Enter(SessionStep step, qint64 nowMs) {
     for (size_t i = current_ + 1; i < plan_.size(); ++i) {
         if (plan_[i].step == step) {

@@ -59,6 +59,8 @@ public:
     };
 
     void Begin(std::vector<StepTimes> plan, qint64 nowMs);
+    // A run that carries on where the last one stopped short of full: the time and the meter go on.
+    void Continue(std::vector<StepTimes> plan, qint64 nowMs);
     // A step not in the plan leaves the estimate where it was.
     void Enter(SessionStep step, qint64 nowMs);
     void Finish();
