@@ -121,6 +121,32 @@
         <source>Please wait</source>
         <translation>Bitte warten</translation>
     </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Less than 10 seconds left</source>
+        <translation>Noch weniger als 10 Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n seconds left</source>
+        <translation>
+            <numerusform>Noch etwa %n Sekunde</numerusform>
+            <numerusform>Noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About 1 minute left</source>
+        <translation>Noch etwa 1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n minutes left</source>
+        <translation>
+            <numerusform>Noch etwa %n Minute</numerusform>
+            <numerusform>Noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormSelSecurity</name>
@@ -782,6 +808,10 @@
     <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
     </message>
     <message>
         <source>Connecting with WPS</source>

@@ -121,6 +121,32 @@
         <source>Please wait</source>
         <translation>Espere un momento</translation>
     </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Less than 10 seconds left</source>
+        <translation>Quedan menos de 10 segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n seconds left</source>
+        <translation>
+            <numerusform>Queda aproximadamente %n segundo</numerusform>
+            <numerusform>Quedan unos %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About 1 minute left</source>
+        <translation>Queda aproximadamente 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n minutes left</source>
+        <translation>
+            <numerusform>Queda aproximadamente %n minuto</numerusform>
+            <numerusform>Quedan unos %n minutos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormSelSecurity</name>
@@ -782,6 +808,10 @@
     <message>
         <source>Progress</source>
         <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <source>Connecting with WPS</source>

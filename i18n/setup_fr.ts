@@ -121,6 +121,32 @@
         <source>Please wait</source>
         <translation>Veuillez patienter</translation>
     </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Less than 10 seconds left</source>
+        <translation>Moins de 10 secondes restantes</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n seconds left</source>
+        <translation>
+            <numerusform>Environ %n seconde restante</numerusform>
+            <numerusform>Environ %n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About 1 minute left</source>
+        <translation>Environ 1 minute restante</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n minutes left</source>
+        <translation>
+            <numerusform>Environ %n minute restante</numerusform>
+            <numerusform>Environ %n minutes restantes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormSelSecurity</name>
@@ -782,6 +808,10 @@
     <message>
         <source>Progress</source>
         <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Connecting with WPS</source>

@@ -121,6 +121,30 @@
         <source>Please wait</source>
         <translation>お待ちください</translation>
     </message>
+    <message>
+        <source>Time left</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Less than 10 seconds left</source>
+        <translation>残り10秒未満</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n seconds left</source>
+        <translation>
+            <numerusform>残り約%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About 1 minute left</source>
+        <translation>残り約1分</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n minutes left</source>
+        <translation>
+            <numerusform>残り約%n分</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormSelSecurity</name>
@@ -782,6 +806,10 @@
     <message>
         <source>Progress</source>
         <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>残り時間</translation>
     </message>
     <message>
         <source>Connecting with WPS</source>

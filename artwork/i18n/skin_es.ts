@@ -1932,9 +1932,9 @@
         </message>
         <message>
             <location filename="../pictures.json"/>
-            <source>This can take two minutes</source>
+            <source>Keep the adapter switched on</source>
             <extracomment>Progress title ImgProgTitle2; 178 px wide</extracomment>
-            <translation>Puede tardar dos minutos</translation>
+            <translation>No apague el adaptador</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

@@ -1932,9 +1932,9 @@
         </message>
         <message>
             <location filename="../pictures.json"/>
-            <source>This can take two minutes</source>
+            <source>Keep the adapter switched on</source>
             <extracomment>Progress title ImgProgTitle2; 178 px wide</extracomment>
-            <translation>Jusqu’à deux minutes</translation>
+            <translation>Laissez l’adaptateur allumé</translation>
         </message>
         <message>
             <location filename="../pictures.json"/>

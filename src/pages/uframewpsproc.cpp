@@ -7,10 +7,13 @@
 #include "settings/profile.h"
 #include "settings/profilecodes.h"
 #include "settings/runvalues.h"
+#include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
+#include "wizard/uformprogress.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -19,6 +22,8 @@ namespace {
 
 constexpr QSize kSubPageSize(750, 564);
 constexpr QRect kMeterPlace(120, 409, 238, 23);
+constexpr QRect kTimeLeftPlace(120, 436, 238, 18);
+constexpr int kTimeLeftPixelSize = 13;
 
 // An invisible button over a link the artwork draws; only keyboard focus is drawn.
 class TArtworkLink final : public QAbstractButton {
@@ -147,6 +152,12 @@ TFrameWPSProgress::TFrameWPSProgress(PageHost& host, TRunValues& run, QWidget* p
     : TFrameBase(host, run, parent), session_(&host.WPSRun()) {
     ImgMeterBase = makeMeterImage(this, "ImgMeterBase");
     ImgMeter = makeMeterImage(this, "ImgMeter");
+    LbTimeLeft = new QLabel(this);
+    LbTimeLeft->setObjectName(QStringLiteral("LbTimeLeft"));
+    LbTimeLeft->setGeometry(kTimeLeftPlace);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kTimeLeftPixelSize);
+    LbTimeLeft->setFont(font);
     connect(session_, &TWPSSession::Progressed, this, &TFrameWPSProgress::ShowMeter);
     connect(session_, &TWPSSession::Ended, this, &TFrameWPSProgress::PressNext);
 }
@@ -159,6 +170,7 @@ void TFrameWPSProgress::InitPage() {
     session_->Halt();
     ShowMeter();
     SetAccessibleText(ImgMeter, ClassName(), tr("Progress"));
+    LbTimeLeft->setAccessibleName(tr("Time left"));
     SetAccessibleText(ImgBG, ClassName(), tr("Connecting with WPS"));
     TFrameBase::InitPage();
 }
@@ -183,11 +195,20 @@ bool TFrameWPSProgress::LeavePage(TFrameBase* to, PageDirection direction) {
     return TFrameBase::LeavePage(to, direction);
 }
 
-// The meter fills in fifty ticks and starts again from empty.
+// The meter and the time left follow the run's estimate; nothing is said of a run not going.
 void TFrameWPSProgress::ShowMeter() {
-    const int width = int(ImgMeterBase->width() * session_->Progress().fraction);
+    const SessionProgress progress = session_->Progress();
+    const int width = int(ImgMeterBase->width() * progress.fraction);
     ImgMeter->resize(width, ImgMeterBase->height());
     ImgMeter->setAccessibleDescription(tr("%1 percent").arg(width * 100 / ImgMeterBase->width()));
+    const QString timeLeft =
+        session_->Running() ? TFormProgress::TimeLeftText(progress.secondsLeft) : QString();
+    if (timeLeft == LbTimeLeft->text())
+        return;
+    LbTimeLeft->setText(timeLeft);
+    LbTimeLeft->setAccessibleDescription(timeLeft);
+    if (!timeLeft.isEmpty())
+        LogPrint("Progress: about %d s left", progress.secondsLeft);
 }
 
 // ---- Container -----------------------------------------------------------------------------

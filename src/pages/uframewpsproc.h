@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TRadioLabel;
@@ -71,6 +72,8 @@ public:
 
     TSkinImage* ImgMeterBase;
     TSkinImage* ImgMeter;
+    // Under the meter while the run goes on.
+    QLabel* LbTimeLeft;
 
 signals:
     // Does what the main window's Next does.

@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -17,6 +19,10 @@ constexpr QPoint kMeterAt(72, 50);
 constexpr QSize kMeterDesignSize(131, 18);
 constexpr int kMeterFullWidth = 130;
 constexpr int kSpinnerPictures = 8;
+// The time left sits under the picture, its left edge in line with the meter's.
+constexpr int kTimeLeftPixelSize = 12;
+// Over the picture's bottom edge, which its larger scale draws a little higher.
+constexpr int kStripOverlap = 2;
 
 TSkinImage* AddPicture(QWidget* parent, const char* name, QPoint at) {
     auto* image = new TSkinImage(parent);
@@ -24,6 +30,36 @@ TSkinImage* AddPicture(QWidget* parent, const char* name, QPoint at) {
     image->move(at);
     return image;
 }
+
+// A strip that continues the picture above it: its frame down the sides and along the bottom,
+// its body in between, over the picture's own bottom edge so that the two read as one panel. The
+// colours are read from the picture when it is drawn, at the scale it is drawn at.
+class FrameStrip final : public QWidget {
+public:
+    FrameStrip(QWidget* parent, const TSkinImage* picture) : QWidget(parent), picture_(picture) {}
+
+protected:
+    // The picture's frame is one device pixel wide at any scale.
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal line = 1 / devicePixelRatioF();
+        const QRectF all(rect());
+        const int height = picture_->height();
+        painter.fillRect(all, Colour({0, height / 2}, palette().color(QPalette::Shadow)));
+        painter.fillRect(all.adjusted(line, 0, -line, -line),
+                         Colour({4, height - 4}, palette().color(QPalette::Base)));
+    }
+
+private:
+    // The picture's pixel at a logical place; `fallback` without a picture.
+    QColor Colour(QPoint at, const QColor& fallback) const {
+        const QImage& image = picture_->Image();
+        const QPoint device = at * image.devicePixelRatio();
+        return image.valid(device) ? image.pixelColor(device) : fallback;
+    }
+
+    const TSkinImage* picture_;
+};
 
 } // namespace
 
@@ -38,6 +74,7 @@ TFormProgress::TFormProgress(TConfigSession& session, QWidget* mainWindow)
     ImgMeter->SetPicture(QStringLiteral("ImgMeter"));
     ImgMeter->resize(0, ImgMeter->Image().isNull() ? kMeterDesignSize.height()
                                                    : LogicalSize(ImgMeter->Image()).height());
+    AddTimeLeftStrip();
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("Please wait"));
     ApplySettings();
@@ -72,9 +109,43 @@ void TFormProgress::ChooseTitle(SessionStep first) {
     ImgTitle->show();
 }
 
+// The dialog grows by a strip under its picture, drawn in the picture's own colours; the words
+// take the skin's ink, whatever the desktop's theme.
+void TFormProgress::AddTimeLeftStrip() {
+    const QSize picture = size();
+    setFixedSize(picture.width(), picture.height() + kTimeLeftStrip);
+    auto* strip = new FrameStrip(this, ImgBG);
+    strip->setGeometry(0, picture.height() - kStripOverlap, picture.width(), kTimeLeftStrip + kStripOverlap);
+    LbTimeLeft = new QLabel(strip);
+    LbTimeLeft->setObjectName(QStringLiteral("LbTimeLeft"));
+    LbTimeLeft->setGeometry(kMeterAt.x(), kStripOverlap, picture.width() - kMeterAt.x() - 2,
+                            kTimeLeftStrip - 2);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kTimeLeftPixelSize);
+    LbTimeLeft->setFont(font);
+    LbTimeLeft->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LbTimeLeft->setAccessibleName(tr("Time left"));
+}
+
+QString TFormProgress::TimeLeftText(int secondsLeft) {
+    if (secondsLeft < 10)
+        return tr("Less than 10 seconds left");
+    if (secondsLeft < 60 || secondsLeft % 60 != 0)
+        return tr("About %n seconds left", nullptr, secondsLeft);
+    if (secondsLeft == 60)
+        return tr("About 1 minute left");
+    return tr("About %n minutes left", nullptr, secondsLeft / 60);
+}
+
 void TFormProgress::ShowAnimation(const SessionProgress& progress) {
     ImgStep->SetPicture(QStringLiteral("ImgStep%1").arg(progress.ticks % kSpinnerPictures + 1));
     ImgMeter->resize(qRound(progress.fraction * kMeterFullWidth), ImgMeter->height());
+    const QString timeLeft = TimeLeftText(progress.secondsLeft);
+    if (timeLeft == LbTimeLeft->text())
+        return;
+    LbTimeLeft->setText(timeLeft);
+    LbTimeLeft->setAccessibleDescription(timeLeft);
+    LogPrint("Progress: about %d s left", progress.secondsLeft);
 }
 
 void TFormProgress::RunStarted(SessionStep first) {
@@ -90,6 +161,7 @@ void TFormProgress::RunStarted(SessionStep first) {
 void TFormProgress::RunEnded() {
     running_ = false;
     hide();
+    LbTimeLeft->clear(); // the next run's first estimate is shown and logged afresh
 }
 
 void TFormProgress::reject() {

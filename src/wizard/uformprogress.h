@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+class QLabel;
 class TConfigSession;
 class TSkinImage;
 struct SessionProgress;
@@ -19,12 +20,17 @@ public:
     // The title picture of a run that begins with `first`; empty: the title stays as it is.
     static QString TitleFor(SessionStep first);
     void ChooseTitle(SessionStep first);
-    // The spinner picture and the meter for the run's progress.
+    // The spinner picture, the meter and the time left for the run's progress.
     void ShowAnimation(const SessionProgress& progress);
+    // The time left in words (SessionProgress::secondsLeft); the WPS progress page says it too.
+    static QString TimeLeftText(int secondsLeft);
 
     TSkinImage* ImgTitle;
     TSkinImage* ImgMeter;
     TSkinImage* ImgStep;
+    // On a strip of its own under the picture, which makes the dialog this much taller.
+    QLabel* LbTimeLeft;
+    static constexpr int kTimeLeftStrip = 20;
 
     void reject() override;
 
@@ -33,6 +39,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void AddTimeLeftStrip();
     void RunStarted(SessionStep first);
     void RunEnded();
 

@@ -165,14 +165,20 @@ TEST_F(WpsSessionTest, NoWpsPagesWhenTheAdapterIsNotBackAfterTheRestart) {
     EXPECT_FALSE(dispatcher->Progress().IsRunning());
 }
 
-TEST_F(WpsSessionTest, MeterFillsInFiftyStepsAndStartsAgain) {
+// A router that is slow to take WPS: the meter slows down, and it neither fills nor starts again
+// from empty while the run waits.
+TEST_F(WpsSessionTest, MeterOfALongWaitNeverFillsNorStartsAgain) {
     dispatcher->StartWPSWatch();
     enterPage();
-    runFor(50 * 1000);
-    EXPECT_EQ(session->Progress().ticks, 50);
-    EXPECT_EQ(meterWidth(238), 238);
-    runFor(1000);
-    EXPECT_EQ(meterWidth(238), 0);
+    int width = 0;
+    for (int second = 1; second <= 120; ++second) {
+        runFor(1000);
+        ASSERT_GE(meterWidth(238), width) << "after " << second << " s";
+        width = meterWidth(238);
+    }
+    EXPECT_GT(width, 238 / 4);
+    EXPECT_LT(width, 238);
+    EXPECT_GE(session->Progress().secondsLeft, 10) << "the watch may go on for minutes";
 }
 
 TEST_F(WpsSessionTest, NextIsRefusedUntilWpsEnds) {

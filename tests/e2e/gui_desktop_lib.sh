@@ -313,3 +313,24 @@ dialogs_open() {
 dialog_is_open() { [ "$(dialogs_open)" -gt 0 ]; }
 
 setup_alive() { kill -0 "$SETUP_PID" 2>/dev/null; }
+
+# The time left the progress dialog showed, from the log's lines after line $1 (each shown estimate
+# is logged as "Progress: about N s left"): it appeared, began at half a minute or more and only
+# went down.
+time_left_counted_down() {
+    local -a seconds
+    local i
+    mapfile -t seconds < <(tail -n +"$(($1 + 1))" "$WORK/setup/Setup.Log" |
+        sed -n 's/.*Progress: about \([0-9]*\) s left.*/\1/p')
+    if [ "${#seconds[@]}" -lt 3 ] || [ "${seconds[0]}" -lt 30 ]; then
+        echo "the time left shown was: ${seconds[*]:-none}"
+        return 1
+    fi
+    for ((i = 1; i < ${#seconds[@]}; i++)); do
+        if [ "${seconds[i]}" -gt "${seconds[i - 1]}" ]; then
+            echo "the time left went up: ${seconds[*]}"
+            return 1
+        fi
+    done
+    echo "${seconds[*]}"
+}

@@ -189,9 +189,15 @@ check_page 5 TFrameConfirm exit "${values[@]}" --skip LbLanDNS1
 if [ "$SCALE" = 1 ]; then
     # The configuration run, the restart, and the link status page with the link up. The link meters
     # (ImgSignal, ImgQuality) follow the signal, and the network is not page-review's HomeNet.
+    logged_before_run=$(wc -l <"$WORK/setup/Setup.Log")
     click_control TFrameConfirm BtnNext
     wait_for 90 grep -q 'UM_LINK_STATUS Application->MainFormHandle' "$WORK/setup/Setup.Log" ||
         fail "the configuration run did not reach the link status page"
+    if counted=$(time_left_counted_down "$logged_before_run"); then
+        echo "$VARIANT: the progress dialog's time left: $counted"
+    else
+        finding "progress dialog: $counted"
+    fi
     check_page 10 TFrameLinkStatus exit --exclude 260,428,87,15 --exclude 453,428,87,15 --background-control LbSSID
     # Next logs out and shows the closing slides, then the finish page.
     click_control TFrameLinkStatus BtnNext

@@ -253,7 +253,7 @@ TEST_F(WpsPages, BackFromPushButtonOrPINStopsTheWatch) {
     }
 }
 
-TEST_F(WpsPages, ProgressPageWaitsAndItsMeterStartsAgainAfterFiftySteps) {
+TEST_F(WpsPages, ProgressPageWaitsAndItsMeterNeitherFillsNorStartsAgain) {
     sim::AdapterScenario scenario = sim::defaultScenario();
     scenario.wps.reportMs = 3600000; // stays in WPS
     start(scenario);
@@ -266,13 +266,18 @@ TEST_F(WpsPages, ProgressPageWaitsAndItsMeterStartsAgainAfterFiftySteps) {
     EXPECT_TRUE(log.contains(QStringLiteral("TFormMain::BtnNextClick FrameWPSProc1")));
 
     const int full = progress()->ImgMeterBase->width();
-    runFor(25000);
-    EXPECT_EQ(progress()->ImgMeter->width(), full / 2);
-    runFor(25000);
-    EXPECT_EQ(progress()->ImgMeter->width(), full);
-    runFor(1000);
-    EXPECT_EQ(progress()->ImgMeter->width(), 0);
+    int width = 0;
+    for (int second = 1; second <= 90; ++second) {
+        runFor(1000);
+        ASSERT_GE(progress()->ImgMeter->width(), width) << "after " << second << " s";
+        width = progress()->ImgMeter->width();
+    }
+    EXPECT_GT(width, full / 4);
+    EXPECT_LT(width, full);
     EXPECT_EQ(progress()->ImgMeter->geometry().topLeft(), progress()->ImgMeterBase->geometry().topLeft());
+    EXPECT_TRUE(progress()->LbTimeLeft->text().startsWith(u"About "))
+        << progress()->LbTimeLeft->text().toStdString();
+    EXPECT_EQ(progress()->LbTimeLeft->accessibleDescription(), progress()->LbTimeLeft->text());
 
     click(MainButton::BtnBack);
     EXPECT_EQ(wps()->CurrentSubPage, wps()->FrameWPSPBC1);

@@ -45,7 +45,8 @@ QList<Message> readCatalogue(const QString& path) {
             message.source = xml.readElementText();
         else if (xml.name() == u"translation") {
             message.type = xml.attributes().value(QStringLiteral("type")).toString();
-            message.translation = xml.readElementText();
+            // A plural's forms are read as one text.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages << message;
         }
     }

@@ -18,7 +18,8 @@
 
 namespace {
 
-// The adapter side of a progress run: a login that the test ends when it likes.
+// The adapter side of a progress run: a login that the test ends when it likes, and the other
+// requests likewise.
 class ScriptedOperations final : public ProgressOperations {
 public:
     void StartLogin(bool) override {
@@ -26,14 +27,21 @@ public:
         if (onLogin)
             onLogin();
     }
-    void StartReboot() override {}
-    void StartWirelessSet() override {}
-    void StartDiscover() override {}
-    void StartLinkStatus() override {}
+    void StartReboot() override { Request(); }
+    void StartWirelessSet() override { Request(); }
+    void StartDiscover() override { Request(); }
+    void StartLinkStatus() override { Request(); }
     WPSState CurrentWPSState() const override { return WPSState::Waiting; }
 
     int logins = 0;
     std::function<void()> onLogin;
+    std::function<void()> onRequest;
+
+private:
+    void Request() {
+        if (onRequest)
+            onRequest();
+    }
 };
 
 class ProgressWindowTest : public WizardFixture {
@@ -84,14 +92,16 @@ TEST_F(ProgressWindowTest, AnimatesWithTheTicksUntilTheLoginAnswers) {
     EXPECT_EQ(runChain(SessionStep::Login), TaskResult::Success);
 
     ASSERT_EQ(seen.size(), 13u) << "the window was up from the start to the 13th tick";
+    int widthBefore = 0;
     for (const Seen& s : seen) {
         SCOPED_TRACE(s.step);
         EXPECT_TRUE(s.visible);
         EXPECT_EQ(s.stepPicture, QStringLiteral("ImgStep%1").arg(s.step % 8 + 1));
-        EXPECT_EQ(s.meterWidth, s.step % 11 * 13);
+        EXPECT_GE(s.meterWidth, widthBefore) << "the meter never moves back";
+        EXPECT_LT(s.meterWidth, 130) << "nor is it full while the login goes unanswered";
+        widthBefore = s.meterWidth;
     }
     EXPECT_EQ(seen.back().stepPicture, QStringLiteral("ImgStep5")); // step 12
-    EXPECT_EQ(seen.back().meterWidth, 13);
     EXPECT_EQ(progress.ImgTitle->PictureName(), QStringLiteral("ImgProgTitle1"));
     EXPECT_TRUE(progress.ImgTitle->isVisibleTo(&progress));
     EXPECT_EQ(progress.pos(), QPoint(101 + (751 - progress.width()) / 2, 51 + (565 - progress.height()) / 2));
@@ -121,7 +131,45 @@ TEST_F(ProgressWindowTest, TaskWithoutTitleKeepsTheLastTitle) {
     progress.ChooseTitle(SessionStep::Discover);
     progress.ChooseTitle(SessionStep::LinkStatus);
     EXPECT_EQ(progress.ImgTitle->PictureName(), QStringLiteral("ImgProgAPTitle1"));
-    EXPECT_EQ(progress.size(), skin.Picture("ImgBgProgress").size());
+    EXPECT_EQ(progress.size(),
+              skin.Picture("ImgBgProgress").size() + QSize(0, TFormProgress::kTimeLeftStrip));
+}
+
+// A configuration run whose requests are answered at once: under the picture, the time left
+// counts down from the run's expected 44 s in five-second steps, and a screen reader finds it.
+TEST_F(ProgressWindowTest, TimeLeftCountsDownUnderThePicture) {
+    operations.onRequest = [this] {
+        clock.singleShot(200, &chain, [this] { chain.EndTask(TaskResult::Success); });
+    };
+    operations.onLogin = operations.onRequest;
+    QStringList shown;
+    for (int tick = 0; tick <= 50; ++tick)
+        clock.singleShot(tick * 1000 + 500, &progress, [this, &shown] {
+            if (progress.isVisible() && (shown.isEmpty() || shown.last() != progress.LbTimeLeft->text()))
+                shown << progress.LbTimeLeft->text();
+        });
+
+    EXPECT_EQ(runChain(SessionStep::Configure), TaskResult::Success);
+
+    QStringList countdown{QStringLiteral("About 45 seconds left")};
+    for (int seconds = 40; seconds >= 10; seconds -= 5)
+        countdown << QStringLiteral("About %1 seconds left").arg(seconds);
+    countdown << QStringLiteral("Less than 10 seconds left");
+    EXPECT_EQ(shown, countdown);
+    EXPECT_EQ(progress.LbTimeLeft->accessibleName(), QStringLiteral("Time left"));
+    EXPECT_GE(progress.LbTimeLeft->mapTo(&progress, QPoint(0, 0)).y(), progress.ImgBG->height() - 2)
+        << "below the picture, clear of the meter";
+}
+
+TEST_F(ProgressWindowTest, TimeLeftInWords) {
+    const struct {
+        int seconds;
+        const char* words;
+    } cases[] = {{0, "Less than 10 seconds left"}, {10, "About 10 seconds left"},
+                 {55, "About 55 seconds left"},    {60, "About 1 minute left"},
+                 {90, "About 90 seconds left"},    {180, "About 3 minutes left"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TFormProgress::TimeLeftText(c.seconds), QString::fromLatin1(c.words)) << c.seconds;
 }
 
 TEST_F(ProgressWindowTest, TitlesByTask) {
@@ -208,7 +256,9 @@ TEST_F(WizardFixture, ReviewRendersEveryDialogAtItsSize) {
         SCOPED_TRACE(e.file);
         const QString path = QDir(out.path()).filePath(QString::fromLatin1(e.file));
         EXPECT_TRUE(written.contains(path));
-        EXPECT_EQ(QImage(path).size(), skin.Picture(e.background).size());
+        const QSize strip(0, e.background == std::string_view("ImgBgProgress") ? TFormProgress::kTimeLeftStrip
+                                                                               : 0);
+        EXPECT_EQ(QImage(path).size(), skin.Picture(e.background).size() + strip);
     }
     EXPECT_FALSE(QImage(QDir(out.path()).filePath(QStringLiteral("TFormUDPConsole.png"))).isNull());
 }

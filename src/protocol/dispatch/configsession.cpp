@@ -5,7 +5,7 @@
 #include "settings/udebug.h"
 
 namespace {
-constexpr int kTickMs = 1000;
+constexpr int kTickMs = kRequestTimes.tickMs;
 
 bool isLogin(StepAction action) {
     return action == StepAction::Login || action == StepAction::LoginForgetPeer;
@@ -21,14 +21,21 @@ TConfigSession::TConfigSession(ProtocolClock& clock, ProgressOperations& operati
 }
 
 SessionProgress TConfigSession::Progress() const {
-    const int cycle = rules_.meterSteps + 1;
-    return {step_, ticks_, double(ticks_ % cycle) / rules_.meterSteps};
+    const RunEstimate::Reading& shown = estimate_.Shown();
+    return {step_, ticks_, shown.fraction, shown.secondsShown, shown.msLeft};
 }
 
-void TConfigSession::Start(SessionStep first) {
+void TConfigSession::Start(SessionStep first, Meter meter) {
     running_ = true;
     answersMissed_ = false;
     ticks_ = 0;
+    meter_ = meter;
+    const RunFacts facts{IsWEPSecurity(run_.WirelessProfile.Security),
+                         run_.NewPassword != run_.LoginPassword};
+    if (meter == Meter::FollowsLast)
+        estimate_.Continue(PlanRun(first, rules_, facts), clock_.nowMs());
+    else
+        estimate_.Begin(PlanRun(first, rules_, facts), clock_.nowMs());
     Enter(first);
     emit Started(first);
     emit Progressed(Progress());
@@ -52,6 +59,7 @@ int& TConfigSession::RetryCount(const StepRule& rule) {
 void TConfigSession::Enter(SessionStep step) {
     const StepRule& rule = RuleFor(step);
     step_ = step;
+    estimate_.Enter(step, clock_.nowMs());
     ticksLeft_ = WaitOf(rule);
     if (rule.retries > 0)
         RetryCount(rule) = 0;
@@ -64,6 +72,9 @@ void TConfigSession::Close(TaskResult result) {
         statusRetries_ = 0;
     }
     Halt();
+    if (meter_ != Meter::MayBeFollowed)
+        estimate_.Finish();
+    emit Progressed(Progress());
     emit Finished(result);
 }
 
@@ -89,6 +100,7 @@ void TConfigSession::StartRequest(StepAction action) {
 void TConfigSession::Tick() {
     timer_->stop();
     ++ticks_;
+    estimate_.Update(clock_.nowMs());
     emit Progressed(Progress());
     const StepRule& rule = RuleFor(step_);
     if (rule.action == StepAction::WatchWPS) {

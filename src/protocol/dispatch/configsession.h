@@ -1,5 +1,6 @@
 #pragma once
 #include "protocol/clock.h"
+#include "protocol/dispatch/runestimate.h"
 #include "protocol/dispatch/sessionsteps.h"
 #include "protocol/ucpdefs.h"
 
@@ -31,8 +32,11 @@ public:
     TConfigSession(ProtocolClock& clock, ProgressOperations& operations, const TRunValues& run,
                    SessionRules rules = {}, QObject* parent = nullptr);
 
+    // How a run's meter relates to the run before it: its own; its own, but another run may
+    // follow, so it is not full at the end; or going on with the one before.
+    enum class Meter { Own, MayBeFollowed, FollowsLast };
     // Starts a run at `first`; Finished gives its result.
-    void Start(SessionStep first);
+    void Start(SessionStep first, Meter meter = Meter::Own);
     // The outcome of the request the current step started.
     void EndTask(TaskResult result);
     // Stops the ticks; the run ends without a result.
@@ -76,6 +80,8 @@ private:
     // Ticks until the step's request goes out; negative once it went out.
     int ticksLeft_ = 0;
     bool running_ = false;
+    RunEstimate estimate_;
+    Meter meter_ = Meter::Own;
     int loginRetries_ = 0;
     int statusRetries_ = 0;
 };

@@ -55,23 +55,24 @@ struct StepRule {
 const StepRule& RuleFor(SessionStep step);
 
 // Where the two users of the table differ: the WPS progress page gives the adapter longer to come
-// back, asks for the link once and keeps its login count when the run is over; its meter fills in
-// fifty ticks, the dialog's in ten.
+// back, asks for the link once and keeps its login count when the run is over.
 struct SessionRules {
     int restartWaitTicks = 20;
     bool askUnconnectedWEPAgain = true;
     bool clearCountsAtEnd = true;
-    int meterSteps = 10;
 };
 
 inline SessionRules WPSPageRules() {
-    return {30, false, false, 50};
+    return {30, false, false};
 }
 
-// A run's progress: the step, the ticks since the run began and how full the meter is (0 to 1;
-// it starts again from empty after it was full).
+// A run's progress: the step, the ticks since the run began, how much of the run's expected time
+// is behind it (0 to 1, full only once it has ended) and the time left as a person is told it
+// (RoundedSecondsLeft: 0 is under ten seconds), and the estimate it comes from.
 struct SessionProgress {
     SessionStep step = SessionStep::End;
     int ticks = 0;
     double fraction = 0;
+    int secondsLeft = 0;
+    int msLeft = 0;
 };

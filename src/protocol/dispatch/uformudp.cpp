@@ -12,12 +12,13 @@
 #include <utility>
 
 namespace {
-constexpr int kLoginTimeout = 1500;
-constexpr int kDiscoverTimeout = 3000;
-constexpr int kStatusTimeout = 1000;
-constexpr int kWPSPollMs = 3500;
-constexpr int kWPSTagLimit = 80;
-constexpr int kWPSTagAfterRestart = 60;
+// The run's estimate reads the same times.
+constexpr int kLoginTimeout = kRequestTimes.loginMs;
+constexpr int kDiscoverTimeout = kRequestTimes.discoverMs;
+constexpr int kStatusTimeout = kRequestTimes.statusMs;
+constexpr int kWPSPollMs = kRequestTimes.wpsPollMs;
+constexpr int kWPSTagLimit = kRequestTimes.wpsPollLimit;
+constexpr int kWPSTagAfterRestart = kRequestTimes.wpsPollsAfterRestart;
 constexpr int kNoAnswer = 10; // ResponseWPSStatus's "no answer"
 constexpr int kMaxCipherKey = 128;
 } // namespace
@@ -157,12 +158,12 @@ bool TFormUDP::RunProgressTask(SessionStep first, QObject* context, RunDone done
     return !Busy() && StartRun(first, context, std::move(done));
 }
 
-bool TFormUDP::StartRun(SessionStep first, QObject* context, RunDone done) {
+bool TFormUDP::StartRun(SessionStep first, QObject* context, RunDone done, TConfigSession::Meter meter) {
     if (progress_->IsRunning())
         return false;
     runDone_ = std::move(done);
     runContext_ = context;
-    progress_->Start(first);
+    progress_->Start(first, meter);
     return true;
 }
 
@@ -202,10 +203,14 @@ void TFormUDP::RunConfiguration(bool wep64Fallback, QObject* context, RunDone do
         if (tryingWEP64)
             tryingWEP64();
         UseWEPPassphrase(run_.WirelessProfile, SecurityCode::WEP64);
-        if (!StartRun(SessionStep::Configure, context, done))
+        if (!StartRun(SessionStep::Configure, context, done, TConfigSession::Meter::FollowsLast))
             done(TaskResult::Failed);
     };
-    if (!RunProgressTask(SessionStep::Configure, context, retry))
+    // The 64-bit pass goes on with the first pass's meter, which is full only after the last pass.
+    const bool mayBeFollowed = wep64Fallback && IsWEPSecurity(run_.WirelessProfile.Security);
+    if (Busy() ||
+        !StartRun(SessionStep::Configure, context, retry,
+                  mayBeFollowed ? TConfigSession::Meter::MayBeFollowed : TConfigSession::Meter::Own))
         Deliver(context, [done = std::move(done)] { done(TaskResult::Failed); });
 }
 

@@ -148,7 +148,8 @@ private:
     void PostLinkStatus();
     void EndOrPost(TaskId task, TaskResult result);
     bool RunningAnotherStep(SessionStep step) const;
-    bool StartRun(SessionStep first, QObject* context, RunDone done);
+    bool StartRun(SessionStep first, QObject* context, RunDone done,
+                  TConfigSession::Meter meter = TConfigSession::Meter::Own);
     void RunForVerdict(SessionStep first, QObject* context, Done done, bool (*wentThrough)(TaskResult));
     void Deliver(QObject* context, std::function<void()> call);
     void RunEnded(TaskResult result);
