@@ -138,8 +138,8 @@ click_control TFrameWPSMethod RBtnPBC
 click_control TFrameWPSMethod BtnNext
 check_page 5 TFrameWPSPBC exit
 click_control TFrameWPSPBC BtnOk
-# The meter runs on: page-review's is half-way.
-check_page 5 TFrameWPSProgress exit --exclude 120,409,238,23
+# The meter and the time left under it run on: page-review's meter is half-way.
+check_page 5 TFrameWPSProgress exit --exclude 120,409,238,23 --exclude-control LbTimeLeft
 click_control TFrameWPSProgress BtnBack
 click_control TFrameWPSPBC BtnBack
 click_control TFrameWPSMethod BtnBack
