@@ -3,7 +3,6 @@
 #include "settings/appsettings.h"
 #include "settings/runvalues.h"
 #include "settings/uutility.h"
-#include "skin/utrifacebtn.h"
 #include "wizard/skinning.h"
 
 #include <QAbstractButton>
@@ -18,7 +17,7 @@ namespace {
 constexpr QRect kLicencePlace(79, 247, 612, 171);
 constexpr int kLinkHeight = 20;
 
-// A link in the skin's link colour; focused, it shows the wizard's focus ring.
+// A link in the skin's link colour; the window's focus ring marks it when focused.
 class TTextLink final : public QAbstractButton {
 public:
     explicit TTextLink(QWidget* parent) : QAbstractButton(parent) {
@@ -36,12 +35,6 @@ protected:
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::Link));
         painter.drawText(rect(), Qt::AlignCenter, text());
-        if (!hasFocus())
-            return;
-        painter.setPen(QPen(QColor(kFocusRingInk), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        painter.setPen(QPen(QColor(kFocusRingHalo), 1));
-        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
 };
 

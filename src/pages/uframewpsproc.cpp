@@ -7,7 +7,6 @@
 #include "settings/profile.h"
 #include "settings/profilecodes.h"
 #include "settings/runvalues.h"
-#include "settings/udebug.h"
 #include "settings/uutility.h"
 #include "wizard/skinning.h"
 #include "wizard/uformprogress.h"
@@ -201,14 +200,7 @@ void TFrameWPSProgress::ShowMeter() {
     const int width = int(ImgMeterBase->width() * progress.fraction);
     ImgMeter->resize(width, ImgMeterBase->height());
     ImgMeter->setAccessibleDescription(tr("%1 percent").arg(width * 100 / ImgMeterBase->width()));
-    const QString timeLeft =
-        session_->Running() ? TFormProgress::TimeLeftText(progress.secondsLeft) : QString();
-    if (timeLeft == LbTimeLeft->text())
-        return;
-    LbTimeLeft->setText(timeLeft);
-    LbTimeLeft->setAccessibleDescription(timeLeft);
-    if (!timeLeft.isEmpty())
-        LogPrint("Progress: about %d s left", progress.secondsLeft);
+    TFormProgress::ShowTimeLeft(LbTimeLeft, progress.secondsLeft, session_->Running());
 }
 
 // ---- Container -----------------------------------------------------------------------------

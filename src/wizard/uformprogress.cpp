@@ -140,12 +140,17 @@ QString TFormProgress::TimeLeftText(int secondsLeft) {
 void TFormProgress::ShowAnimation(const SessionProgress& progress) {
     ImgStep->SetPicture(QStringLiteral("ImgStep%1").arg(progress.ticks % kSpinnerPictures + 1));
     ImgMeter->resize(qRound(progress.fraction * kMeterFullWidth), ImgMeter->height());
-    const QString timeLeft = TimeLeftText(progress.secondsLeft);
-    if (timeLeft == LbTimeLeft->text())
+    ShowTimeLeft(LbTimeLeft, progress.secondsLeft);
+}
+
+void TFormProgress::ShowTimeLeft(QLabel* label, int secondsLeft, bool running) {
+    const QString timeLeft = running ? TimeLeftText(secondsLeft) : QString();
+    if (timeLeft == label->text())
         return;
-    LbTimeLeft->setText(timeLeft);
-    LbTimeLeft->setAccessibleDescription(timeLeft);
-    LogPrint("Progress: about %d s left", progress.secondsLeft);
+    label->setText(timeLeft);
+    label->setAccessibleDescription(timeLeft);
+    if (running)
+        LogPrint("Progress: about %d s left", secondsLeft);
 }
 
 void TFormProgress::RunStarted(SessionStep first) {

@@ -24,6 +24,8 @@ public:
     void ShowAnimation(const SessionProgress& progress);
     // The time left in words (SessionProgress::secondsLeft); the WPS progress page says it too.
     static QString TimeLeftText(int secondsLeft);
+    // Puts the time left (nothing when the run is not going) on `label`, logging each new one shown.
+    static void ShowTimeLeft(QLabel* label, int secondsLeft, bool running = true);
 
     TSkinImage* ImgTitle;
     TSkinImage* ImgMeter;
